@@ -1,0 +1,93 @@
+# Helpers every folder uses so targets are declared the same way everywhere.
+include_guard(GLOBAL)
+
+set(LOBBY_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+
+# lobby_library(NAME <target> [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# Without SOURCES, every .cpp/.c below the current folder is taken, except *_test.cpp,
+# *_bench.cpp and files under test/ or testdata/ folders.
+function(lobby_library)
+  cmake_parse_arguments(L "" "NAME" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if(NOT L_SOURCES)
+    file(GLOB_RECURSE L_SOURCES CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+    list(FILTER L_SOURCES EXCLUDE REGEX "(_test|_bench)\\.cpp$|/(test|testdata|tools)/|/main\\.cpp$")
+  endif()
+  if(NOT L_SOURCES)
+    # Header-only for now.
+    add_library(${L_NAME} INTERFACE)
+    target_include_directories(${L_NAME} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${L_NAME} INTERFACE ${L_PUBLIC_LIBS} ${L_PRIVATE_LIBS})
+    return()
+  endif()
+  add_library(${L_NAME} STATIC ${L_SOURCES})
+  target_include_directories(${L_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${L_NAME} PRIVATE ${LOBBY_WARNINGS})
+  target_link_libraries(${L_NAME} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
+endfunction()
+
+# lobby_folder_tests(PREFIX <name> LIBS ...)
+# One test executable per sub-folder that holds *_test.cpp files (<prefix>_<sub>_tests),
+# and one for tests that sit directly in the folder (<prefix>_tests), so a half-written
+# test in one sub-folder never stops another's from building.
+function(lobby_folder_tests)
+  cmake_parse_arguments(F "" "PREFIX" "LIBS" ${ARGN})
+  file(GLOB top_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(top_tests)
+    lobby_tests(NAME ${F_PREFIX}_tests SOURCES ${top_tests} LIBS ${F_LIBS})
+  endif()
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child})
+      file(GLOB_RECURSE sub_tests CONFIGURE_DEPENDS ${child}/*_test.cpp)
+      if(sub_tests)
+        get_filename_component(sub ${child} NAME)
+        lobby_tests(NAME ${F_PREFIX}_${sub}_tests SOURCES ${sub_tests} LIBS ${F_LIBS})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# lobby_program(NAME <target> SOURCES ... [LIBS ...])
+function(lobby_program)
+  cmake_parse_arguments(P "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${P_NAME} ${P_SOURCES})
+  target_include_directories(${P_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${P_NAME} PRIVATE ${LOBBY_WARNINGS})
+  target_link_libraries(${P_NAME} PRIVATE ${P_LIBS})
+  set_target_properties(${P_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
+
+# lobby_tests(NAME <target> [SOURCES ...] [LIBS ...] [LABELS ...] [DISPLAY])
+# One GoogleTest executable, registered as one CTest test. Without SOURCES, every
+# *_test.cpp below the current folder is taken. DISPLAY marks tests that need an X server.
+function(lobby_tests)
+  if(NOT LOBBY_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "DISPLAY" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT T_SOURCES)
+    file(GLOB_RECURSE T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${T_NAME} PRIVATE ${LOBBY_WARNINGS})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}"
+    ENVIRONMENT "LOBBY_SOURCE_DIR=${PROJECT_SOURCE_DIR};LOBBY_BINARY_DIR=${PROJECT_BINARY_DIR};LOBBY_FIXTURES_DIR=${PROJECT_SOURCE_DIR}/../shared/fixtures")
+endfunction()
+
+# lobby_bench(NAME <target> SOURCES ... [LIBS ...]) — a Google Benchmark program, never run by CTest.
+function(lobby_bench)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_include_directories(${B_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${B_NAME} PRIVATE ${LOBBY_WARNINGS})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
+  set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()
