@@ -1,0 +1,299 @@
+#include "net/cookie/CookieStore.h"
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include "net/cookie/Url.h"
+
+namespace net {
+
+namespace {
+
+constexpr size_t kMaxCookies = 3000;
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool HasControl(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+bool IsAttributeName(const std::string& pair) {
+    static const char* const names[] = {"expires", "max-age", "domain", "path", "secure",
+                                        "httponly", "samesite", "version", "comment", "priority"};
+    std::string name = Lower(Trim(pair.substr(0, pair.find('='))));
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return name == n; });
+}
+
+bool IsIpAddress(const std::string& host) {
+    if (host.find(':') != std::string::npos) return true;
+    return !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
+        return std::isdigit(c) || c == '.';
+    });
+}
+
+// The host is the domain or a host under it.
+bool DomainMatches(const std::string& host, const std::string& domain) {
+    if (host == domain) return true;
+    return host.size() > domain.size() && host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
+           host[host.size() - domain.size() - 1] == '.' && !IsIpAddress(host);
+}
+
+bool PathMatches(const std::string& requestPath, const std::string& cookiePath) {
+    if (requestPath == cookiePath) return true;
+    if (requestPath.compare(0, cookiePath.size(), cookiePath) != 0) return false;
+    return cookiePath.back() == '/' || requestPath[cookiePath.size()] == '/';
+}
+
+std::string DefaultPath(const std::string& requestPath) {
+    size_t slash = requestPath.rfind('/');
+    if (requestPath.empty() || requestPath[0] != '/' || slash == 0 || slash == std::string::npos) return "/";
+    return requestPath.substr(0, slash);
+}
+
+// Splits "a=1; path=/; b=2" into cookies, each with its attributes.
+std::vector<std::pair<std::string, std::vector<std::string>>> SplitCookies(const std::string& text) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> result;
+    std::stringstream in(text);
+    std::string segment;
+    while (std::getline(in, segment, ';')) {
+        segment = Trim(segment);
+        if (segment.empty()) continue;
+        if (!result.empty() && IsAttributeName(segment))
+            result.back().second.push_back(segment);
+        else
+            result.push_back({segment, {}});
+    }
+    return result;
+}
+
+}  // namespace
+
+CookieStore::CookieStore() = default;
+CookieStore::~CookieStore() = default;
+
+int64_t CookieStore::Now() const {
+    return clock ? clock() : static_cast<int64_t>(std::time(nullptr));
+}
+
+void CookieStore::SetClock(std::function<int64_t()> c) {
+    std::lock_guard<std::mutex> hold(lock);
+    clock = std::move(c);
+}
+
+bool CookieStore::SetCookie(const std::string& url, const std::string& name, const std::string& value) {
+    if (name.empty()) return SetCookieText(url, value);
+    if (HasControl(name) || name.find_first_of("=;") != std::string::npos) return false;
+    // Only the first pair names the cookie; the rest of the value are its attributes.
+    auto parts = SplitCookies(name + "=" + value);
+    if (parts.empty()) return false;
+    UrlParts u;
+    if (!ParseUrl(url, u) || (u.scheme != "http" && u.scheme != "https")) return false;
+    std::vector<std::string> attributes;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) attributes.push_back(parts[i].first);
+        attributes.insert(attributes.end(), parts[i].second.begin(), parts[i].second.end());
+    }
+    std::lock_guard<std::mutex> hold(lock);
+    return StoreOne(u.host, u.scheme, u.path, parts[0].first, attributes);
+}
+
+bool CookieStore::SetCookieText(const std::string& url, const std::string& text) {
+    UrlParts u;
+    if (!ParseUrl(url, u) || (u.scheme != "http" && u.scheme != "https")) return false;
+    bool stored = false;
+    std::lock_guard<std::mutex> hold(lock);
+    for (auto& [pair, attributes] : SplitCookies(text))
+        stored = StoreOne(u.host, u.scheme, u.path, pair, attributes) || stored;
+    return stored;
+}
+
+bool CookieStore::StoreOne(const std::string& host, const std::string& scheme, const std::string& requestPath,
+                           const std::string& pair, const std::vector<std::string>& attributes) {
+    size_t eq = pair.find('=');
+    if (eq == std::string::npos) return false;
+    Cookie c;
+    c.name = Trim(pair.substr(0, eq));
+    c.value = Trim(pair.substr(eq + 1));
+    if (c.name.empty() || HasControl(c.name) || HasControl(c.value)) return false;
+    c.domain = host;
+    c.path = DefaultPath(requestPath);
+    const int64_t now = Now();
+    bool haveMaxAge = false;
+    for (const std::string& a : attributes) {
+        size_t aeq = a.find('=');
+        std::string key = Lower(Trim(a.substr(0, aeq)));
+        std::string val = aeq == std::string::npos ? std::string() : Trim(a.substr(aeq + 1));
+        if (key == "domain" && !val.empty()) {
+            std::string d = Lower(val);
+            while (!d.empty() && d[0] == '.') d.erase(0, 1);
+            if (d.empty() || !DomainMatches(host, d)) return false;
+            if (d != host && d.find('.') == std::string::npos) return false;  // a whole top-level domain
+            c.domain = d;
+            c.domainAttr = true;
+        } else if (key == "path" && !val.empty() && val[0] == '/') {
+            c.path = val;
+        } else if (key == "secure") {
+            c.secure = true;
+        } else if (key == "httponly") {
+            c.httpOnly = true;
+        } else if (key == "max-age" && !val.empty()) {
+            char* end = nullptr;
+            long long seconds = std::strtoll(val.c_str(), &end, 10);
+            if (end && *end == 0) {
+                c.expires = seconds <= 0 ? 1 : now + seconds;
+                haveMaxAge = true;
+            }
+        } else if (key == "expires" && !haveMaxAge) {
+            time_t t = curl_getdate(val.c_str(), nullptr);
+            if (t != -1) c.expires = t <= 0 ? 1 : static_cast<int64_t>(t);
+        }
+    }
+    (void)scheme;
+    auto same = std::find_if(cookies.begin(), cookies.end(), [&](const Cookie& o) {
+        return o.name == c.name && o.domain == c.domain && o.path == c.path;
+    });
+    const bool wasPersistent = same != cookies.end() && same->expires != 0;
+    if (same != cookies.end()) {
+        c.created = same->created;
+        cookies.erase(same);
+    } else {
+        c.created = ++counter;
+    }
+    const bool expired = c.expires != 0 && c.expires <= now;
+    if (!expired) {
+        cookies.push_back(c);
+        if (cookies.size() > kMaxCookies) {
+            auto oldest = std::min_element(cookies.begin(), cookies.end(),
+                                           [](const Cookie& a, const Cookie& b) { return a.created < b.created; });
+            cookies.erase(oldest);
+        }
+    }
+    if (wasPersistent || (!expired && c.expires != 0)) SaveLocked();
+    return true;
+}
+
+void CookieStore::DropExpired(int64_t now) {
+    auto gone = std::remove_if(cookies.begin(), cookies.end(),
+                               [now](const Cookie& c) { return c.expires != 0 && c.expires <= now; });
+    if (gone == cookies.end()) return;
+    cookies.erase(gone, cookies.end());
+    SaveLocked();
+}
+
+std::string CookieStore::GetCookieHeader(const std::string& url) {
+    UrlParts u;
+    if (!ParseUrl(url, u)) return {};
+    std::lock_guard<std::mutex> hold(lock);
+    DropExpired(Now());
+    std::vector<const Cookie*> matched;
+    for (const Cookie& c : cookies) {
+        if (!DomainMatches(u.host, c.domain) || !PathMatches(u.path, c.path)) continue;
+        if (c.secure && u.scheme != "https") continue;
+        matched.push_back(&c);
+    }
+    std::stable_sort(matched.begin(), matched.end(), [](const Cookie* a, const Cookie* b) {
+        if (a->path.size() != b->path.size()) return a->path.size() > b->path.size();
+        return a->created < b->created;
+    });
+    std::string header;
+    for (const Cookie* c : matched) {
+        if (!header.empty()) header += "; ";
+        header += c->name + "=" + c->value;
+    }
+    return header;
+}
+
+std::vector<Cookie> CookieStore::GetAll() {
+    std::lock_guard<std::mutex> hold(lock);
+    DropExpired(Now());
+    return cookies;
+}
+
+void CookieStore::Clear() {
+    std::lock_guard<std::mutex> hold(lock);
+    cookies.clear();
+    SaveLocked();
+}
+
+bool CookieStore::SetFile(const std::string& path) {
+    std::lock_guard<std::mutex> hold(lock);
+    file = path;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return errno == ENOENT;
+    std::string line;
+    const int64_t now = Now();
+    while (std::getline(in, line)) {
+        std::vector<std::string> f;
+        std::stringstream fields(line);
+        std::string field;
+        while (std::getline(fields, field, '\t')) f.push_back(field);
+        if (f.size() == 7) f.push_back("");
+        if (f.size() != 8) continue;
+        Cookie c;
+        c.domain = f[0];
+        c.domainAttr = f[1] == "1";
+        c.path = f[2];
+        c.secure = f[3] == "1";
+        c.httpOnly = f[4] == "1";
+        c.expires = std::strtoll(f[5].c_str(), nullptr, 10);
+        c.name = f[6];
+        c.value = f[7];
+        if (c.name.empty() || c.domain.empty() || c.path.empty() || c.expires <= now) continue;
+        auto same = std::find_if(cookies.begin(), cookies.end(), [&](const Cookie& o) {
+            return o.name == c.name && o.domain == c.domain && o.path == c.path;
+        });
+        if (same != cookies.end()) continue;  // what this process set wins
+        c.created = ++counter;
+        cookies.push_back(c);
+    }
+    return true;
+}
+
+void CookieStore::SaveLocked() {
+    if (file.empty()) return;
+    std::string text;
+    for (const Cookie& c : cookies) {
+        if (c.expires == 0) continue;
+        text += c.domain + "\t" + (c.domainAttr ? "1" : "0") + "\t" + c.path + "\t" + (c.secure ? "1" : "0") +
+                "\t" + (c.httpOnly ? "1" : "0") + "\t" + std::to_string(c.expires) + "\t" + c.name + "\t" +
+                c.value + "\n";
+    }
+    std::string tmp = file + ".XXXXXX";
+    int fd = mkostemp(tmp.data(), O_CLOEXEC);  // created 0600
+    if (fd < 0) return;
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bool ok = done == text.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok || ::rename(tmp.c_str(), file.c_str()) != 0) ::unlink(tmp.c_str());
+}
+
+CookieStore& Cookies() {
+    static CookieStore* store = new CookieStore;  // immortal
+    return *store;
+}
+
+}  // namespace net

@@ -1,0 +1,96 @@
+#include "net/cookie/CookieStore.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <cstdlib>
+#include <fstream>
+#include "net/cookie/Url.h"
+
+namespace {
+
+TEST(CookieStore, SendsCookiesToTheirHostSubHostsPathsAndSchemes) {
+    net::CookieStore jar;
+    ASSERT_TRUE(jar.SetCookie("http://site.test/", "id", "5"));
+    ASSERT_TRUE(jar.SetCookie("http://site.test/", "t", "abc; path=/app"));
+    ASSERT_TRUE(jar.SetCookieText("https://site.test/", "s=1; Secure; path=/"));
+    struct Case { const char* url; const char* header; } cases[] = {
+        {"http://site.test/", "id=5"},
+        {"http://game.site.test/x", "id=5"},
+        {"http://site.test/app/run?x=1", "t=abc; id=5"},
+        {"http://site.test/apple", "id=5"},
+        {"https://site.test/", "id=5; s=1"},
+        {"http://notsite.test/", ""},
+        {"http://site.test.evil/", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(jar.GetCookieHeader(c.url), c.header) << c.url;
+}
+
+TEST(CookieStore, DomainAttributeMustCoverTheHost) {
+    net::CookieStore jar;
+    EXPECT_TRUE(jar.SetCookieText("http://a.site.test/", "d=1; domain=.site.test"));
+    EXPECT_FALSE(jar.SetCookieText("http://a.site.test/", "e=1; domain=other.test"));
+    EXPECT_FALSE(jar.SetCookieText("http://a.site.test/", "f=1; domain=test"));
+    EXPECT_EQ(jar.GetCookieHeader("http://b.site.test/"), "d=1");
+}
+
+TEST(CookieStore, JoinedSetCookieTextStoresEveryCookie) {
+    net::CookieStore jar;
+    EXPECT_TRUE(jar.SetCookie("http://site.test/login", "", "t=T1; path=/; HttpOnly;id=42; path=/"));
+    EXPECT_EQ(jar.GetCookieHeader("http://site.test/"), "t=T1; id=42");
+}
+
+TEST(CookieStore, KeepsLongValuesAndRefusesLineBreaks) {
+    net::CookieStore jar;
+    std::string big(5000, 'x');
+    EXPECT_TRUE(jar.SetCookie("http://site.test/", "big", big));
+    EXPECT_FALSE(jar.SetCookie("http://site.test/", "bad", "a\r\nX-Evil: 1"));
+    EXPECT_EQ(jar.GetCookieHeader("http://site.test/"), "big=" + big);
+}
+
+TEST(CookieStore, ExpiryReplacesAndDeletes) {
+    net::CookieStore jar;
+    int64_t now = 1'000'000;
+    jar.SetClock([&] { return now; });
+    jar.SetCookieText("http://site.test/", "a=1; max-age=10");
+    jar.SetCookieText("http://site.test/", "b=1; expires=Thu, 01 Jan 1970 00:00:10 GMT");
+    EXPECT_EQ(jar.GetCookieHeader("http://site.test/"), "a=1");
+    jar.SetCookieText("http://site.test/", "a=2; max-age=10");
+    EXPECT_EQ(jar.GetCookieHeader("http://site.test/"), "a=2");
+    now += 11;
+    EXPECT_EQ(jar.GetCookieHeader("http://site.test/"), "");
+    jar.SetCookieText("http://site.test/", "c=1");
+    jar.SetCookieText("http://site.test/", "c=; max-age=0");
+    EXPECT_EQ(jar.GetCookieHeader("http://site.test/"), "");
+}
+
+TEST(CookieStore, PersistentCookiesSurviveInAPrivateFile) {
+    char dir[] = "/tmp/cookietestXXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    std::string path = std::string(dir) + "/cookies";
+    {
+        net::CookieStore jar;
+        ASSERT_TRUE(jar.SetFile(path));
+        jar.SetCookieText("http://site.test/", "keep=1; max-age=3600; domain=site.test");
+        jar.SetCookieText("http://site.test/", "session=1");
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    net::CookieStore again;
+    ASSERT_TRUE(again.SetFile(path));
+    EXPECT_EQ(again.GetCookieHeader("http://www.site.test/"), "keep=1");
+    std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+TEST(Url, ParsesAndResolves) {
+    net::UrlParts u;
+    ASSERT_TRUE(net::ParseUrl("HTTP://Site.Test:8080/a/b?q=1#f", u));
+    EXPECT_EQ(u.scheme, "http");
+    EXPECT_EQ(u.host, "site.test");
+    EXPECT_EQ(u.port, 8080);
+    EXPECT_EQ(u.PathAndQuery(), "/a/b?q=1");
+    EXPECT_FALSE(net::ParseUrl("not a url", u));
+    EXPECT_EQ(net::ResolveUrl("http://a.test/x/y", "../z"), "http://a.test/z");
+    EXPECT_EQ(net::ResolveUrl("http://a.test/x/y", "http://b.test/"), "http://b.test/");
+}
+
+}  // namespace
