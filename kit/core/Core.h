@@ -1,0 +1,17 @@
+#pragma once
+// Everything of the kit's core in one include.
+#include "kit/core/App.h"
+#include "kit/core/Callback.h"
+#include "kit/core/Color.h"
+#include "kit/core/Geom.h"
+#include "kit/core/Index.h"
+#include "kit/core/Null.h"
+#include "kit/core/Path.h"
+#include "kit/core/Ptr.h"
+#include "kit/core/String.h"
+#include "kit/core/Time.h"
+#include "kit/core/TimeCallback.h"
+#include "kit/core/Value.h"
+#include "kit/core/Vector.h"
+#include "kit/core/VectorMap.h"
+#include "kit/core/WString.h"

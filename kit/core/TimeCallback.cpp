@@ -1,0 +1,267 @@
+#include "kit/core/TimeCallback.h"
+
+#include <glib.h>
+
+#include <climits>
+#include <ctime>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+
+namespace kit {
+
+namespace {
+
+int64 SystemMs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// Entries are ordered by due time (64-bit, never wrapping) and then by the order they were set.
+struct Key {
+    int64 due;
+    uint64 seq;
+    bool operator<(const Key& b) const { return due != b.due ? due < b.due : seq < b.seq; }
+};
+
+struct Entry {
+    Callback cb;
+    void* id;
+    int period;  // > 0 for repeating callbacks
+};
+
+class Queue {
+public:
+    std::mutex lock;
+    std::map<Key, Entry> entries;
+    std::unordered_multimap<void*, Key> by_id;  // keyed entries only
+    uint64 next_seq = 0;
+
+    std::function<dword()> fake_clock;
+    int64 now = 0;           // the queue's 64-bit time line
+    int64 last_system = 0;   // last system reading folded into `now`
+    dword last_fake = 0;     // last fake reading folded into `now`
+
+    std::thread::id gui_thread;
+    bool gui_thread_set = false;
+
+    Queue() { last_system = SystemMs(); now = last_system; }
+
+    // Advances the time line by what the current clock moved since its last reading.
+    int64 Now() {
+        if (fake_clock) {
+            dword t = fake_clock();
+            now += int32_t(t - last_fake);
+            last_fake = t;
+        } else {
+            int64 t = SystemMs();
+            now += t - last_system;
+            last_system = t;
+        }
+        return now;
+    }
+
+    // Answers whether the loop must be woken: the entry is now the earliest and the caller is
+    // not the GUI thread (whose loop looks at the queue again before it sleeps).
+    bool Insert(int64 due, Callback cb, void* id, int period) {
+        Key k{due, next_seq++};
+        auto it = entries.emplace(k, Entry{std::move(cb), id, period}).first;
+        if (id) by_id.emplace(id, k);
+        bool on_gui = gui_thread_set && gui_thread == std::this_thread::get_id();
+        return it == entries.begin() && !on_gui;
+    }
+
+    bool Set(int delay_ms, Callback cb, void* id) {
+        int period = delay_ms < 0 ? (delay_ms == INT_MIN ? INT_MAX : -delay_ms) : 0;
+        return Insert(Now() + (delay_ms < 0 ? period : delay_ms), std::move(cb), id, period);
+    }
+
+    void ForgetId(void* id, const Key& k) {
+        if (!id) return;
+        auto [b, e] = by_id.equal_range(id);
+        for (auto it = b; it != e; ++it)
+            if (it->second.due == k.due && it->second.seq == k.seq) { by_id.erase(it); return; }
+    }
+
+    void Kill(void* id) {
+        if (!id) return;
+        auto [b, e] = by_id.equal_range(id);
+        for (auto it = b; it != e; ++it) entries.erase(it->second);
+        by_id.erase(b, e);
+    }
+
+    void KillRange(void* begin, void* end) {
+        for (auto it = by_id.begin(); it != by_id.end();) {
+            if (std::less_equal<void*>()(begin, it->first) && std::less<void*>()(it->first, end)) {
+                entries.erase(it->second);
+                it = by_id.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+// Never destroyed: callbacks may be set while static objects are torn down.
+Queue& Q() {
+    static Queue* q = new Queue;
+    return *q;
+}
+
+std::once_flag attach_once;
+
+gboolean SourcePrepare(GSource*, gint* timeout) {
+    int delay = GetTimeCallbackDelay();
+    *timeout = delay;
+    return delay == 0;
+}
+
+gboolean SourceCheck(GSource*) { return GetTimeCallbackDelay() == 0; }
+
+gboolean SourceDispatch(GSource*, GSourceFunc, gpointer) {
+    {
+        Queue& q = Q();
+        std::lock_guard<std::mutex> g(q.lock);
+        if (!q.gui_thread_set) {
+            q.gui_thread = std::this_thread::get_id();
+            q.gui_thread_set = true;
+        }
+    }
+    ProcessTimeCallbacks();
+    return G_SOURCE_CONTINUE;
+}
+
+GSourceFuncs source_funcs = {SourcePrepare, SourceCheck, SourceDispatch, nullptr, nullptr, nullptr};
+
+void WakeLoop(bool needed) {
+    AttachTimeCallbacks();
+    if (needed) g_main_context_wakeup(g_main_context_default());
+}
+
+}  // namespace
+
+dword msecs() {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> g(q.lock);
+    return q.fake_clock ? q.fake_clock() : dword(SystemMs());
+}
+
+void SetTimeCallbackClock(std::function<dword()> clock) {
+    Queue& q = Q();
+    {
+        std::lock_guard<std::mutex> g(q.lock);
+        q.Now();  // fold in the old clock's progress
+        q.fake_clock = std::move(clock);
+        if (q.fake_clock) q.last_fake = q.fake_clock();
+        else q.last_system = SystemMs();
+    }
+    WakeLoop(true);
+}
+
+void InitGuiThread() {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> g(q.lock);
+    q.gui_thread = std::this_thread::get_id();
+    q.gui_thread_set = true;
+}
+
+bool IsGuiThread() {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> g(q.lock);
+    return q.gui_thread_set && q.gui_thread == std::this_thread::get_id();
+}
+
+void AttachTimeCallbacks() {
+    std::call_once(attach_once, [] {
+        GSource* source = g_source_new(&source_funcs, sizeof(GSource));
+        g_source_set_name(source, "kit time callbacks");
+        // Modal loops run inside callbacks; their timers must keep running.
+        g_source_set_can_recurse(source, TRUE);
+        g_source_attach(source, g_main_context_default());
+        g_source_unref(source);
+    });
+}
+
+void SetTimeCallback(int delay_ms, Callback cb, void* id) {
+    Queue& q = Q();
+    bool wake;
+    {
+        std::lock_guard<std::mutex> g(q.lock);
+        wake = q.Set(delay_ms, std::move(cb), id);
+    }
+    WakeLoop(wake);
+}
+
+void KillTimeCallback(void* id) {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> g(q.lock);
+    q.Kill(id);
+}
+
+void KillTimeCallbacks(void* begin, void* end) {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> g(q.lock);
+    q.KillRange(begin, end);
+}
+
+bool ExistsTimeCallback(void* id) {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> g(q.lock);
+    return id && q.by_id.count(id) > 0;
+}
+
+void KillSetTimeCallback(int delay_ms, Callback cb, void* id) {
+    Queue& q = Q();
+    bool wake;
+    {
+        std::lock_guard<std::mutex> g(q.lock);
+        q.Kill(id);
+        wake = q.Set(delay_ms, std::move(cb), id);
+    }
+    WakeLoop(wake);
+}
+
+void PostCallback(Callback cb, void* id) { SetTimeCallback(0, std::move(cb), id); }
+
+int ProcessTimeCallbacks() {
+    Queue& q = Q();
+    int ran = 0;
+    std::unique_lock<std::mutex> g(q.lock);
+    const int64 now = q.Now();
+    const uint64 round_end = q.next_seq;  // entries set from here on wait for the next round
+    for (;;) {
+        auto it = q.entries.begin();
+        while (it != q.entries.end() && it->first.due <= now && it->first.seq >= round_end) ++it;
+        if (it == q.entries.end() || it->first.due > now) break;
+        Key key = it->first;
+        Entry entry = std::move(it->second);
+        q.entries.erase(it);
+        q.ForgetId(entry.id, key);
+        Callback cb = entry.cb;
+        if (entry.period > 0) q.Insert(now + entry.period, std::move(entry.cb), entry.id, entry.period);
+        g.unlock();
+        cb();
+        ++ran;
+        g.lock();
+    }
+    return ran;
+}
+
+int GetTimeCallbackDelay() {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> g(q.lock);
+    if (q.entries.empty()) return -1;
+    int64 d = q.entries.begin()->first.due - q.Now();
+    return d <= 0 ? 0 : d > INT_MAX ? INT_MAX : int(d);
+}
+
+int GetTimeCallbackCount() {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> g(q.lock);
+    return int(q.entries.size());
+}
+
+}  // namespace kit
