@@ -1,0 +1,267 @@
+#include "base/config/Config.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "base/log/Logging.h"
+
+namespace fs = std::filesystem;
+using Map = std::map<std::string, std::string>;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+struct Recorder : sigslot::has_slots<> {
+    std::vector<std::pair<std::string, std::string>> changes;
+    void OnChanged(const std::string& key, const std::string& value) { changes.emplace_back(key, value); }
+};
+
+class ConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("configtest-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "lobby.conf").string();
+        qvbase::Config::SetRetryPause([this](std::chrono::milliseconds ms) { pauses.push_back(ms.count()); });
+    }
+    void TearDown() override {
+        qvbase::Config::SetRetryPause([](std::chrono::milliseconds) {});
+        qvbase::CloseLogFile();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+    std::string path;
+    std::vector<long long> pauses;
+};
+
+TEST_F(ConfigTest, LoadFlattensSectionsBelowTheTopLevel) {
+    struct Case {
+        const char* name;
+        std::string content;
+        bool result;
+        Map keys;
+    };
+    const std::string mainTwo = "main\n{\n    a 1\n    b \"two words\"\n}\n";
+    const Case cases[] = {
+        {"two entries", mainTwo, true, {{"main.a", "1"}, {"main.b", "two words"}}},
+        {"utf-8 byte-order mark", "\xEF\xBB\xBF" + mainTwo, true, {{"main.a", "1"}, {"main.b", "two words"}}},
+        {"nested section", "main\n{\n    s\n    {\n        x 5\n    }\n    c 3\n}\n", true,
+         {{"main.s", ""}, {"main.s.x", "5"}, {"main.c", "3"}}},
+        {"top-level values only", "a 1\nb 2\n", false, {}},
+        {"first occurrence wins", "main\n{\n    a 1\n}\nmain\n{\n    a 2\n    b 3\n}\n", true,
+         {{"main.a", "1"}, {"main.b", "3"}}},
+        {"empty file", "", false, {}},
+        {"unclosed section", "main\n{\n    a 1\n", false, {}},
+        {"stray brace", "main\n{\n    a 1\n}\n}\n", false, {}},
+        {"unterminated quote", "main\n{\n    a \"x\n}\n", false, {}},
+        {"binary", std::string("main\n{\n    a 1\x00\x01\x02 b\n}\n", 20), false, {}},
+    };
+    qvbase::Config config;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config.Set("main.stale", "x");  // Load drops whatever was there, and the dirty flag
+        WriteFile(path, c.content);
+        EXPECT_EQ(config.Load(path), c.result);
+        EXPECT_EQ(config.Values(), c.keys);
+        EXPECT_FALSE(config.IsDirty());
+    }
+}
+
+TEST_F(ConfigTest, UnreadableFileIsKeptAsBadCopyAndMissingFileFails) {
+    qvbase::Config config;
+    EXPECT_FALSE(config.Load(path));  // missing
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+    const std::string broken = "main\n{\n    boss-key 589911\n";
+    WriteFile(path, broken);
+    EXPECT_FALSE(config.Load(path));
+    EXPECT_TRUE(config.Values().empty());
+    EXPECT_EQ(ReadFile(path + ".bad"), broken);
+    EXPECT_EQ(fs::status(path + ".bad").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(ConfigTest, SetAnnouncesPersistentKeysOnly) {
+    struct Case {
+        const char* key;
+        bool persistent;
+    };
+    const Case cases[] = {{"main.boss-key", true}, {"run.app", false}, {"main.rerun.x", false},
+                          {"main.run", true}, {"nodot", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        qvbase::Config config;
+        Recorder r;
+        config.SignalChanged.connect(&r, &Recorder::OnChanged);
+        EXPECT_TRUE(config.Set(c.key, "v"));
+        EXPECT_TRUE(config.Set(c.key, std::string("v")));  // unchanged value: announced again
+        EXPECT_EQ(config.GetString(c.key), "v");
+        EXPECT_EQ(config.IsDirty(), c.persistent);
+        EXPECT_EQ(r.changes.size(), c.persistent ? 2u : 0u);
+    }
+}
+
+TEST_F(ConfigTest, SetConvertsValuesToText) {
+    qvbase::Config config;
+    Recorder r;
+    config.SignalChanged.connect(&r, &Recorder::OnChanged);
+    EXPECT_TRUE(config.Set("main.i", -42));
+    EXPECT_TRUE(config.Set("main.t", true));
+    EXPECT_TRUE(config.Set("main.f", false));
+    EXPECT_TRUE(config.Set("main.lit", "text"));
+    const char* nothing = nullptr;
+    EXPECT_FALSE(config.Set("main.null", nothing));
+    EXPECT_FALSE(config.Has("main.null"));
+    EXPECT_EQ(config.Values(), (Map{{"main.i", "-42"}, {"main.t", "1"}, {"main.f", "0"}, {"main.lit", "text"}}));
+    EXPECT_EQ(r.changes.size(), 4u);
+    EXPECT_EQ(r.changes[0], (std::pair<std::string, std::string>{"main.i", "-42"}));
+}
+
+TEST_F(ConfigTest, GettersConvertStrictly) {
+    qvbase::Config config;
+    const std::pair<const char*, bool> bools[] = {{"1", true}, {"true", true}, {"TRUE", false}, {"yes", false},
+                                                  {"2", false}, {"", false}, {" 1", false}};
+    for (auto [text, expected] : bools) {
+        config.Set("main.b", text);
+        EXPECT_EQ(config.GetBool("main.b"), expected) << text;
+    }
+    EXPECT_FALSE(config.GetBool("main.absent"));
+
+    struct IntCase {
+        const char* text;
+        bool ok;
+        int value;
+    };
+    const IntCase ints[] = {{"12", true, 12}, {"-3", true, -3}, {"+4", true, 4}, {"2147483647", true, 2147483647},
+                            {"-2147483648", true, -2147483647 - 1}, {"2147483648", false, 0}, {"99999999999999999999", false, 0},
+                            {" 1", false, 0}, {"1 ", false, 0}, {"1a", false, 0}, {"", false, 0}, {"-", false, 0},
+                            {"+-1", false, 0}, {"0x10", false, 0}};
+    for (const IntCase& c : ints) {
+        config.Set("main.n", c.text);
+        int out = 777;
+        EXPECT_EQ(config.Get("main.n", out), c.ok) << c.text;
+        EXPECT_EQ(out, c.ok ? c.value : 777) << c.text;
+    }
+    int out = 5;
+    EXPECT_FALSE(config.Get("main.absent", out));
+    std::string s = "keep";
+    EXPECT_FALSE(config.Get("main.absent", s));
+    EXPECT_EQ(s, "keep");
+    config.Set("main.s", " spaced ");
+    EXPECT_TRUE(config.Get("main.s", s));
+    EXPECT_EQ(s, " spaced ");
+    EXPECT_EQ(config.GetString("main.absent"), "");
+}
+
+TEST_F(ConfigTest, SaveAndLoadRoundTripWithoutRunTimeKeys) {
+    qvbase::Config config;
+    const Map persistent = {
+        {"main.boss-key", "589911"},
+        {"main.section", ""},
+        {"main.section.inner", "x"},
+        {"main.a b", "two words"},
+        {"main.quote\"{;}", "\t\\ \"q\""},
+        {"main..empty-name", ""},
+        {"main.newline", "line1\nline2"},
+        {"main.padded", "  both  "},
+        {"main.utf8", "澜星 游戏"},
+        {"main.empty", ""},
+    };
+    for (const auto& [k, v] : persistent) config.Set(k, v);
+    config.Set("run.config-file", path);
+    config.Set("main.rerun.x", "runtime");
+    config.Set("nodot", "top-level");
+    ASSERT_TRUE(config.Save(path));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.find("runtime"), std::string::npos);
+    EXPECT_EQ(text.find("config-file"), std::string::npos);
+    EXPECT_NE(text.find("top-level"), std::string::npos);  // written, but not read back
+
+    qvbase::Config reloaded;
+    EXPECT_TRUE(reloaded.Load(path));
+    Map expected = persistent;
+    expected["main."] = "";  // the empty-named node that groups "empty-name" gets its own key
+    EXPECT_EQ(reloaded.Values(), expected);
+    EXPECT_TRUE(pauses.empty());
+}
+
+TEST_F(ConfigTest, FlushSavesOnlyWhenDirtyAndTargetKnown) {
+    qvbase::Config config;
+    config.Set("main.a", "1");
+    config.Flush();  // dirty, no run.config-file
+    config.Set("run.config-file", "");
+    config.Flush();
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    WriteFile(path, "main\n{\n    a 0\n}\n");
+    ASSERT_TRUE(config.Load(path));
+    config.Set("run.config-file", path);
+    config.Flush();  // not dirty after Load
+    EXPECT_EQ(ReadFile(path), "main\n{\n    a 0\n}\n");
+    config.Set("main.a", 2);
+    config.Flush();
+    EXPECT_TRUE(config.IsDirty());  // only Load clears it
+    qvbase::Config check;
+    ASSERT_TRUE(check.Load(path));
+    EXPECT_EQ(check.GetString("main.a"), "2");
+}
+
+TEST_F(ConfigTest, FailedSaveRetriesOnceAndLeavesTheOldFile) {
+    qvbase::Config config;
+    config.Set("main.a", "new");
+    EXPECT_FALSE(config.Save((dir / "missing" / "lobby.conf").string()));
+    EXPECT_EQ(pauses, std::vector<long long>{80});
+
+    // A target that cannot be replaced: the error is logged and nothing is left behind.
+    ASSERT_TRUE(qvbase::OpenLogFile((dir / "test.log").string()));
+    const fs::path blocked = dir / "blocked";
+    fs::create_directories(blocked / "inside");
+    pauses.clear();
+    EXPECT_FALSE(config.Save(blocked.string()));
+    EXPECT_EQ(pauses.size(), 1u);
+    EXPECT_FALSE(fs::exists(blocked.string() + ".tmp"));
+    qvbase::CloseLogFile();
+    const std::string log = ReadFile(dir / "test.log");
+    size_t first = log.find("Save Config error,");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(log.find("Save Config error,", first + 1), std::string::npos);
+    EXPECT_NE(log.find("Error(Config.cpp:"), std::string::npos);
+    EXPECT_TRUE(config.IsDirty());
+    EXPECT_EQ(config.GetString("main.a"), "new");
+}
+
+TEST_F(ConfigTest, StaleTemporaryFileCannotRedirectTheSave) {
+    const fs::path victim = dir / "victim";
+    WriteFile(victim, "untouched");
+    fs::create_symlink(victim, path + ".tmp");
+    WriteFile(path, "main\n{\n    a old\n}\n");
+    qvbase::Config config;
+    config.Set("main.a", "new");
+    ASSERT_TRUE(config.Save(path));
+    EXPECT_EQ(ReadFile(victim), "untouched");
+    qvbase::Config check;
+    ASSERT_TRUE(check.Load(path));
+    EXPECT_EQ(check.GetString("main.a"), "new");
+}
+
+TEST(ConfigInstance, IsOneObject) {
+    EXPECT_EQ(&qvbase::Config::Instance(), &qvbase::Config::Instance());
+}
+
+}  // namespace
