@@ -36,6 +36,36 @@ TEST(Index, DuplicatesAreFoundInOrder) {
     EXPECT_EQ(ix.FindAdd("d"), 2);
 }
 
+// Edits that shift positions, checked against a plain scan after every step.
+TEST(Index, LookupsStayRightThroughInsertsAndRemovals) {
+    Index<int> ix;
+    std::vector<int> model;
+    unsigned seed = 12345;
+    auto next = [&seed] { seed = seed * 1103515245u + 12345u; return int((seed >> 16) & 0x7fff); };
+    for (int step = 0; step < 600; ++step) {
+        int op = next() % 4, key = next() % 13;
+        if (op < 2 || model.empty()) {
+            ix.Add(key);
+            model.push_back(key);
+        } else if (op == 2) {
+            int at = next() % int(model.size() + 1);
+            ix.Insert(at, key);
+            model.insert(model.begin() + at, key);
+        } else {
+            int at = next() % int(model.size());
+            ix.Remove(at);
+            model.erase(model.begin() + at);
+        }
+        for (int k = 0; k < 13; ++k) {
+            std::vector<int> expected, found;
+            for (int i = 0; i < int(model.size()); ++i)
+                if (model[size_t(i)] == k) expected.push_back(i);
+            for (int i = ix.Find(k); i >= 0; i = ix.FindNext(i)) found.push_back(i);
+            ASSERT_EQ(found, expected) << "step " << step << " key " << k;
+        }
+    }
+}
+
 TEST(VectorMap, KeepsInsertionOrderAndFindsByKey) {
     VectorMap<String, int> m;
     m.Add("one", 1);

@@ -52,10 +52,25 @@ public:
     }
 
     void Set(int i, const T& k) { keys[size_t(i)] = k; dirty = true; }
-    void Insert(int i, const T& k) { keys.insert(keys.begin() + i, k); dirty = true; }
+    void Insert(int i, const T& k) {
+        keys.insert(keys.begin() + i, k);
+        if (dirty) return;
+        Shift(i, 1);
+        std::vector<int>& at = hash[k];
+        at.insert(std::lower_bound(at.begin(), at.end(), i), i);
+    }
     void Remove(int i, int count = 1) {
+        if (count <= 0) return;
+        if (!dirty) {
+            for (int j = i; j < i + count; ++j) {
+                auto it = hash.find(keys[size_t(j)]);
+                std::vector<int>& at = it->second;
+                at.erase(std::lower_bound(at.begin(), at.end(), j));
+                if (at.empty()) hash.erase(it);
+            }
+            Shift(i + count, -count);
+        }
         keys.erase(keys.begin() + i, keys.begin() + i + count);
-        dirty = true;
     }
     // Removes every position holding k; answers how many there were.
     int RemoveKey(const T& k) {
@@ -81,6 +96,11 @@ private:
         if (dirty) Rehash();
         auto it = hash.find(k);
         return it == hash.end() ? nullptr : &it->second;
+    }
+    // Moves every position from `from` on by `delta`, without reallocating the hash.
+    void Shift(int from, int delta) {
+        for (auto& [key, at] : hash)
+            for (auto it = std::lower_bound(at.begin(), at.end(), from); it != at.end(); ++it) *it += delta;
     }
     void Rehash() const {
         hash.clear();

@@ -7,7 +7,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 
 namespace kit {
@@ -27,17 +26,20 @@ struct Key {
     bool operator<(const Key& b) const { return due != b.due ? due < b.due : seq < b.seq; }
 };
 
+using IdIndex = std::multimap<void*, Key>;
+
 struct Entry {
     Callback cb;
     void* id;
-    int period;  // > 0 for repeating callbacks
+    int period;              // > 0 for repeating callbacks
+    IdIndex::iterator link;  // this entry in by_id, when it has an id
 };
 
 class Queue {
 public:
     std::mutex lock;
     std::map<Key, Entry> entries;
-    std::unordered_multimap<void*, Key> by_id;  // keyed entries only
+    IdIndex by_id;  // keyed entries only
     uint64 next_seq = 0;
 
     std::function<dword()> fake_clock;
@@ -68,8 +70,8 @@ public:
     // not the GUI thread (whose loop looks at the queue again before it sleeps).
     bool Insert(int64 due, Callback cb, void* id, int period) {
         Key k{due, next_seq++};
-        auto it = entries.emplace(k, Entry{std::move(cb), id, period}).first;
-        if (id) by_id.emplace(id, k);
+        auto it = entries.emplace(k, Entry{std::move(cb), id, period, by_id.end()}).first;
+        if (id) it->second.link = by_id.emplace(id, k);
         bool on_gui = gui_thread_set && gui_thread == std::this_thread::get_id();
         return it == entries.begin() && !on_gui;
     }
@@ -79,12 +81,6 @@ public:
         return Insert(Now() + (delay_ms < 0 ? period : delay_ms), std::move(cb), id, period);
     }
 
-    void ForgetId(void* id, const Key& k) {
-        if (!id) return;
-        auto [b, e] = by_id.equal_range(id);
-        for (auto it = b; it != e; ++it)
-            if (it->second.due == k.due && it->second.seq == k.seq) { by_id.erase(it); return; }
-    }
 
     void Kill(void* id) {
         if (!id) return;
@@ -94,14 +90,10 @@ public:
     }
 
     void KillRange(void* begin, void* end) {
-        for (auto it = by_id.begin(); it != by_id.end();) {
-            if (std::less_equal<void*>()(begin, it->first) && std::less<void*>()(it->first, end)) {
-                entries.erase(it->second);
-                it = by_id.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        auto b = by_id.lower_bound(begin), e = by_id.lower_bound(end);
+        if (!std::less<void*>()(begin, end)) return;
+        for (auto it = b; it != e; ++it) entries.erase(it->second);
+        by_id.erase(b, e);
     }
 };
 
@@ -236,11 +228,10 @@ int ProcessTimeCallbacks() {
         auto it = q.entries.begin();
         while (it != q.entries.end() && it->first.due <= now && it->first.seq >= round_end) ++it;
         if (it == q.entries.end() || it->first.due > now) break;
-        Key key = it->first;
         Entry entry = std::move(it->second);
         q.entries.erase(it);
-        q.ForgetId(entry.id, key);
-        Callback cb = entry.cb;
+        if (entry.id) q.by_id.erase(entry.link);
+        Callback cb = entry.period > 0 ? entry.cb : std::move(entry.cb);
         if (entry.period > 0) q.Insert(now + entry.period, std::move(entry.cb), entry.id, entry.period);
         g.unlock();
         cb();
