@@ -1,0 +1,30 @@
+#pragma once
+// Splitting a URL into its parts, and testing whether it belongs to a domain.
+
+#include <string>
+
+namespace qvbase {
+
+// "scheme://host/path?query#fragment"; every part empty after a failed parse. The host keeps
+// a port; query and fragment keep their "?" and "#".
+struct Url {
+    std::string scheme;
+    std::string host;
+    std::string path;
+    std::string query;
+    std::string fragment;
+
+    Url() = default;
+    explicit Url(const char* text) { Parse(text); }
+    explicit Url(const std::string& text) { Parse(text.c_str()); }
+
+    // Sets nothing when text is null or has no "://".
+    void Parse(const char* text);
+    std::string GetHost() const { return host; }
+};
+
+// True when the URL's host is the domain or ends with "." and the domain (case-sensitive).
+// A port after the host, or a URL without "://", gives false.
+bool IsUrlInDomain(const std::string& url, const std::string& domain);
+
+}  // namespace qvbase
