@@ -1,6 +1,7 @@
 #include "kit/core/TimeCallback.h"
 
 #include <glib.h>
+#include <unistd.h>
 
 #include <climits>
 #include <ctime>
@@ -52,6 +53,13 @@ public:
 
     Queue() { last_system = SystemMs(); now = last_system; }
 
+    // The thread named by InitGuiThread, or else the process's main thread.
+    bool OnGuiThread() const {
+        if (gui_thread_set) return gui_thread == std::this_thread::get_id();
+        static thread_local const bool is_main = gettid() == getpid();
+        return is_main;
+    }
+
     // Advances the time line by what the current clock moved since its last reading.
     int64 Now() {
         if (fake_clock) {
@@ -72,8 +80,7 @@ public:
         Key k{due, next_seq++};
         auto it = entries.emplace(k, Entry{std::move(cb), id, period, by_id.end()}).first;
         if (id) it->second.link = by_id.emplace(id, k);
-        bool on_gui = gui_thread_set && gui_thread == std::this_thread::get_id();
-        return it == entries.begin() && !on_gui;
+        return it == entries.begin() && !OnGuiThread();
     }
 
     bool Set(int delay_ms, Callback cb, void* id) {
@@ -114,14 +121,6 @@ gboolean SourcePrepare(GSource*, gint* timeout) {
 gboolean SourceCheck(GSource*) { return GetTimeCallbackDelay() == 0; }
 
 gboolean SourceDispatch(GSource*, GSourceFunc, gpointer) {
-    {
-        Queue& q = Q();
-        std::lock_guard<std::mutex> g(q.lock);
-        if (!q.gui_thread_set) {
-            q.gui_thread = std::this_thread::get_id();
-            q.gui_thread_set = true;
-        }
-    }
     ProcessTimeCallbacks();
     return G_SOURCE_CONTINUE;
 }
@@ -156,6 +155,7 @@ void SetTimeCallbackClock(std::function<dword()> clock) {
 void InitGuiThread() {
     Queue& q = Q();
     std::lock_guard<std::mutex> g(q.lock);
+    if (q.gui_thread_set) return;
     q.gui_thread = std::this_thread::get_id();
     q.gui_thread_set = true;
 }
@@ -163,7 +163,7 @@ void InitGuiThread() {
 bool IsGuiThread() {
     Queue& q = Q();
     std::lock_guard<std::mutex> g(q.lock);
-    return q.gui_thread_set && q.gui_thread == std::this_thread::get_id();
+    return q.OnGuiThread();
 }
 
 void AttachTimeCallbacks() {

@@ -31,14 +31,17 @@ inline dword GetTickCount() { return msecs(); }
 // it must not call back into this API.
 void SetTimeCallbackClock(std::function<dword()> clock);
 
-// Makes the calling thread the GUI thread (by default the first thread to use the queue's loop).
+// Makes the calling thread the GUI thread; only the first call counts. Until then the process's
+// main thread is the GUI thread. The GUI thread is the one that iterates the GLib default
+// context; setting a callback from it needs no wake-up of the loop.
 void InitGuiThread();
 bool IsGuiThread();
 
 // Runs cb after delay_ms. A negative delay repeats cb every -delay_ms until killed. A null id
 // cannot be killed or found later.
 void SetTimeCallback(int delay_ms, Callback cb, void* id = nullptr);
-// Removes every pending callback with this id (a null id removes nothing).
+// Removes every pending callback with this id (a null id removes nothing). From another thread
+// it cannot stop a callback the GUI thread has already started.
 void KillTimeCallback(void* id);
 // Removes the callbacks whose ids lie in [begin, end): those of one object's members.
 void KillTimeCallbacks(void* begin, void* end);

@@ -94,6 +94,8 @@ public:
     Value(int i) : data(i) {}
     Value(int64 i) : data(i) {}
     Value(unsigned i) : data(int64(i)) {}
+    Value(long long i) : data(int64(i)) {}
+    Value(unsigned long i) : data(int64(i)) {}
     Value(double d) : data(d) {}
     Value(const String& s) : data(s) {}
     Value(String&& s) : data(std::move(s)) {}

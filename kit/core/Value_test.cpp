@@ -64,6 +64,8 @@ TEST(Value, NullsOfEveryKind) {
 TEST(Value, EqualityOrderAndText) {
     EXPECT_EQ(Value(1), Value(int64(1)));
     EXPECT_EQ(Value(1), Value(1.0));
+    EXPECT_EQ(Value(size_t(5)), 5);
+    EXPECT_NE(Value(1), Value(1.5));
     EXPECT_TRUE(Value(1) == 1);
     EXPECT_FALSE(Value(1) == Value("1"));
     EXPECT_NE(Value("a"), Value("b"));
