@@ -180,11 +180,14 @@ TEST_F(ConfigTest, SaveAndLoadRoundTripWithoutRunTimeKeys) {
         {"main.padded", "  both  "},
         {"main.utf8", "澜星 游戏"},
         {"main.empty", ""},
+        {".leading-dot", "v"},
+        {"main.control\x01\x7f", "\x01\xff"},
     };
     for (const auto& [k, v] : persistent) config.Set(k, v);
     config.Set("run.config-file", path);
     config.Set("main.rerun.x", "runtime");
     config.Set("nodot", "top-level");
+    config.Set("", "empty key");
     ASSERT_TRUE(config.Save(path));
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists(path + ".tmp"));
