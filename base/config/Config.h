@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "sigslot/sigslot.h"
 
@@ -41,6 +42,15 @@ public:
     // False when the key is absent or the value does not convert; out is written only on success.
     bool Get(const std::string& key, int& out) const;
     bool Get(const std::string& key, std::string& out) const;
+    // The same, for callers that name the type: Get<int>(key, n), Get<kit::String>(key, s).
+    template <class T>
+    bool Get(const std::string& key, T& out) const {
+        static_assert(std::is_same_v<T, int> || std::is_base_of_v<std::string, T>, "int or text only");
+        if constexpr (std::is_same_v<T, int>)
+            return Get(key, static_cast<int&>(out));
+        else
+            return Get(key, static_cast<std::string&>(out));
+    }
 
     bool Set(const std::string& key, const std::string& value);
     bool Set(const std::string& key, int value);

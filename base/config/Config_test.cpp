@@ -161,6 +161,10 @@ TEST_F(ConfigTest, GettersConvertStrictly) {
     std::string s = "keep";
     EXPECT_FALSE(config.Get("main.absent", s));
     EXPECT_EQ(s, "keep");
+    int typed = 0;
+    config.Set("main.n", "15");
+    EXPECT_TRUE(config.Get<int>("main.n", typed));
+    EXPECT_EQ(typed, 15);
     config.Set("main.s", " spaced ");
     EXPECT_TRUE(config.Get("main.s", s));
     EXPECT_EQ(s, " spaced ");
