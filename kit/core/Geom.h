@@ -69,6 +69,9 @@ struct Rect {
     void Deflate(int d) { Inflate(-d, -d); }
     void Deflate(int dx, int dy) { Inflate(-dx, -dy); }
     void Deflate(int l, int t, int r, int b) { left += l; top += t; right -= r; bottom -= b; }
+    // Margins given as a Rect (left, top, right, bottom widths).
+    void Deflate(const Rect& m) { Deflate(m.left, m.top, m.right, m.bottom); }
+    void Inflate(const Rect& m) { Deflate(-m.left, -m.top, -m.right, -m.bottom); }
     Rect Inflated(int d) const { Rect r = *this; r.Inflate(d); return r; }
     Rect Deflated(int d) const { Rect r = *this; r.Deflate(d); return r; }
     Rect Deflated(int l, int t, int r, int b) const { Rect x = *this; x.Deflate(l, t, r, b); return x; }
@@ -93,5 +96,19 @@ struct Rect {
 };
 
 inline Rect RectC(int x, int y, int cx, int cy) { return Rect(x, y, x + cx, y + cy); }
+
+// A scale factor m/d for layout and text sizes; `n * zoom` rounds to the nearest integer.
+struct Zoom {
+    int m = 1, d = 1;
+    constexpr Zoom() = default;
+    constexpr Zoom(int m, int d) : m(m), d(d) {}
+    bool operator==(const Zoom&) const = default;
+    int operator*(int n) const {
+        if (d == 0) return n;
+        long long p = (long long)n * m;
+        return int((p >= 0 ? p + d / 2 : p - d / 2) / d);
+    }
+};
+inline int operator*(int n, Zoom z) { return z * n; }
 
 }  // namespace kit
