@@ -9,6 +9,7 @@
 #include "kit/core/Path.h"
 #include "kit/core/Ptr.h"
 #include "kit/core/String.h"
+#include "kit/core/Thread.h"
 #include "kit/core/Time.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/core/Value.h"
