@@ -137,7 +137,6 @@ void DataLoader::SetColorizer(ColorHook color, ImageHook image) {
     colorizeImage = std::move(image);
 }
 
-void DataLoader::SetLookWith(LookWithHook hook) { lookWith = std::move(hook); }
 
 const bool& DataTraits<bool>::Default() {
     static const bool v = false;

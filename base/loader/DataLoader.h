@@ -146,10 +146,6 @@ public:
     using ColorHook = std::function<kit::Color(kit::Color)>;
     using ImageHook = std::function<kit::Image(const kit::Image&)>;
     void SetColorizer(ColorHook color, ImageHook image);
-    // Combines a look with a picture drawn over it at (0,0) ("<key>.with"); without a hook
-    // the picture is kept alone.
-    using LookWithHook = std::function<kit::Value(const kit::Value& look, const kit::Image& over)>;
-    void SetLookWith(LookWithHook hook);
 
     // Deepest nesting of reference-following loads, also across the loads of record members
     // (a guard against hostile chains of references).
@@ -164,7 +160,6 @@ private:
     int loadDepth = 0;
     ColorHook colorizeColor;
     ImageHook colorizeImage;
-    LookWithHook lookWith;
 };
 
 template <class T>

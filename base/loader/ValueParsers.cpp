@@ -5,6 +5,7 @@
 #include <boost/lexical_cast/try_lexical_convert.hpp>
 #include "base/loader/DataLoader.h"
 #include "base/loader/ValueText.h"
+#include "kit/draw/ChPaint.h"
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/ImageOps.h"
 
@@ -164,7 +165,7 @@ bool DataLoader::ParseValue(const std::string& key, kit::Value& out) {
     if (!found) return false;
     kit::Image over;
     if (TryGet<kit::Image>(key + ".with", over))
-        if (lookWith) v = lookWith(v, over);
+        v = kit::ChLookWith(v, over, kit::Point(0, 0));
     out = v;
     return true;
 }

@@ -2,7 +2,9 @@
 #include <sstream>
 #include "base/loader/DataLoader.h"
 #include "base/loader/ValueText.h"
+#include "kit/draw/ChPaint.h"
 #include "kit/image/ImageBuffer.h"
+#include "kit/image/PNGEncoder.h"
 #include "kit/image/ImageOps.h"
 
 namespace {
@@ -157,6 +159,9 @@ TEST_F(ParsersTest, NamedPictures) {
     // An unregistered name is read through the source and decoded.
     l.files["file.png"] = "not a picture";
     EXPECT_FALSE(l.ParseImage("@file.png", keep));
+    l.files["good.png"] = kit::PNGEncoder().SaveString(Picture(3, 7));
+    ASSERT_TRUE(l.ParseImage("@good.png", img));
+    EXPECT_EQ(img.GetSize(), kit::Size(3, 7));
     ASSERT_TRUE(l.ParseImage("@absent.png[1,2]", img));  // spots on nothing still succeed
     EXPECT_TRUE(img.IsEmpty());
 }
@@ -174,13 +179,12 @@ TEST_F(ParsersTest, Values) {
     EXPECT_FALSE(l.ParseValue("missing", keep));
     EXPECT_EQ(keep, 5);
 
-    kit::Image seenOver;
-    l.SetLookWith([&](const kit::Value& look, const kit::Image& img) {
-        seenOver = img;
-        return look;
-    });
     ASSERT_TRUE(l.ParseValue("look", v));
-    EXPECT_EQ(seenOver, over);
+    ASSERT_TRUE(v.Is<kit::LookWith>());
+    const kit::LookWith lw = v.To<kit::LookWith>();
+    EXPECT_EQ(lw.img, over);
+    EXPECT_EQ(lw.offset, kit::Point(0, 0));
+    EXPECT_EQ(lw.look.To<kit::Image>(), sb1);
 }
 
 TEST_F(ParsersTest, LogicalCoordinatesAndScalars) {
