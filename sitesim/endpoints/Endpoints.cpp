@@ -1,0 +1,11 @@
+#include "sitesim/endpoints/Endpoints.h"
+
+namespace sitesim {
+
+void RegisterEndpoints(Router& router) {
+    RegisterGeneric(router);
+    RegisterImages(router);
+    RegisterStatistics(router);
+}
+
+}  // namespace sitesim

@@ -1,0 +1,15 @@
+// Every endpoint group of the simulated site, each in a file of its own.
+#pragma once
+
+namespace sitesim {
+
+class Router;
+
+void RegisterGeneric(Router& router);     // echo, status, redirects, cookies, counters, cache, framing
+void RegisterImages(Router& router);      // images and other files under data/static
+void RegisterStatistics(Router& router);  // stat, alert, crash/submit
+
+// Registers all groups above; a new group adds its line here.
+void RegisterEndpoints(Router& router);
+
+}  // namespace sitesim

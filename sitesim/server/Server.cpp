@@ -1,0 +1,167 @@
+#include "sitesim/server/Server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include "sitesim/server/Control.h"
+#include "sitesim/server/Site.h"
+#include "sitesim/server/Target.h"
+
+namespace sitesim {
+namespace {
+
+// Enough workers that hanging requests never starve the others.
+constexpr size_t kWorkers = 32;
+constexpr auto kHangLimit = std::chrono::minutes(10);
+
+int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The HTTP library files the connection's addresses among the headers, after the client's own.
+bool IsAddedByServer(const httplib::Headers& headers, httplib::Headers::const_iterator it) {
+    static const char* const kAdded[] = {"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT"};
+    for (const char* name : kAdded)
+        if (SameName(it->first, name))
+            return std::next(it) == headers.end() || !SameName(std::next(it)->first, name);
+    return false;
+}
+
+Request ToRequest(const httplib::Request& in, const Target& target) {
+    Request r;
+    r.time_ms = NowMs();
+    r.method = in.method;
+    r.target = in.target;
+    r.version = in.version;
+    r.host = target.host;
+    r.path = Unescape(target.raw_path);
+    r.query = target.query;
+    r.remote = in.remote_addr + ":" + std::to_string(in.remote_port);
+    r.proxy = target.proxy;
+    for (auto it = in.headers.begin(); it != in.headers.end(); ++it)
+        if (!IsAddedByServer(in.headers, it)) r.headers.emplace_back(it->first, it->second);
+    r.body = in.body;
+    return r;
+}
+
+// Writes `body` from `offset`, `step` bytes at a time with `gap` between pieces, until `end`.
+// Returns false when the connection broke.
+bool WritePiece(Site& site, const std::string& body, size_t offset, size_t end, const Reply& reply,
+                httplib::DataSink& sink) {
+    size_t step = reply.trickle_bytes > 0 ? reply.trickle_bytes : end - offset;
+    size_t count = std::min(step, end - offset);
+    if (reply.trickle_bytes > 0 && offset > 0 && reply.trickle_ms > 0)
+        site.Pause(std::chrono::milliseconds(reply.trickle_ms));
+    return count == 0 || sink.write(body.data() + offset, count);
+}
+
+// Sends the body as the reply's framing, trickle and cut ask.
+void SetBody(Site& site, const Reply& reply, httplib::Response& out) {
+    auto body = std::make_shared<std::string>(reply.body);
+    size_t full = body->size();
+    size_t end = reply.cut_after >= 0 ? std::min(full, static_cast<size_t>(reply.cut_after)) : full;
+    bool cut = end < full || reply.cut_after >= 0;
+    Reply shape = reply;
+    shape.body.clear();
+    if (reply.framing == Framing::Length) {
+        if (full == 0 && !cut) {
+            out.set_content("", reply.content_type);
+            return;
+        }
+        out.set_content_provider(full, reply.content_type,
+                                 [&site, body, end, shape, cut](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset >= end) return !cut;
+                                     return WritePiece(site, *body, offset, end, shape, sink);
+                                 });
+        return;
+    }
+    auto sent = std::make_shared<size_t>(0);
+    auto provider = [&site, body, end, shape, cut, sent](size_t, httplib::DataSink& sink) {
+        if (*sent >= end) {
+            if (cut) return false;
+            sink.done();
+            return true;
+        }
+        size_t before = *sent;
+        size_t step = shape.trickle_bytes > 0 ? shape.trickle_bytes : end - before;
+        *sent = before + std::min(step, end - before);
+        return WritePiece(site, *body, before, end, shape, sink);
+    };
+    if (reply.framing == Framing::Chunked)
+        out.set_chunked_content_provider(reply.content_type, provider);
+    else
+        out.set_content_provider(reply.content_type, provider);
+}
+
+}  // namespace
+
+struct Server::Impl {
+    Site& site;
+    httplib::Server http;
+    int port = -1;
+
+    explicit Impl(Site& s) : site(s) {
+        http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        auto handler = [this](const httplib::Request& in, httplib::Response& out) { Handle(in, out); };
+        const char* any = ".*";
+        http.Get(any, handler);
+        http.Post(any, handler);
+        http.Put(any, handler);
+        http.Patch(any, handler);
+        http.Delete(any, handler);
+        http.Options(any, handler);
+    }
+
+    void Handle(const httplib::Request& in, httplib::Response& out) {
+        // Replies go out exactly as the endpoint made them, never compressed.
+        const_cast<httplib::Request&>(in).headers.erase("Accept-Encoding");
+        Target target = ResolveTarget(in.target, in.get_header_value("Host"), port);
+        Request request = ToRequest(in, target);
+        Reply reply;
+        if (target.refusal) {
+            site.Record(request);
+            reply.Text(target.refusal, "sitesim: " + target.reason + "\n");
+        } else if (IsControlRequest(request)) {
+            HandleControl(request, reply, site);
+        } else {
+            site.Record(request);
+            site.Serve(request, reply);
+        }
+        Deliver(reply, out);
+    }
+
+    void Deliver(const Reply& reply, httplib::Response& out) {
+        if (reply.hang) site.Pause(kHangLimit);
+        if (reply.delay_ms > 0) site.Pause(std::chrono::milliseconds(reply.delay_ms));
+        out.status = reply.status;
+        for (const auto& [name, value] : reply.headers) out.headers.emplace(name, value);
+        bool bodiless = reply.status == 204 || reply.status == 304 || reply.status < 200;
+        if (bodiless)
+            out.body.clear();
+        else
+            SetBody(site, reply, out);
+    }
+};
+
+Server::Server(Site& site) : impl(std::make_unique<Impl>(site)) {}
+
+Server::~Server() = default;
+
+int Server::Bind(int port) {
+    if (port == 0)
+        impl->port = impl->http.bind_to_any_port("127.0.0.1");
+    else
+        impl->port = impl->http.bind_to_port("127.0.0.1", port) ? port : -1;
+    return impl->port;
+}
+
+bool Server::Run() { return impl->http.listen_after_bind(); }
+
+void Server::Stop() {
+    impl->site.Stop();
+    impl->http.stop();
+}
+
+}  // namespace sitesim
