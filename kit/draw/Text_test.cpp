@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include "kit/draw/ImageDraw.h"
+#include "kit/draw/PangoFont.h"
+#include "kit/draw/TextUtil.h"
+
+using namespace kit;
+
+namespace {
+
+int Inked(const Image& img, Rect r = Rect(0, 0, 10000, 10000)) {
+    int n = 0;
+    r = r & Rect(img.GetSize());
+    for (int y = r.top; y < r.bottom; y++)
+        for (int x = r.left; x < r.right; x++) n += img[y][x].a > 64;
+    return n;
+}
+
+// Rightmost column holding ink, -1 for none.
+int RightInk(const Image& img) {
+    int right = -1;
+    for (int y = 0; y < img.GetHeight(); y++)
+        for (int x = 0; x < img.GetWidth(); x++)
+            if (img[y][x].a > 64) right = std::max(right, x);
+    return right;
+}
+
+}  // namespace
+
+TEST(Font, MetricsGrowWithHeightAndBoldIsWider) {
+    Font small = StdFont(10), large = StdFont(24);
+    EXPECT_GT(small.GetCy(), 0);
+    EXPECT_GT(large.GetCy(), small.GetCy());
+    EXPECT_GE(large.GetCy(), 24);
+    EXPECT_GT(GetTextSize("Hello world", large).cx, GetTextSize("Hello world", small).cx);
+    EXPECT_GE(GetTextSize("Hello world", StdFont(14).Bold()).cx, GetTextSize("Hello world", StdFont(14)).cx);
+    EXPECT_EQ(GetTextSize("", small), Size(0, small.GetCy()));
+    EXPECT_EQ(GetTextSize("abcdef", small, 3).cx, GetTextSize("abc", small).cx);
+    EXPECT_EQ(GetTextSize(WString(u"abc"), small).cx, GetTextSize("abc", small).cx);
+    EXPECT_GT(small.GetWidth('W'), small.GetWidth('i'));
+}
+
+TEST(Font, FaceNamesBecomeStableIndicesAndCjkFacesMapToAnInstalledFace) {
+    Font a = Font().FaceName("宋体");
+    Font b = Font().FaceName("宋体");
+    EXPECT_EQ(a.GetFace(), b.GetFace());
+    EXPECT_GT(a.GetFace(), Font::MONOSPACE);
+    EXPECT_EQ(a.GetFaceName(), "宋体");
+    EXPECT_EQ(a.GetFamily(), "WenQuanYi Zen Hei");
+    EXPECT_EQ(Font().FaceName("SimSun").GetFamily(), "WenQuanYi Zen Hei");
+    EXPECT_EQ(Font().FaceName("DejaVu Sans").GetFamily(), "DejaVu Sans");
+    EXPECT_EQ(Font(Font::MONOSPACE, 12).GetFamily(), "monospace");
+    EXPECT_EQ(Font::GetFaceName(100000), "");
+}
+
+TEST(Font, StandardFontHeightFollowsSetStdFont) {
+    Font saved = StdFont();
+    SetStdFont(StdFont().Height(15));
+    EXPECT_EQ(Font().GetHeight(), 15);
+    EXPECT_EQ(StdFont().GetHeight(), 15);
+    SetStdFont(saved);
+}
+
+TEST(Text, ChineseInSongTiFacePaintsInk) {
+    Font font = Font().FaceName("宋体").Height(16);
+    String text = "欢迎来到游戏大厅";
+    Size sz = GetTextSize(text, font);
+    EXPECT_GT(sz.cx, 8 * 10);   // eight full-width characters
+    ImageDraw w(sz.cx + 4, sz.cy + 4);
+    w.DrawText(2, 2, text, font, Black());
+    Image img = w;
+    EXPECT_GT(Inked(img), 8 * 20);
+    // Every character has a glyph in the face the renderer picked (no replacement boxes).
+    PangoLayout* layout = NewTextLayout(font, text.c_str(), text.GetLength());
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0);
+    g_object_unref(layout);
+    EXPECT_GT(Inked(img, Rect(0, 0, sz.cx / 2, 100)), 40);
+    EXPECT_GT(Inked(img, Rect(sz.cx / 2, 0, sz.cx + 4, 100)), 40);
+}
+
+TEST(Text, DrawnWidthMatchesMeasuredWidth) {
+    Font font = StdFont(14);
+    String text = "Measured text";
+    ImageDraw w(300, 40);
+    w.DrawText(0, 0, text, font, Black());
+    int right = RightInk(w);
+    int cx = GetTextSize(text, font).cx;
+    EXPECT_LE(right, cx + 1);
+    EXPECT_GE(right, cx - 4);
+}
+
+TEST(Text, EllipsisCutsToWhatFits) {
+    Font font = StdFont(14);
+    String text = "A fairly long caption that cannot fit";
+    int cx = GetTextSize("A fairly", font).cx + 2;
+    ImageDraw w(300, 30);
+    DrawTextEllipsis(w, 0, 0, cx, text, "", font, Black());
+    EXPECT_LE(RightInk(w), cx);
+    ImageDraw dots(300, 30);
+    DrawTextEllipsis(dots, 0, 0, cx, text, "...", font, Black());
+    EXPECT_LE(RightInk(dots), cx);
+    EXPECT_EQ(FitTextBytes(text, 0, font), 0);
+    EXPECT_EQ(FitTextBytes(text, 100000, font), text.GetLength());
+    // Multi-byte characters are never split.
+    String cjk = "游戏大厅";
+    int fit = FitTextBytes(cjk, Font().FaceName("宋体").Height(16).GetWidth(0x6e38) + 1, Font().FaceName("宋体").Height(16));
+    EXPECT_EQ(fit, 3);
+}
+
+TEST(Text, TabAndLineTextBreaksLinesAndWraps) {
+    Font font = StdFont(12);
+    int cy = font.GetCy();
+    EXPECT_EQ(GetTLTextSize("one\ntwo\nthree", font).cy, 3 * cy);
+    EXPECT_EQ(GetTLTextSize("three", font).cx, GetTextSize("three", font).cx);
+    int tab = 4 * font.GetWidth('x');
+    EXPECT_EQ(GetTLTextSize("a\tb", font).cx, tab + GetTextSize("b", font).cx);
+    int cx = GetTextSize("word word", font).cx;
+    EXPECT_EQ(GetTLTextSize("word word word word", font, cx).cy, 2 * cy);
+    ImageDraw w(200, 100);
+    DrawTLText(w, 0, 0, 200, "top\nbottom", font, Black());
+    Image img = w;
+    EXPECT_GT(Inked(img, Rect(0, 0, 200, cy)), 0);
+    EXPECT_GT(Inked(img, Rect(0, cy, 200, 2 * cy)), 0);
+}
+
+TEST(Text, SmartTextTakesItsAccessKeyFromTheAmpersand) {
+    int key = 0;
+    EXPECT_EQ(ExtractAccessKey("&Open", key), "Open");
+    EXPECT_EQ(key, 'O');
+    EXPECT_EQ(ExtractAccessKey("Salt && &pepper", key), "Salt & pepper");
+    EXPECT_EQ(key, 'P');
+    EXPECT_EQ(ExtractAccessKey("plain", key), "plain");
+    EXPECT_EQ(key, 0);
+    Font font = StdFont(12);
+    EXPECT_EQ(GetSmartTextSize("&Open", font), GetTLTextSize("Open", font));
+    // The underline adds ink below the glyphs.
+    ImageDraw plain(100, 30), keyed(100, 30);
+    DrawSmartText(plain, 0, 0, 100, "Open", font, Black());
+    DrawSmartText(keyed, 0, 0, 100, "&Open", font, Black());
+    EXPECT_GT(Inked(keyed), Inked(plain));
+}
+
+TEST(Text, RotatedTextGoesUp) {
+    Font font = StdFont(14);
+    ImageDraw w(40, 120);
+    w.DrawText(10, 110, 900, "Rotated", font, Black());
+    Image img = w;
+    EXPECT_GT(Inked(img, Rect(0, 40, 40, 110)), 20);
+    EXPECT_EQ(Inked(img, Rect(0, 111, 40, 120)), 0);
+}
