@@ -1,0 +1,165 @@
+#include "net/http/BlockingRequest.h"
+#include <algorithm>
+#include "net/cookie/CookieStore.h"
+#include "net/cookie/Url.h"
+#include "net/http/CurlCommon.h"
+#include "net/http/NetSettings.h"
+
+namespace net {
+
+namespace {
+
+constexpr int kMaxRedirects = 10;
+
+struct Transfer {
+    const BlockingRequest* request;
+    BlockingResponse* response;
+};
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    detail::TakeHeaderLine(data, size * count, t->response->headers, t->response->status);
+    return size * count;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    t->response->body.append(data, size * count);
+    t->response->chunks.push_back(size * count);
+    return size * count;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    if (t->request->isAborted && t->request->isAborted()) {
+        t->response->aborted = true;
+        return 1;
+    }
+    return 0;
+}
+
+bool IsWebUrl(const std::string& url, UrlParts& parts) {
+    return ParseUrl(url, parts) && (parts.scheme == "http" || parts.scheme == "https");
+}
+
+// One hop: sends the request to url and reads the whole response.
+CURLcode PerformOne(const BlockingRequest& request, const std::string& url, const std::string& verb,
+                    const std::string& body, const std::vector<HttpHeader>& headers, BlockingResponse& response,
+                    std::string& redirectUrl) {
+    detail::EasyHandle h(curl_easy_init());
+    if (!h) return CURLE_FAILED_INIT;
+    CURL* e = h.get();
+    detail::ApplyCommonOptions(e);
+    Transfer transfer{&request, &response};
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    if (!request.userAgent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, request.userAgent.c_str());
+    if (request.totalTimeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeoutMs));
+
+    if (verb == "HEAD") {
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else if (verb == "POST" || !body.empty()) {
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        if (verb != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, verb.empty() ? "GET" : verb.c_str());
+    } else if (!verb.empty() && verb != "GET") {
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, verb.c_str());
+    }
+
+    curl_slist* list = nullptr;
+    bool hasContentType = false;
+    for (const HttpHeader& hd : headers) {
+        list = curl_slist_append(list, (hd.name + ": " + hd.value).c_str());
+        hasContentType = hasContentType || SameHeaderName(hd.name, "Content-Type");
+    }
+    list = curl_slist_append(list, "Expect:");
+    list = curl_slist_append(list, "Accept:");
+    if (!hasContentType) list = curl_slist_append(list, "Content-Type:");
+    detail::Slist owned(list);
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
+
+    response.headers.Clear();
+    response.body.clear();
+    response.chunks.clear();
+    response.status = 0;
+    CURLcode rc = curl_easy_perform(e);
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) response.contentLength = length;
+    char* location = nullptr;
+    if (curl_easy_getinfo(e, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) redirectUrl = location;
+    if (rc != CURLE_OK) response.error = curl_easy_strerror(rc);
+    return rc;
+}
+
+}  // namespace
+
+bool PerformBlocking(const BlockingRequest& request, BlockingResponse& response) {
+    InitNetwork();
+    response = BlockingResponse();
+    UrlParts origin;
+    if (!IsWebUrl(request.url, origin)) {
+        response.error = "unsupported URL";
+        return false;
+    }
+    std::vector<HttpHeader> headers;
+    for (const HttpHeader& h : request.headers) {
+        if (h.name.empty() || HasLineBreak(h.name) || HasLineBreak(h.value)) continue;
+        headers.push_back(h);
+    }
+    std::string url = request.url, verb = request.verb, body = request.body;
+    for (int hop = 0;; ++hop) {
+        if (request.isAborted && request.isAborted()) {
+            response.aborted = true;
+            return false;
+        }
+        UrlParts here;
+        IsWebUrl(url, here);
+        std::vector<HttpHeader> sent = headers;
+        if (request.useCookies) {
+            std::string jar = Cookies().GetCookieHeader(url);
+            if (!jar.empty()) {
+                auto own = std::find_if(sent.begin(), sent.end(), [](const HttpHeader& h) {
+                    return SameHeaderName(h.name, "Cookie");
+                });
+                if (own != sent.end())
+                    own->value = jar + "; " + own->value;
+                else
+                    sent.push_back({"Cookie", jar});
+            }
+        }
+        std::string next;
+        CURLcode rc = PerformOne(request, url, verb, body, sent, response, next);
+        response.finalUrl = url;
+        if (request.useCookies)
+            for (const std::string& c : response.headers.GetAll("Set-Cookie")) Cookies().SetCookieText(url, c);
+        if (rc != CURLE_OK) return false;
+        response.complete = true;
+        UrlParts target;
+        if (!request.followRedirects || !detail::IsRedirect(response.status) || next.empty() ||
+            !IsWebUrl(next, target) || hop >= kMaxRedirects)
+            return true;
+        // Never carry the caller's cookie or referer to another host.
+        if (target.host != origin.host) {
+            headers.erase(std::remove_if(headers.begin(), headers.end(), [](const HttpHeader& h) {
+                return SameHeaderName(h.name, "Cookie") || SameHeaderName(h.name, "Referer");
+            }), headers.end());
+        }
+        if (response.status == 303 || ((response.status == 301 || response.status == 302) && verb == "POST")) {
+            if (verb != "HEAD") verb = "GET";
+            body.clear();
+            headers.erase(std::remove_if(headers.begin(), headers.end(), [](const HttpHeader& h) {
+                return SameHeaderName(h.name, "Content-Type");
+            }), headers.end());
+        }
+        url = next;
+        response.complete = false;
+    }
+}
+
+}  // namespace net

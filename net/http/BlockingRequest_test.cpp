@@ -1,0 +1,135 @@
+#include "net/http/BlockingRequest.h"
+#include <gtest/gtest.h>
+#include <atomic>
+#include "net/cookie/CookieStore.h"
+#include "net/http/NetSettings.h"
+#include "sitesim/fixture/SiteSim.h"
+
+namespace {
+
+class BlockingRequestTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { sim = new sitesim::SiteSim; }
+    static void TearDownTestSuite() {
+        delete sim;
+        sim = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(sim->Running()) << sim->Error();
+        sim->Clear();
+        sim->ClearFaults();
+        net::SetProxy("");
+        net::SetNetTimeouts({});
+        net::Cookies().Clear();
+    }
+    void TearDown() override {
+        net::SetProxy("");
+        net::SetNetTimeouts({});
+    }
+    static net::BlockingResponse Get(const std::string& url, bool follow = false) {
+        net::BlockingRequest r;
+        r.url = url;
+        r.followRedirects = follow;
+        net::BlockingResponse out;
+        net::PerformBlocking(r, out);
+        return out;
+    }
+    static inline sitesim::SiteSim* sim = nullptr;
+};
+
+TEST_F(BlockingRequestTest, StatusCodesAndBodies) {
+    for (int code : {200, 204, 404, 500}) {
+        auto r = Get(sim->BaseUrl() + "/status/" + std::to_string(code) + "?body=x");
+        EXPECT_EQ(r.status, code);
+        EXPECT_TRUE(r.complete);
+    }
+    auto chunked = Get(sim->BaseUrl() + "/bytes?size=5000&chunked=1");
+    EXPECT_EQ(chunked.body.size(), 5000u);
+    EXPECT_EQ(chunked.contentLength, -1);
+    auto sized = Get(sim->BaseUrl() + "/bytes?size=10");
+    EXPECT_EQ(sized.contentLength, 10);
+    EXPECT_EQ(sized.body, "abcdefghij");
+}
+
+TEST_F(BlockingRequestTest, SendsVerbHeadersBodyAndQueryAsGiven) {
+    net::BlockingRequest r;
+    r.url = sim->BaseUrl() + "/echo?a=1&b=2";
+    r.verb = "POST";
+    r.body = "x=1";
+    r.userAgent = "TavLinClient";
+    r.headers = {{"X-One", "1"}, {"X-Bad", "a\r\nX-Injected: 1"}};
+    net::BlockingResponse out;
+    ASSERT_TRUE(net::PerformBlocking(r, out));
+    auto seen = sim->Requests("/echo");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_EQ(seen[0].query, "a=1&b=2");
+    EXPECT_EQ(seen[0].body, "x=1");
+    EXPECT_EQ(seen[0].Header("Content-Length"), "3");
+    EXPECT_FALSE(seen[0].HasHeader("Content-Type"));
+    EXPECT_EQ(seen[0].Header("User-Agent"), "TavLinClient");
+    EXPECT_EQ(seen[0].Header("X-One"), "1");
+    EXPECT_FALSE(seen[0].HasHeader("X-Bad"));
+    EXPECT_FALSE(seen[0].HasHeader("X-Injected"));
+}
+
+TEST_F(BlockingRequestTest, RedirectsFollowedOnlyWhenAskedAndOnlyToWebSchemes) {
+    std::string to = sim->BaseUrl() + "/status/200?body=landed";
+    std::string redirect = sim->BaseUrl() + "/redirect?to=" + sitesim::EscapeQuery(to);
+    auto kept = Get(redirect);
+    EXPECT_EQ(kept.status, 302);
+    EXPECT_EQ(kept.headers.Get("Location"), to);
+    auto followed = Get(redirect, true);
+    EXPECT_EQ(followed.status, 200);
+    EXPECT_EQ(followed.body, "landed");
+    auto file = Get(sim->BaseUrl() + "/redirect?to=file%3A%2F%2F%2Fetc%2Fpasswd", true);
+    EXPECT_EQ(file.status, 302);
+    net::BlockingResponse ftp = Get("ftp://127.0.0.1/");
+    EXPECT_EQ(ftp.status, 0);
+}
+
+TEST_F(BlockingRequestTest, CookiesAreCollectedSentAndKeptFromForeignHosts) {
+    net::SetProxy(sim->ProxyUrl());
+    auto set = Get(sitesim::SiteSim::Url("www", "/cookies?set=a%3D1%3B%20path%3D%2F&set=b%3D2&long=3000"));
+    EXPECT_EQ(set.headers.GetAll("Set-Cookie").size(), 3u);
+    auto back = Get(sitesim::SiteSim::Url("game.www", "/cookies"));
+    EXPECT_NE(back.body.find("a=1"), std::string::npos);
+    EXPECT_NE(back.body.find("long=" + std::string(3000, 'x')), std::string::npos);
+
+    // A caller's Cookie and Referer stay on the first host when a redirect leaves it.
+    net::BlockingRequest r;
+    r.url = sitesim::SiteSim::Url("www", "/redirect?to=" +
+                                             sitesim::EscapeQuery("http://other.site.test/echo"));
+    r.followRedirects = true;
+    r.headers = {{"Cookie", "secret=1"}, {"Referer", "http://www.site.test/"}};
+    net::BlockingResponse out;
+    ASSERT_TRUE(net::PerformBlocking(r, out));
+    EXPECT_EQ(out.status, 200);
+    auto first = sim->Requests("/redirect");
+    auto second = sim->Requests("/echo");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(first[0].Header("Cookie").find("secret=1"), std::string::npos);
+    EXPECT_FALSE(second[0].HasHeader("Cookie"));
+    EXPECT_FALSE(second[0].HasHeader("Referer"));
+}
+
+TEST_F(BlockingRequestTest, StalledServerAndAbortEndTheRequest) {
+    net::SetNetTimeouts({5000, 1000});
+    auto stalled = Get(sim->BaseUrl() + "/hang");
+    EXPECT_FALSE(stalled.complete);
+    EXPECT_EQ(stalled.status, 0);
+    sim->Release();
+
+    std::atomic<bool> stop{false};
+    net::BlockingRequest r;
+    r.url = sim->BaseUrl() + "/bytes?size=100000&trickle_bytes=100&trickle_ms=50";
+    int calls = 0;
+    r.isAborted = [&] { return ++calls > 3 || stop.load(); };
+    net::BlockingResponse out;
+    EXPECT_FALSE(net::PerformBlocking(r, out));
+    EXPECT_TRUE(out.aborted);
+    EXPECT_LT(out.body.size(), 100000u);
+}
+
+}  // namespace

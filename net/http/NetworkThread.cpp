@@ -1,0 +1,82 @@
+#include "net/http/NetworkThread.h"
+#include <map>
+#include <vector>
+#include "net/http/CurlCommon.h"
+#include "net/http/EngineInternal.h"
+#include "net/http/HttpClient.h"
+#include "net/http/NetSettings.h"
+
+namespace net {
+
+NetworkThread::Engine::Engine() {
+    InitNetwork();
+    multi = curl_multi_init();
+}
+
+NetworkThread::Engine::~Engine() {
+    curl_multi_cleanup(multi);
+}
+
+void NetworkThread::Engine::Wait(int cms) {
+    int wait = cms < 0 ? 1000 : cms;
+    long curlWait = -1;
+    curl_multi_timeout(multi, &curlWait);
+    if (curlWait >= 0 && curlWait < wait) wait = static_cast<int>(curlWait);
+    curl_multi_poll(multi, nullptr, 0, wait, nullptr);
+}
+
+void NetworkThread::Engine::WakeUp() {
+    curl_multi_wakeup(multi);
+}
+
+void NetworkThread::Engine::Add(CURL* easy, HttpClient* client) {
+    transfers[easy] = client;
+    curl_multi_add_handle(multi, easy);
+}
+
+void NetworkThread::Engine::Remove(CURL* easy) {
+    curl_multi_remove_handle(multi, easy);
+    transfers.erase(easy);
+}
+
+void NetworkThread::Engine::Drive() {
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        CURLcode result = msg->data.result;
+        auto it = transfers.find(easy);
+        if (it != transfers.end()) it->second->OnTransferDone(result);
+    }
+}
+
+void NetworkThread::Engine::DetachAll() {
+    std::vector<HttpClient*> clients;
+    for (auto& [easy, client] : transfers) clients.push_back(client);
+    for (HttpClient* c : clients) c->RemoveTransfer();
+}
+
+NetworkThread::NetworkThread() : NetworkThread(new Engine) {}
+
+NetworkThread::NetworkThread(Engine* e) : sys::Thread(std::unique_ptr<sys::Waiter>(e)), engine(e) {
+    SetName("network");
+}
+
+NetworkThread::~NetworkThread() {
+    Stop();
+    engine->DetachAll();
+}
+
+void NetworkThread::Run() {
+    while (!IsQuitting()) {
+        sys::Message msg;
+        while (!IsQuitting() && Get(&msg, 0)) Dispatch(&msg);
+        if (IsQuitting()) break;
+        engine->Drive();
+        engine->Wait(DelayToNext());
+    }
+}
+
+}  // namespace net
