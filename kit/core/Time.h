@@ -81,6 +81,9 @@ struct Time : Date {
 
 inline Time operator+(Time t, int64 seconds) { return t += seconds; }
 inline Time operator-(Time t, int64 seconds) { return t -= seconds; }
+// Exact int forms, so `t + 5` does not also match Date's day arithmetic.
+inline Time operator+(Time t, int seconds) { return t += seconds; }
+inline Time operator-(Time t, int seconds) { return t -= seconds; }
 inline int64 operator-(const Time& a, const Time& b) { return a.Get() - b.Get(); }
 
 // Local time and date of the system clock.

@@ -62,6 +62,9 @@ TEST(Time, SecondCountMatchesUnixOffset) {
     Time t = Time::FromSeconds(Time(2024, 2, 29, 23, 59, 59).Get() + 1);
     EXPECT_EQ(t, Time(2024, 3, 1, 0, 0, 0));
     EXPECT_EQ(Time(2024, 3, 1) - Time(2024, 2, 29, 23, 59, 59), 1);
+    EXPECT_EQ(Time(2024, 3, 1) - 1, Time(2024, 2, 29, 23, 59, 59));  // seconds, not days
+    EXPECT_EQ(Time(2024, 3, 1) + 86400, Time(2024, 3, 2));
+    EXPECT_EQ(Time(2024, 3, 1) + int64(60), Time(2024, 3, 1, 0, 1, 0));
     EXPECT_EQ(AsString(Time(2024, 3, 1, 7, 5, 9)), "2024-03-01 07:05:09");
     EXPECT_EQ(AsString(Time()), "");
 }

@@ -136,6 +136,7 @@ bool Value::operator==(const Value& b) const {
         if (data.index() != 4 && b.data.index() != 4) return ToInt64() == b.ToInt64();
         return ToDouble() == b.ToDouble();
     }
+    if (IsDateTime(*this) && IsDateTime(b)) return ToTime() == b.ToTime();
     if (data.index() != b.data.index()) return false;
     if (const RichValueRep* r = GetRich()) {
         const RichValueRep* s = b.GetRich();

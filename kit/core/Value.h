@@ -167,8 +167,8 @@ public:
     operator Date() const { return ToDate(); }
     operator Time() const { return ToTime(); }
 
-    // Equality: two Nulls are equal whatever their kinds; numbers compare by value; otherwise
-    // kinds must match.
+    // Equality: two Nulls are equal whatever their kinds; numbers compare by value, a Date
+    // equals the Time at its midnight; otherwise kinds must match.
     bool operator==(const Value& b) const;
     // Total order for sorting: Null first, then numbers, texts, dates and times, colours, others
     // by kind. Answers -1, 0 or 1.

@@ -69,6 +69,8 @@ TEST(Value, EqualityOrderAndText) {
     EXPECT_TRUE(Value(1) == 1);
     EXPECT_FALSE(Value(1) == Value("1"));
     EXPECT_NE(Value("a"), Value("b"));
+    EXPECT_EQ(Value(Date(2020, 1, 1)), Value(Time(2020, 1, 1)));
+    EXPECT_NE(Value(Date(2020, 1, 1)), Value(Time(2020, 1, 1, 0, 0, 1)));
 
     std::vector<Value> v = {Value("b"), Value(2.5), Value(), Value(Date(2020, 1, 1)), Value(1), Value("a")};
     std::sort(v.begin(), v.end());
