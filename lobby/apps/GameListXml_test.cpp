@@ -1,0 +1,91 @@
+#include "lobby/apps/GameListXml.h"
+
+#include <gtest/gtest.h>
+
+namespace lobby {
+namespace {
+
+const char kList[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<gamelist>
+  <app><id>7</id><name>根游戏</name><url>http://apps.site.test/7</url></app>
+  <type name="角色扮演">
+    <app><id> 101abc</id><name>星际农场</name><logo>http://img.site.test/101.png</logo>
+         <logo75>http://img.site.test/101-75.png</logo75><url>http://apps.site.test/101</url><extra>x</extra></app>
+    <app><id>-5</id><name>负</name></app>
+    <note><app><id>999</id></app></note>
+  </type>
+  <type>
+    <app><id>x1</id></app>
+    <type name="a"><app><id>1</id></app><app><id>2</id></app></type>
+    <type name="b"><app><id>3</id></app></type>
+  </type>
+</gamelist>)";
+
+TEST(GameListXml, BuildsTheGroupTree) {
+    GameListModel model;
+    model.root.name = "kept";
+    model.root.items.push_back(AppItem{42, "", "", "old", ""});
+    ASSERT_TRUE(ParseGameListXml(kList, model));
+    const AppGroup& root = model.root;
+    EXPECT_EQ(root.name, "kept");
+    ASSERT_EQ(root.items.size(), 1u);
+    EXPECT_EQ(root.items[0].id, 7);
+    EXPECT_EQ(root.count, 1);
+    ASSERT_EQ(root.subgroups.size(), 2u);
+
+    const AppGroup& rpg = root.subgroups[0];
+    EXPECT_EQ(rpg.name, "角色扮演");
+    EXPECT_EQ(rpg.count, 2);
+    ASSERT_EQ(rpg.items.size(), 2u);  // the "app" inside "note" is skipped with it
+    EXPECT_EQ(rpg.items[0].id, 101);
+    EXPECT_EQ(rpg.items[0].name, "星际农场");
+    EXPECT_EQ(rpg.items[0].logo, "http://img.site.test/101.png");
+    EXPECT_EQ(rpg.items[0].logo75, "http://img.site.test/101-75.png");
+    EXPECT_EQ(rpg.items[0].url, "http://apps.site.test/101");
+    EXPECT_EQ(rpg.items[1].id, -5);
+    EXPECT_EQ(rpg.items[1].url, "");
+
+    const AppGroup& nested = root.subgroups[1];
+    EXPECT_EQ(nested.name, "type_no_name");
+    EXPECT_EQ(nested.count, 3);  // sum of sub-groups; its own direct game is not counted
+    ASSERT_EQ(nested.items.size(), 1u);
+    EXPECT_EQ(nested.items[0].id, 0);
+    EXPECT_EQ(nested.subgroups[0].count, 2);
+    EXPECT_EQ(nested.subgroups[1].count, 1);
+
+    EXPECT_EQ(FindAppInGroup(3, root), &nested.subgroups[1].items[0]);
+    EXPECT_EQ(FindAppInGroup(12345, root), nullptr);
+}
+
+TEST(GameListXml, RejectsOtherDocumentsUnchanged) {
+    const char* bad[] = {"", "not xml", "<gamelist><app></gamelist>", "<menulist host=\"x\"/>"};
+    for (const char* text : bad) {
+        GameListModel model;
+        model.root.items.push_back(AppItem{1, "", "", "keep", ""});
+        EXPECT_FALSE(ParseGameListXml(text, model)) << text;
+        ASSERT_EQ(model.root.items.size(), 1u);
+        EXPECT_EQ(model.root.items[0].name, "keep");
+    }
+    GameListModel empty;
+    empty.root.items.push_back(AppItem{});
+    EXPECT_TRUE(ParseGameListXml("<gamelist/>", empty));
+    EXPECT_TRUE(empty.root.items.empty());
+}
+
+TEST(GameListXml, ExternalEntitiesAreNeverLoaded) {
+    auto tree = ParseXmlTree("<!DOCTYPE g [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><g>&e;</g>");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->text, "");
+}
+
+TEST(GameListXml, LeadingIntegers) {
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {{"42", 42}, {"  +17x", 17}, {"-3", -3}, {"abc", 0}, {"", 0}, {"99999999999", 2147483647},
+                 {"-99999999999", -2147483647 - 1}};
+    for (const Case& c : cases) EXPECT_EQ(ParseLeadingInt(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace lobby

@@ -1,0 +1,95 @@
+#include "lobby/apps/XmlTree.h"
+
+#include <expat.h>
+
+#include <climits>
+#include <memory>
+
+namespace lobby {
+namespace {
+
+constexpr int kMaxDepth = 256;
+
+struct Builder {
+    XmlElement root;
+    std::vector<XmlElement*> open;
+    bool haveRoot = false;
+    bool tooDeep = false;
+    XML_Parser parser = nullptr;
+};
+
+void OnStart(void* data, const XML_Char* name, const XML_Char** attrs) {
+    auto* b = static_cast<Builder*>(data);
+    if (int(b->open.size()) >= kMaxDepth) {
+        b->tooDeep = true;
+        XML_StopParser(b->parser, XML_FALSE);
+        return;
+    }
+    XmlElement* element;
+    if (b->open.empty()) {
+        element = &b->root;
+        b->haveRoot = true;
+    } else {
+        element = &b->open.back()->children.emplace_back();
+    }
+    element->name = name;
+    for (int i = 0; attrs[i]; i += 2) element->attributes[attrs[i]] = attrs[i + 1];
+    b->open.push_back(element);
+}
+
+void OnEnd(void* data, const XML_Char*) { static_cast<Builder*>(data)->open.pop_back(); }
+
+void OnText(void* data, const XML_Char* s, int len) {
+    auto* b = static_cast<Builder*>(data);
+    if (!b->open.empty()) b->open.back()->text.append(s, size_t(len));
+}
+
+struct ParserFree {
+    void operator()(XML_Parser p) const { XML_ParserFree(p); }
+};
+
+}  // namespace
+
+const XmlElement* XmlElement::FindChild(std::string_view childName) const {
+    for (const XmlElement& child : children)
+        if (child.name == childName) return &child;
+    return nullptr;
+}
+
+const std::string* XmlElement::FindAttribute(const std::string& attribute) const {
+    auto it = attributes.find(attribute);
+    return it == attributes.end() ? nullptr : &it->second;
+}
+
+std::optional<XmlElement> ParseXmlTree(std::string_view text) {
+    if (text.size() > size_t(INT_MAX)) return std::nullopt;
+    std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFree> parser(XML_ParserCreate("UTF-8"));
+    if (!parser) return std::nullopt;
+    Builder b;
+    b.parser = parser.get();
+    XML_SetUserData(parser.get(), &b);
+    XML_SetElementHandler(parser.get(), OnStart, OnEnd);
+    XML_SetCharacterDataHandler(parser.get(), OnText);
+    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+    if (XML_Parse(parser.get(), text.data(), int(text.size()), XML_TRUE) != XML_STATUS_OK || b.tooDeep || !b.haveRoot)
+        return std::nullopt;
+    return std::move(b.root);
+}
+
+int ParseLeadingInt(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                               text[i] == '\v' || text[i] == '\f'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > INT_MAX) value = INT_MAX + 1LL;  // saturate; the sign decides below
+    }
+    if (negative) return value > INT_MAX ? INT_MIN : int(-value);
+    return value > INT_MAX ? INT_MAX : int(value);
+}
+
+}  // namespace lobby

@@ -1,0 +1,29 @@
+#pragma once
+// A small element tree parsed with expat, for the site's catalogue answers.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lobby {
+
+struct XmlElement {
+    std::string name;
+    std::map<std::string, std::string> attributes;
+    std::string text;  // character data directly inside the element, concatenated
+    std::vector<XmlElement> children;
+
+    const XmlElement* FindChild(std::string_view childName) const;
+    const std::string* FindAttribute(const std::string& attribute) const;
+};
+
+// The document's root element; nullopt when the text is not well-formed XML. External entities
+// are never loaded, and expat's entity-expansion limits apply.
+std::optional<XmlElement> ParseXmlTree(std::string_view text);
+
+// The leading integer of a text: optional blanks and sign, then decimal digits; 0 without digits.
+int ParseLeadingInt(std::string_view text);
+
+}  // namespace lobby
