@@ -1,0 +1,124 @@
+#include "base/http/HttpReq.h"
+#include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
+#include "net/cookie/CookieStore.h"
+#include "net/http/NetSettings.h"
+#include "sitesim/fixture/SiteSim.h"
+
+namespace {
+
+class HttpReqTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { sim = new sitesim::SiteSim; }
+    static void TearDownTestSuite() {
+        delete sim;
+        sim = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(sim->Running()) << sim->Error();
+        sim->Clear();
+        net::Cookies().Clear();
+    }
+    std::string Url(const std::string& path) { return sim->BaseUrl() + path; }
+    static inline sitesim::SiteSim* sim = nullptr;
+};
+
+TEST_F(HttpReqTest, RefusesOtherSchemesAndOverlongPaths) {
+    for (std::string url : {std::string("ftp://127.0.0.1/x"), std::string("HTTP://127.0.0.1/"),
+                            Url("/echo?" + std::string(300, 'q'))}) {
+        qvbase::HttpReq r;
+        r.SetUrl(url.c_str());
+        r.Send();
+        EXPECT_EQ(r.GetStatusCode(), 0) << url;
+    }
+    EXPECT_EQ(sim->Hits("/echo"), 0);
+}
+
+TEST_F(HttpReqTest, SendsTheFilteredHeadersVerbBodyAndQuery) {
+    qvbase::HttpReq r;
+    r.SetUrl(Url("/echo?x=1").c_str());
+    r.SetVerb("POST");
+    r.SetPostData("abc");
+    r.SetHeader("Content-Type", "text/plain");
+    r.SetHeader("Cookie", "k=v");
+    r.SetHeader("Bad\x80Name", "1");
+    r.SetHeader("Quo\"te", "1");
+    r.SetHeader("X-Split", "a\r\nX-Injected: 1");
+    r.Send();
+    EXPECT_EQ(r.GetStatusCode(), 200);
+    auto seen = sim->Requests("/echo");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_EQ(seen[0].query, "x=1");
+    EXPECT_EQ(seen[0].body, "abc");
+    EXPECT_EQ(seen[0].Header("Content-Type"), "text/plain");
+    EXPECT_EQ(seen[0].Header("Cookie"), "k=v");
+    EXPECT_EQ(seen[0].Header("User-Agent"), "TavLinClient");
+    EXPECT_EQ(seen[0].headers.size(), 5u);  // Host, Content-Length, Content-Type, Cookie, User-Agent
+    EXPECT_FALSE(seen[0].HasHeader("X-Injected"));
+
+    qvbase::HttpReq get;
+    get.SetUrl(Url("/echo").c_str());
+    get.Send();
+    EXPECT_EQ(sim->Requests("/echo").back().method, "GET");
+}
+
+TEST_F(HttpReqTest, RedirectLocationAndEverySetCookie) {
+    qvbase::HttpReq r;
+    r.SetUrl(Url("/status/302?location=http%3A%2F%2Fwww.site.test%2Fnext").c_str());
+    r.Send();
+    EXPECT_EQ(r.GetStatusCode(), 302);
+    EXPECT_EQ(r.QueryHeader(qvbase::HTTP_QUERY_LOCATION), "http://www.site.test/next");
+
+    qvbase::HttpReq c;
+    c.SetUrl(Url("/cookies?set=t%3DT1&set=id%3D42&long=600").c_str());
+    c.Send();
+    EXPECT_EQ(c.QueryHeader(qvbase::HTTP_QUERY_SET_COOKIE), "t=T1;id=42;long=" + std::string(600, 'x') + "; Path=/");
+    EXPECT_NE(net::Cookies().GetCookieHeader(Url("/")).find("id=42"), std::string::npos);
+}
+
+TEST_F(HttpReqTest, ReadBodyReportsWholeBodies) {
+    struct Case { const char* path; size_t size; bool whole; } cases[] = {
+        {"/bytes?size=10", 10, true},
+        {"/bytes?size=70000&chunked=1", 70000, true},
+        {"/bytes?size=1000&cut_after=100", 100, false},
+    };
+    for (const Case& c : cases) {
+        qvbase::HttpReq r;
+        r.SetUrl(Url(c.path).c_str());
+        r.Send();
+        EXPECT_EQ(r.ReadBody(), c.whole) << c.path;
+        EXPECT_EQ(r.GetResponseBody().size(), c.size) << c.path;
+    }
+}
+
+TEST_F(HttpReqTest, DownloadsFailCleanlyAndReplaceOnlyWhenComplete) {
+    std::string out = "old";
+    EXPECT_FALSE(qvbase::DownloadToString(Url("/status/404"), out, 0));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(qvbase::DownloadToString(Url("/bytes?size=1000&cut_after=10"), out, 0));
+    ASSERT_TRUE(qvbase::DownloadToString(Url("/bytes?size=3"), out, 0));
+    EXPECT_EQ(out, "abc");
+    EXPECT_EQ(sim->Requests("/bytes").back().Header("Cache-Control"), "no-cache");
+    EXPECT_FALSE(sim->Requests("/bytes").back().HasHeader("User-Agent"));
+
+    char dir[] = "/tmp/downloadXXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    std::string target = std::string(dir) + "/package.zip";
+    std::ofstream(target) << "previous";
+    EXPECT_FALSE(qvbase::DownloadToFile(Url("/status/500"), target, 0));
+    std::stringstream kept;
+    kept << std::ifstream(target).rdbuf();
+    EXPECT_EQ(kept.str(), "previous");
+    ASSERT_TRUE(qvbase::DownloadToFile(Url("/bytes?size=5"), target, 0));
+    std::stringstream now;
+    now << std::ifstream(target).rdbuf();
+    EXPECT_EQ(now.str(), "abcde");
+    sim->Clear();
+    EXPECT_FALSE(qvbase::DownloadToFile(Url("/bytes?size=5"), "/proc/no-such-folder/f", 0));
+    EXPECT_EQ(sim->Hits("/bytes"), 0);
+    std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+}  // namespace
