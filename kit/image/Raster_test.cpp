@@ -1,0 +1,329 @@
+#include "kit/image/Raster.h"
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <zlib.h>
+#include <cstdio>
+#include <functional>
+#include <vector>
+#include "kit/image/ImageBuffer.h"
+#include "kit/image/ImageOps.h"
+#include "kit/image/PNGEncoder.h"
+
+using namespace kit;
+
+namespace {
+
+// Little-endian byte builder for hand-made files.
+struct Bytes {
+    std::string s;
+    Bytes& u8(int v) { s.push_back(char(v)); return *this; }
+    Bytes& u16(int v) { return u8(v & 0xff).u8((v >> 8) & 0xff); }
+    Bytes& u32(std::uint32_t v) { return u16(int(v & 0xffff)).u16(int(v >> 16)); }
+    Bytes& raw(std::string_view d) { s.append(d); return *this; }
+};
+
+// Four pixels: red, green / blue, half-transparent white (straight alpha 128).
+Image Quad() {
+    ImageBuffer b(2, 2);
+    b[0][0] = ToRGBA(LtRed());
+    b[0][1] = ToRGBA(LtGreen());
+    b[1][0] = ToRGBA(LtBlue());
+    b[1][1] = ToRGBA(White(), 128);
+    return Image(b);
+}
+
+std::string Dib(int w, int h, int bpp, std::uint32_t compression, const std::string& palette_and_bits,
+                std::uint32_t colors = 0) {
+    Bytes b;
+    b.u32(40).u32(std::uint32_t(w)).u32(std::uint32_t(h)).u16(1).u16(bpp).u32(compression).u32(0).u32(0).u32(0)
+        .u32(colors).u32(0);
+    return b.s + palette_and_bits;
+}
+
+std::string Bmp(const std::string& dib, std::uint32_t bits_at) {
+    Bytes b;
+    b.raw("BM").u32(std::uint32_t(14 + dib.size())).u32(0).u32(bits_at);
+    return b.s + dib;
+}
+
+// 2×2, 24 bits, bottom-up: rows of 6 bytes padded to 8.
+std::string Bmp24() {
+    Bytes px;
+    px.u8(255).u8(0).u8(0).u8(255).u8(255).u8(255).u16(0);   // bottom row: blue, white
+    px.u8(0).u8(0).u8(255).u8(0).u8(255).u8(0).u16(0);       // top row: red, green
+    return Bmp(Dib(2, 2, 24, 0, px.s), 54);
+}
+
+// 2×2 top-down, 8 bits with a two-entry palette.
+std::string Bmp8() {
+    Bytes pal;
+    pal.u32(0x00ff0000).u32(0x0000ff00);   // 0x00RRGGBB: red, green
+    Bytes px;
+    px.u8(0).u8(1).u16(0).u8(1).u8(0).u16(0);
+    return Bmp(Dib(2, -2, 8, 0, pal.s + px.s, 2), 54 + 8);
+}
+
+// 2×1 with 32 bits and bit-field masks including alpha.
+std::string Bmp32Alpha() {
+    Bytes masks;
+    masks.u32(0x00ff0000).u32(0x0000ff00).u32(0x000000ff).u32(0xff000000);
+    Bytes px;
+    px.u32(0x80ffffff).u32(0xff000000);
+    std::string dib = Dib(2, 1, 32, 6, masks.s + px.s);
+    return Bmp(dib, 54 + 16);
+}
+
+// 1-bit 10×1, palette black/white, pattern 1010101010.
+std::string Bmp1() {
+    Bytes pal;
+    pal.u32(0).u32(0x00ffffff);
+    Bytes px;
+    px.u8(0xaa).u8(0x80).u16(0);
+    return Bmp(Dib(10, 1, 1, 0, pal.s + px.s, 2), 54 + 8);
+}
+
+// A 32-bit icon entry with alpha (2×2), plus its AND mask.
+std::string IconDib32() {
+    Bytes px;
+    px.u32(0xff0000ff).u32(0x00000000);   // bottom row: blue opaque, transparent
+    px.u32(0xffff0000).u32(0xff00ff00);   // top row: red, green
+    Bytes mask;
+    mask.u32(0).u32(0);
+    return Dib(2, 4, 32, 0, px.s + mask.s);
+}
+
+// A 4-bit icon without alpha: the AND mask makes the right column transparent.
+std::string IconDib4() {
+    Bytes pal;
+    for (std::uint32_t c : {0x00ff0000u, 0x0000ff00u}) pal.u32(c);
+    Bytes px;
+    px.u8(0x01).u8(0).u16(0).u8(0x10).u8(0).u16(0);
+    Bytes mask;
+    mask.u32(0x40).u32(0x40);   // 0x40: the second pixel of each row
+    return Dib(2, 4, 4, 0, pal.s + px.s + mask.s, 2);
+}
+
+std::string Ico(int type, std::vector<std::pair<std::string, int>> entries, Point hotspot = Point()) {
+    Bytes b;
+    b.u16(0).u16(type).u16(int(entries.size()));
+    std::uint32_t at = 6 + 16 * std::uint32_t(entries.size());
+    std::string data;
+    for (auto& [e, size] : entries) {
+        b.u8(size).u8(size).u8(0).u8(0).u16(type == 2 ? hotspot.x : 1).u16(type == 2 ? hotspot.y : 32)
+            .u32(std::uint32_t(e.size())).u32(at + std::uint32_t(data.size()));
+        data += e;
+    }
+    return b.s + data;
+}
+
+// GIF of w×h with a 4-colour table; codes stay 3 bits by clearing after every two.
+std::string Gif(int w, int h, const std::vector<int>& indices, int transparent = -1, bool truncate_data = false) {
+    Bytes b;
+    b.raw("GIF89a").u16(w).u16(h).u8(0x81).u8(0).u8(0);
+    for (Color c : {LtRed(), LtGreen(), LtBlue(), White()}) b.u8(c.GetR()).u8(c.GetG()).u8(c.GetB());
+    if (transparent >= 0) b.u8(0x21).u8(0xf9).u8(4).u8(1).u16(0).u8(transparent).u8(0);
+    b.u8(0x2c).u16(0).u16(0).u16(w).u16(h).u8(0).u8(2);
+    std::vector<int> codes;
+    for (size_t i = 0; i < indices.size(); i++) {
+        if (i % 2 == 0) codes.push_back(4);
+        codes.push_back(indices[i]);
+    }
+    codes.push_back(5);
+    std::string packed;
+    std::uint32_t acc = 0;
+    int bits = 0;
+    for (int c : codes) {
+        acc |= std::uint32_t(c) << bits;
+        bits += 3;
+        while (bits >= 8) { packed.push_back(char(acc & 0xff)); acc >>= 8; bits -= 8; }
+    }
+    if (bits) packed.push_back(char(acc));
+    if (truncate_data) packed.resize(packed.size() / 2);
+    b.u8(int(packed.size())).raw(packed).u8(0).u8(0x3b);
+    return b.s;
+}
+
+std::string EncodeJpeg(const Image& img, int quality = 95) {
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = JDIMENSION(img.GetWidth());
+    c.image_height = JDIMENSION(img.GetHeight());
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, quality, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(size_t(img.GetWidth()) * 3);
+    for (int y = 0; y < img.GetHeight(); y++) {
+        for (int x = 0; x < img.GetWidth(); x++) {
+            RGBA p = img[y][x];
+            row[size_t(x) * 3] = p.r;
+            row[size_t(x) * 3 + 1] = p.g;
+            row[size_t(x) * 3 + 2] = p.b;
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::string s(reinterpret_cast<char*>(out), size);
+    free(out);
+    return s;
+}
+
+// A PNG whose header claims the given size (valid CRC, no pixel data to speak of).
+std::string PngHeaderOnly(std::uint32_t w, std::uint32_t h) {
+    auto be32 = [](std::string& s, std::uint32_t v) {
+        for (int i = 3; i >= 0; i--) s.push_back(char((v >> (8 * i)) & 0xff));
+    };
+    std::string ihdr = "IHDR";
+    be32(ihdr, w);
+    be32(ihdr, h);
+    ihdr += std::string("\x08\x06\x00\x00\x00", 5);
+    std::string s = "\x89PNG\r\n\x1a\n";
+    be32(s, 13);
+    s += ihdr;
+    be32(s, std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(ihdr.data()), uInt(ihdr.size()))));
+    return s;
+}
+
+std::string PatchJpegSize(std::string jpg, int w, int h) {
+    size_t at = jpg.find("\xff\xc0");
+    if (at == std::string::npos) return "";
+    jpg[at + 5] = char(h >> 8);
+    jpg[at + 6] = char(h & 0xff);
+    jpg[at + 7] = char(w >> 8);
+    jpg[at + 8] = char(w & 0xff);
+    return jpg;
+}
+
+Image Gradient(int cx, int cy) {
+    ImageBuffer b(cx, cy);
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++) b[y][x] = RGBA{std::uint8_t(x * 8), std::uint8_t(y * 8), 128, 255};
+    return Image(b);
+}
+
+bool Near(RGBA a, RGBA b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+           std::abs(a.a - b.a) <= tolerance;
+}
+
+}  // namespace
+
+TEST(Raster, ValidFilesDecodeToTheirPixels) {
+    Image quad = Quad();
+    std::string png = PNGEncoder().SaveString(quad);
+    struct Case {
+        const char* name;
+        std::string data;
+        Size size;
+        std::vector<std::pair<Point, RGBA>> probes;
+    };
+    RGBA red = ToRGBA(LtRed()), green = ToRGBA(LtGreen()), blue = ToRGBA(LtBlue()), white = ToRGBA(White());
+    std::vector<Case> cases = {
+        {"png", png, Size(2, 2), {{Point(0, 0), red}, {Point(1, 0), green}, {Point(0, 1), blue}, {Point(1, 1), ToRGBA(White(), 128)}}},
+        {"bmp24", Bmp24(), Size(2, 2), {{Point(0, 0), red}, {Point(1, 0), green}, {Point(0, 1), blue}, {Point(1, 1), white}}},
+        {"bmp8 top-down", Bmp8(), Size(2, 2), {{Point(0, 0), red}, {Point(1, 0), green}, {Point(0, 1), green}, {Point(1, 1), red}}},
+        {"bmp32 alpha", Bmp32Alpha(), Size(2, 1), {{Point(0, 0), ToRGBA(White(), 128)}, {Point(1, 0), ToRGBA(Black())}}},
+        {"bmp1", Bmp1(), Size(10, 1), {{Point(0, 0), white}, {Point(1, 0), ToRGBA(Black())}, {Point(8, 0), white}, {Point(9, 0), ToRGBA(Black())}}},
+        {"ico32", Ico(1, {{IconDib32(), 2}}), Size(2, 2), {{Point(0, 0), red}, {Point(1, 0), green}, {Point(0, 1), blue}, {Point(1, 1), RGBA{}}}},
+        {"ico4 mask", Ico(1, {{IconDib4(), 2}}), Size(2, 2), {{Point(0, 0), green}, {Point(1, 0), RGBA{}}, {Point(0, 1), red}, {Point(1, 1), RGBA{}}}},
+        {"ico png", Ico(1, {{IconDib32(), 2}, {PNGEncoder().SaveString(CreateImage(Size(3, 3), LtBlue())), 3}}), Size(3, 3), {{Point(2, 2), blue}}},
+        {"gif", Gif(2, 2, {0, 1, 2, 3}), Size(2, 2), {{Point(0, 0), red}, {Point(1, 0), green}, {Point(0, 1), blue}, {Point(1, 1), white}}},
+        {"gif transparent", Gif(2, 1, {0, 3}, 3), Size(2, 1), {{Point(0, 0), red}, {Point(1, 0), RGBA{}}}},
+    };
+    for (const Case& c : cases) {
+        Image img = StreamRaster::LoadStringAny(c.data);
+        ASSERT_EQ(img.GetSize(), c.size) << c.name;
+        for (auto& [p, px] : c.probes) EXPECT_TRUE(Near(img[p.y][p.x], px, 1)) << c.name << " at " << p.x << "," << p.y;
+    }
+}
+
+TEST(Raster, JpegDecodesCloseToTheOriginal) {
+    Image src = Gradient(16, 16);
+    Image img = DecodeJPEG(EncodeJpeg(src));
+    ASSERT_EQ(img.GetSize(), Size(16, 16));
+    for (Point p : {Point(0, 0), Point(8, 8), Point(15, 15)}) EXPECT_TRUE(Near(img[p.y][p.x], src[p.y][p.x], 12));
+    EXPECT_EQ(DetectImageFormat(EncodeJpeg(src)), ImageFormat::JPEG);
+}
+
+TEST(Raster, CursorKeepsItsHotSpot) {
+    Image img = DecodeICO(Ico(2, {{IconDib32(), 2}}, Point(1, 0)));
+    ASSERT_EQ(img.GetSize(), Size(2, 2));
+    EXPECT_EQ(img.GetHotSpot(), Point(1, 0));
+}
+
+TEST(Raster, TruncatedFilesAreRefusedAtEveryLength) {
+    std::string jpeg = EncodeJpeg(Gradient(16, 16));
+    std::vector<std::pair<const char*, std::string>> files = {
+        {"png", PNGEncoder().SaveString(Gradient(8, 8))}, {"jpeg", jpeg}, {"bmp24", Bmp24()},
+        {"bmp1", Bmp1()}, {"ico", Ico(1, {{IconDib32(), 2}})}, {"gif", Gif(2, 2, {0, 1, 2, 3})},
+    };
+    for (auto& [name, data] : files) {
+        // Each cut is its own heap block, so the sanitizer sees any read past its end.
+        for (size_t n = 0; n < data.size(); n++) {
+            std::vector<char> cut(data.begin(), data.begin() + long(n));
+            Image img = StreamRaster::LoadStringAny(std::string_view(cut.data(), cut.size()));
+            // Cut only in the end marker (GIF trailer, PNG IEND chunk), the picture is whole.
+            if (std::string(name) == "gif" && n >= data.size() - 2) continue;
+            if (std::string(name) == "png" && n >= data.size() - 12) continue;
+            EXPECT_TRUE(img.IsEmpty()) << name << " cut at " << n;
+        }
+    }
+}
+
+TEST(Raster, HostileHeadersAreRefusedBeforeAllocating) {
+    std::string jpeg = EncodeJpeg(Gradient(16, 16));
+    Bytes bmp_huge;
+    std::vector<std::pair<const char*, std::string>> cases = {
+        {"png 100000 wide", PngHeaderOnly(100000, 10)},
+        {"png 16384 square", PngHeaderOnly(16384, 16384)},
+        {"jpeg 65000 square", PatchJpegSize(jpeg, 65000, 65000)},
+        {"bmp 2^31 wide", Bmp(Dib(0x7fffffff, 1, 24, 0, std::string(8, '\0')), 54)},
+        {"bmp height -2^31", Bmp(Dib(1, int(0x80000000u), 24, 0, std::string(8, '\0')), 54)},
+        {"bmp bits past end", Bmp(Dib(2, 2, 24, 0, std::string(16, '\0')), 5000)},
+        {"bmp huge palette", Bmp(Dib(2, 2, 8, 0, std::string(16, '\0'), 1000000), 54)},
+        {"bmp rle", Bmp(Dib(2, 2, 8, 1, std::string(64, '\0'), 2), 62)},
+        {"bmp zero size", Bmp(Dib(0, 0, 24, 0, std::string(8, '\0')), 54)},
+        {"ico offset past end", Ico(1, {{IconDib32(), 2}}).substr(0, 22) + std::string("\xff\xff\xff\x7f", 4)},
+        {"ico no entries", Bytes().u16(0).u16(1).u16(0).s},
+        {"gif 65535 square", Gif(65535, 65535, {0, 1})},
+        {"gif short data", Gif(4, 4, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3}, -1, true)},
+        {"gif bad code", std::string("GIF89a\x02\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\x02\x00\x01\x00\x00\x0c\x02\xff\xff\x00;", 33)},
+        {"random", std::string(300, '\x5a')},
+    };
+    for (auto& [name, data] : cases) {
+        Image img = StreamRaster::LoadStringAny(data);
+        if (std::string(name) == "gif short data") {
+            // What the stream holds is shown; the rest stays transparent.
+            ASSERT_EQ(img.GetSize(), Size(4, 4)) << name;
+            EXPECT_EQ(img[3][3], RGBA{}) << name;
+            continue;
+        }
+        EXPECT_TRUE(img.IsEmpty()) << name;
+    }
+}
+
+TEST(Raster, PngEncodingRoundTripsStraightAlpha) {
+    Image src = Quad();
+    String png = PNGEncoder().SaveString(src);
+    EXPECT_EQ(DetectImageFormat(png), ImageFormat::PNG);
+    Image back = DecodePNG(png);
+    ASSERT_EQ(back.GetSize(), src.GetSize());
+    for (int i = 0; i < src.GetLength(); i++) EXPECT_TRUE(Near(back.Begin()[i], src.Begin()[i], 1));
+    EXPECT_EQ(PNGEncoder().SaveString(Image()), "");
+}
+
+TEST(Raster, LoadFileAny) {
+    String path = String(::testing::TempDir()) + "/raster_test.png";
+    ASSERT_TRUE(PNGEncoder().SaveFile(path, Quad()));
+    EXPECT_EQ(StreamRaster::LoadFileAny(path).GetSize(), Size(2, 2));
+    std::remove(path.c_str());
+    EXPECT_TRUE(StreamRaster::LoadFileAny(path).IsEmpty());
+}
