@@ -107,6 +107,7 @@ void Fault::Apply(const Request& request, Reply& reply) const {
     for (const auto& [name, value] : headers) reply.Header(name, value);
     if (!etag.empty()) {
         std::string tag = Quoted(etag);
+        std::erase_if(reply.headers, [](const auto& h) { return SameName(h.first, "ETag"); });
         reply.Header("ETag", tag);
         if (TagListed(request.Header("If-None-Match"), tag)) {
             reply.status = 304;

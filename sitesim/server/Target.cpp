@@ -1,5 +1,7 @@
 #include "sitesim/server/Target.h"
 
+#include <algorithm>
+
 #include "sitesim/common/Escape.h"
 #include "sitesim/server/Site.h"
 
@@ -28,12 +30,12 @@ bool IsLoopback(const std::string& host) {
     return host == "127.0.0.1" || host == "localhost" || host == "::1";
 }
 
-void SplitPathQuery(const std::string& rest, Target& t) {
+// Splits "/path?query#fragment"; the fragment is dropped.
+void SplitPathQuery(std::string rest, Target& t) {
+    rest.resize(std::min(rest.find('#'), rest.size()));
     size_t mark = rest.find('?');
     t.raw_path = rest.substr(0, mark);
     if (mark != std::string::npos) t.query = rest.substr(mark + 1);
-    size_t hash = t.query.find('#');
-    if (hash != std::string::npos) t.query.resize(hash);
     if (t.raw_path.empty()) t.raw_path = "/";
 }
 
@@ -66,9 +68,7 @@ Target ResolveTarget(const std::string& target, const std::string& host_header, 
         std::string authority = target.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (authority.find('@') != std::string::npos) return Refuse(400, "user information in a proxy target", t);
         SplitAuthority(authority, t.host, port);
-        std::string rest = end == std::string::npos ? "" : target.substr(end);
-        if (!rest.empty() && rest[0] == '#') rest.clear();
-        SplitPathQuery(rest, t);
+        SplitPathQuery(end == std::string::npos ? "" : target.substr(end), t);
         if (IsLoopback(t.host) && port == own_port) t.host = std::string("www.") + kSiteDomain;
     } else if (!target.empty() && target[0] == '/') {
         SplitPathQuery(target, t);

@@ -1,0 +1,66 @@
+// The images and statistics groups, through the proxy.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "sitesim/fixture/SiteSim.h"
+
+namespace sitesim {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SiteSimEndpoints : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(site.Running()) << site.Error(); }
+    SiteSim site;
+};
+
+TEST_F(SiteSimEndpoints, ServesImagesWithTheirTypes) {
+    struct Case {
+        std::string path, type, magic;
+    } cases[] = {
+        {"/img/sample.png", "image/png", "\x89PNG"},
+        {"/img/sample.jpg", "image/jpeg", "\xFF\xD8\xFF"},
+        {"/img/sample.gif", "image/gif", "GIF89a"},
+        {"/img/sample.bmp", "image/bmp", "BM"},
+        {"/img/sample.ico", "image/x-icon", std::string("\0\0\1\0", 4)},
+        {"/favicon.ico", "image/x-icon", std::string("\0\0\1\0", 4)},
+        {"/icons/101l.png", "image/png", "\x89PNG"},
+    };
+    for (const auto& c : cases) {
+        RawResponse r = site.ProxyGet("img", c.path);
+        EXPECT_EQ(r.status, 200) << c.path;
+        EXPECT_EQ(r.Header("Content-Type"), c.type) << c.path;
+        EXPECT_EQ(r.body.compare(0, c.magic.size(), c.magic), 0) << c.path;
+        EXPECT_EQ(r.body.size(), std::stoul(r.Header("Content-Length"))) << c.path;
+    }
+    EXPECT_EQ(site.ProxyGet("img", "/icons/missing-107s.png").status, 404);
+    EXPECT_EQ(site.ProxyGet("img", "/img/../../accounts.json").status, 404);
+    EXPECT_EQ(site.ProxyGet("img", "/img/%2e%2e/%2e%2e/accounts.json").status, 404);
+}
+
+TEST_F(SiteSimEndpoints, PerHostFilesComeBeforeSharedOnes) {
+    std::filesystem::create_directories(site.DataDir() + "/static/g.site.test");
+    {
+        std::ofstream(site.DataDir() + "/static/g.site.test/hello.txt") << "game host";
+    }
+    EXPECT_EQ(site.ProxyGet("g", "/hello.txt").body, "game host");
+    EXPECT_EQ(site.ProxyGet("www", "/hello.txt").body, "sitesim static text\n");
+}
+
+TEST_F(SiteSimEndpoints, RecordsStatisticsReports) {
+    EXPECT_EQ(site.ProxyGet("stat", "/stat?event=200001,200014&val=1,0&ver=2.3.1.4&subver=7&uid=123").status, 200);
+    EXPECT_EQ(site.ProxyGet("stat", "/alert?event=300002&val=1&ver=2.3.1.4&subver=7&uid=0").status, 200);
+    EXPECT_EQ(site.ProxyGet("stat", "/stat?val=1").status, 400);
+    std::vector<RecordedRequest> stats = site.Requests("/stat");
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats[0].Param("event"), "200001,200014");
+    EXPECT_EQ(stats[0].Param("val"), "1,0");
+    EXPECT_EQ(stats[0].host, "stat.site.test");
+    EXPECT_EQ(site.Requests("/alert").at(0).Param("event"), "300002");
+}
+
+}  // namespace
+}  // namespace sitesim
