@@ -1,0 +1,221 @@
+// The link between a top-level control and its native window.
+#include <algorithm>
+#include "kit/ctrl/Ctrl.h"
+#include "kit/ctrl/CtrlInternal.h"
+#include "kit/ctrl/WindowMessages.h"
+#include "kit/host/Host.h"
+#include "kit/host/HostWindow.h"
+
+namespace kit {
+
+namespace {
+const Ctrl* configuring = nullptr;
+
+int ButtonEventBase(HostButton b) {
+    return b == HOST_LEFT ? int(Ctrl::LEFT) : b == HOST_RIGHT ? int(Ctrl::RIGHT) : int(Ctrl::MIDDLE);
+}
+}  // namespace
+
+bool internal::InHostConfigure(const Ctrl* top) { return configuring == top && top; }
+void internal::SetInHostConfigure(const Ctrl* top) { configuring = top; }
+
+Ctrl* internal::move_loop_top = nullptr;
+
+std::vector<Ctrl*>& internal::ModalStack() {
+    static std::vector<Ctrl*> stack;
+    return stack;
+}
+
+bool internal::IsBlockedByModal(Ctrl* top) {
+    auto& ms = ModalStack();
+    if (ms.empty()) return false;
+    Ctrl* modal = ms.back();
+    for (Ctrl* c = top; c; c = c->GetOwner())
+        if (c == modal) return false;
+    return true;
+}
+
+std::vector<Ctrl*>& internal::TopCtrls() {
+    static std::vector<Ctrl*> tops;
+    return tops;
+}
+
+// Turns host input into the kit's events for one top-level control.
+class CtrlHostEvents : public HostEvents {
+public:
+    explicit CtrlHostEvents(Ctrl& top) : top(top) {}
+
+    void HostPaint(Draw& w, const Rect& clip) override { top.CtrlPaint(w, clip); }
+
+    void HostMouseEvent(const HostMouse& m) override {
+        if (internal::move_loop_top == &top) return;
+        if (m.action != HOST_MOVE && m.action != HOST_LEAVE && internal::IsBlockedByModal(&top)) return;
+        Ctrl::Ref self(&top);
+        dword flags = m.keyflags;
+        int event = 0;
+        switch (m.action) {
+        case HOST_MOVE: event = Ctrl::MOUSEMOVE; break;
+        case HOST_WHEEL: event = Ctrl::MOUSEWHEEL; break;
+        case HOST_LEAVE: event = Ctrl::MOUSELEAVE; break;
+        case HOST_UP: event = ButtonEventBase(m.button) | Ctrl::UP; break;
+        case HOST_DOWN: {
+            int base = ButtonEventBase(m.button);
+            bool is_double = m.button == last_button && m.time - last_time <= unsigned(host::GetDoubleClickTime()) &&
+                             std::abs(m.pos.x - last_pos.x) <= 4 && std::abs(m.pos.y - last_pos.y) <= 4 && !last_was_double;
+            event = base | (is_double ? Ctrl::DOUBLE : Ctrl::DOWN);
+            last_was_double = is_double;
+            last_button = m.button;
+            last_time = m.time;
+            last_pos = m.pos;
+            break;
+        }
+        }
+        Image cursor = top.DispatchMouse(event, m.pos, m.zdelta, flags);
+        if (!self || !top.host || cursor.IsEmpty()) return;
+        if (cursor.GetSerialId() != last_cursor.GetSerialId() || last_cursor.IsEmpty()) {
+            last_cursor = cursor;
+            top.host->SetCursor(cursor);
+        }
+    }
+
+    bool HostKey(std::uint32_t key, int count) override {
+        if (internal::move_loop_top == &top) return true;
+        if (internal::IsBlockedByModal(&top)) return true;
+        return top.DispatchKey(key, count);
+    }
+    void HostFocus(bool in) override { top.HostActivated(in); }
+
+    void HostConfigure(const Rect& r) override {
+        const Ctrl* was = configuring;
+        configuring = &top;
+        top.HostMovedOrResized(r);
+        configuring = was;
+    }
+
+    void HostCloseRequest() override { top.HostCloseRequested(); }
+    void HostIconified(bool iconified) override { top.HostIconify(iconified); }
+
+private:
+    Ctrl& top;
+    HostButton last_button = HOST_NOBUTTON;
+    std::uint32_t last_time = 0;
+    Point last_pos;
+    bool last_was_double = false;
+    Image last_cursor;
+};
+
+void Ctrl::OpenHost(const HostWindowOptions& options) {
+    if (host) return;
+    if (parent) parent->RemoveChild(this);
+    host_events = std::make_unique<CtrlHostEvents>(*this);
+    host = host::CreateHostWindow(*host_events, options);
+    if (!host) {
+        host_events.reset();
+        return;
+    }
+    is_open = true;
+    internal::TopCtrls().push_back(this);
+    Ref self(this);
+    SyncLayout();
+    if (self) NcCreate();
+    if (self) StateDeep(OPEN);
+    if (self) Refresh();
+}
+
+void Ctrl::CloseHost() {
+    if (!host) return;
+    Ref self(this);
+    StateDeep(CLOSE);
+    if (!self || !host) return;
+    if (focus_ctrl && (focus_ctrl == this || HasChildDeep(focus_ctrl))) {
+        active_focus = Ref(focus_ctrl);
+        SetFocus0(nullptr, false);
+    }
+    if (capture_ctrl && (capture_ctrl == this || HasChildDeep(capture_ctrl))) capture_ctrl = nullptr;
+    if (mouse_ctrl && (mouse_ctrl == this || HasChildDeep(mouse_ctrl))) mouse_ctrl = nullptr;
+    auto& tops = internal::TopCtrls();
+    tops.erase(std::remove(tops.begin(), tops.end(), this), tops.end());
+    is_open = false;
+    popup = false;
+    std::unique_ptr<HostWindow> h = std::move(host);
+    h.reset();
+    host_events.reset();
+    owner = Ref();
+    host::Wakeup();
+}
+
+void Ctrl::PopUp(Ctrl* own, bool savebits, bool activate, bool dropshadow, bool topmost) {
+    if (host) Close();
+    if (parent) parent->RemoveChild(this);
+    HostWindowOptions o;
+    o.kind = WindowKind::POPUP;
+    o.rect = rect;
+    o.activate = activate;
+    o.topmost = topmost;
+    o.tool = true;
+    o.visible = visible;
+    Ctrl* owner_top = own ? own->GetTopCtrl() : nullptr;
+    o.owner = owner_top ? owner_top->GetHWND() : 0;
+    owner = Ref(owner_top);
+    popup = true;
+    OpenHost(o);
+}
+
+bool Ctrl::IsOpen() const { return GetTopCtrl()->is_open; }
+
+void Ctrl::Close() { CloseHost(); }
+
+Hwnd Ctrl::GetHWND() const { return host ? host->GetHwnd() : 0; }
+
+void Ctrl::SetAlpha(byte alpha) {
+    if (host) host->SetAlpha(alpha);
+}
+
+void Ctrl::SetWindowRegion(const std::vector<Rect>& rects) {
+    if (host) host->SetShape(rects);
+}
+
+void Ctrl::ClearWindowRegion() {
+    if (host) host->SetShape({});
+}
+
+bool Ctrl::IsForeground() const {
+    const Ctrl* top = GetTopCtrl();
+    return top->host && top->host->IsActive();
+}
+
+void Ctrl::SetForeground() {
+    Ctrl* top = GetTopCtrl();
+    if (top->host) top->host->Activate();
+}
+
+void Ctrl::HostCloseRequested() {}
+void Ctrl::HostIconify(bool) {}
+
+// Every configure event lays the window out again, moves included.
+void Ctrl::HostMovedOrResized(const Rect& r) {
+    Ref self(this);
+    Rect old = rect;
+    pos = LogPos(PosLeft(r.left, r.Width()), PosTop(r.top, r.Height()));
+    rect = r;
+    if (old.GetSize() != r.GetSize()) Refresh();
+    SyncLayout();
+    if (self) StateH(POSITION);
+    if (self && old.TopLeft() != r.TopLeft())
+        WindowProc(WM_MOVE, 0, LPARAM((dword(r.top & 0xFFFF) << 16) | dword(r.left & 0xFFFF)));
+}
+
+std::vector<Ctrl*> Ctrl::GetTopCtrls() { return internal::TopCtrls(); }
+
+Point GetMousePos() { return host::GetMousePos(); }
+bool GetMouseLeft() { return host::GetMouseKeyFlags() & K_MOUSELEFT; }
+bool GetMouseRight() { return host::GetMouseKeyFlags() & K_MOUSERIGHT; }
+bool GetShift() { return host::GetMouseKeyFlags() & K_SHIFT; }
+bool GetCtrl() { return host::GetMouseKeyFlags() & K_CTRL; }
+bool GetAlt() { return host::GetMouseKeyFlags() & K_ALT; }
+Rect GetWorkArea() { return host::GetWorkArea(); }
+Rect GetScreenSize() { return host::GetScreenRect(); }
+void WriteClipboardText(const String& text) { host::WriteClipboardText(text); }
+String ReadClipboardText() { return host::ReadClipboardText(); }
+
+}  // namespace kit

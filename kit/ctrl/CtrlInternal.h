@@ -1,0 +1,28 @@
+#pragma once
+// Bookkeeping shared by the control's source files; not for users of the kit.
+#include <vector>
+#include "kit/ctrl/Ctrl.h"
+
+namespace kit::internal {
+
+// Drops every reference the kit keeps to a control that is being destroyed.
+void ForgetCtrl(Ctrl* c);
+// True while the host reports a new rectangle for this top control (do not echo it back).
+bool InHostConfigure(const Ctrl* top);
+void SetInHostConfigure(const Ctrl* top);
+// Top controls with a native window, in opening order.
+std::vector<Ctrl*>& TopCtrls();
+// Asks the loop to run deferred deletes soon.
+void ScheduleDeferredDeletes();
+// Runs the loop until `until` closes, *stop turns true or EndLoop ends it.
+void RunLoop(Ctrl* until, const bool* stop);
+int& LoopDepth();
+// Modal windows, innermost last; input to other windows is dropped while one runs.
+std::vector<Ctrl*>& ModalStack();
+bool IsBlockedByModal(Ctrl* top);
+// The window running the kit's move or size loop takes no input meanwhile.
+extern Ctrl* move_loop_top;
+// Places the native child windows of a top control over their controls again.
+void SyncNativeChildren(Ctrl* top);
+
+}  // namespace kit::internal

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include "kit/ctrl/test/Headless.h"
+
+namespace kit {
+namespace {
+
+struct MouseTree : ::testing::Test {
+    void SetUp() override {
+        test::UseHeadless();
+        win.SetRect(0, 0, 200, 100);
+        win << parent.SetRect(10, 10, 100, 80);
+        parent << a.SetRect(0, 0, 40, 40) << b.SetRect(50, 0, 40, 40);
+        a.shared = b.shared = parent.shared = &log;
+        win.Open();
+    }
+    void TearDown() override { win.Close(); }
+    std::string Take() {
+        std::string s;
+        for (auto& e : log) s += (s.empty() ? "" : "; ") + e;
+        log.clear();
+        return s;
+    }
+    TopWindow win;
+    test::Recorder parent{"p"}, a{"a"}, b{"b"};
+    std::vector<std::string> log;
+};
+
+TEST_F(MouseTree, PressGoesToDeepestControlInItsCoordinates) {
+    test::Click(win, Point(15, 17));
+    EXPECT_EQ(Take(), "a:enter; p:childdown; a:down 5,7; a:up 5,7");
+    EXPECT_TRUE(a.HasMouse());
+    test::Move(win, Point(65, 12));
+    EXPECT_EQ(Take(), "a:leave; b:enter; b:move 5,2");
+}
+
+TEST_F(MouseTree, PressKeepsThePointerUntilRelease) {
+    auto& h = test::HostOf(win);
+    h.SendMouse({HOST_DOWN, HOST_LEFT, Point(15, 15), 0, K_MOUSELEFT, 100});
+    h.SendMouse({HOST_MOVE, HOST_NOBUTTON, Point(70, 15), 0, K_MOUSELEFT, 110});
+    h.SendMouse({HOST_UP, HOST_LEFT, Point(70, 15), 0, 0, 120});
+    EXPECT_EQ(Take(), "a:enter; p:childdown; a:down 5,5; a:leave; a:drag 5,5; a:move 60,5; a:up 60,5; b:enter");
+}
+
+TEST_F(MouseTree, SecondQuickPressIsADoubleClick) {
+    test::Click(win, Point(15, 15), 1000);
+    test::Click(win, Point(16, 15), 1100);
+    test::Click(win, Point(16, 15), 1200);  // a third press starts over
+    test::Click(win, Point(16, 15), 5000);  // too late
+    EXPECT_EQ(Take(), "a:enter; p:childdown; a:down 5,5; a:up 5,5; a:double 6,5; a:up 6,5; "
+                      "p:childdown; a:down 6,5; a:up 6,5; p:childdown; a:down 6,5; a:up 6,5");
+}
+
+TEST_F(MouseTree, IgnoredAndDisabledControlsStopTheirOwnEvents) {
+    a.IgnoreMouse();
+    test::Click(win, Point(15, 15));
+    EXPECT_EQ(Take(), "p:enter; p:down 5,5; p:up 5,5");
+    a.NoIgnoreMouse();
+    b.Disable();
+    test::Click(win, Point(65, 15));
+    EXPECT_EQ(Take(), "p:leave; b:enter");  // hovered, but no press reaches a disabled control
+}
+
+TEST_F(MouseTree, WheelClimbsToAControlThatWantsIt) {
+    test::HostOf(win).SendMouse({HOST_WHEEL, HOST_NOBUTTON, Point(15, 15), -120, 0, 0});
+    EXPECT_EQ(Take(), "a:enter; a:wheel -120");
+}
+
+TEST_F(MouseTree, ControlDeletedInsideItsHandlerIsSafe) {
+    auto* doomed = new test::Recorder("d");
+    parent << doomed->SetRect(0, 50, 20, 20);
+    doomed->on_down = [doomed] { delete doomed; };
+    test::Click(win, Point(15, 65));
+    test::Move(win, Point(15, 66));
+    EXPECT_EQ(parent.GetChildCount(), 2);
+
+    auto* later = new test::Recorder("l");
+    parent << later->SetRect(0, 50, 20, 20);
+    Ctrl::Ref ref(later);
+    later->on_down = [later] { later->DeleteLater(); };
+    test::Click(win, Point(15, 65), 9000);
+    EXPECT_TRUE(ref);              // still alive inside the event
+    EXPECT_FALSE(later->IsShown());
+    Ctrl::ProcessEvents();
+    EXPECT_FALSE(ref);             // gone on the next loop pass
+}
+
+TEST_F(MouseTree, ExplicitCaptureTakesEveryEvent) {
+    b.SetCapture();
+    test::Move(win, Point(15, 15));
+    EXPECT_EQ(Take(), "b:move -45,5");
+    b.ReleaseCapture();
+    test::Move(win, Point(15, 16));
+    EXPECT_EQ(Take(), "a:enter; a:move 5,6");
+}
+
+}  // namespace
+}  // namespace kit

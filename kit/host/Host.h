@@ -1,0 +1,37 @@
+#pragma once
+// The desktop as a whole: which backend runs, the loop underneath, and desktop-wide queries.
+#include <functional>
+#include <memory>
+#include "kit/host/HostWindow.h"
+
+namespace kit::host {
+
+enum class Backend { GTK, HEADLESS };
+
+// Chooses the backend before the first window opens; the default is GTK when a display can be
+// opened and HEADLESS otherwise.
+void SetBackend(Backend b);
+Backend GetBackend();
+// True when the GTK backend runs on a real display.
+bool HasDisplay();
+
+std::unique_ptr<HostWindow> CreateHostWindow(HostEvents& events, const HostWindowOptions& options);
+
+// One pass of the GLib main loop; blocks for an event when wait is set. False when nothing ran.
+bool Iterate(bool wait);
+// Runs fn on a later loop pass.
+void PostIdle(std::function<void()> fn);
+// Wakes a blocked Iterate.
+void Wakeup();
+
+Point GetMousePos();
+// Bits K_MOUSELEFT, K_MOUSERIGHT, K_MOUSEMIDDLE, K_SHIFT, K_CTRL, K_ALT for the pointer now.
+std::uint32_t GetMouseKeyFlags();
+Rect GetWorkArea();
+Rect GetScreenRect();
+int GetDoubleClickTime();
+
+void WriteClipboardText(const String& text);
+String ReadClipboardText();
+
+}  // namespace kit::host

@@ -1,0 +1,105 @@
+#pragma once
+// All a kit window asks of the desktop, and the narrow way back.
+#include <cstdint>
+#include <memory>
+#include <vector>
+#include "kit/core/Geom.h"
+#include "kit/core/Null.h"
+#include "kit/core/String.h"
+
+namespace kit {
+
+class Draw;
+class Image;
+
+// A native window id: an X11 window (32-bit on the wire).
+using Hwnd = std::uint32_t;
+
+// Mouse buttons and modifier bits the host reports with pointer events.
+enum HostMouseAction { HOST_MOVE, HOST_DOWN, HOST_UP, HOST_WHEEL, HOST_LEAVE };
+enum HostButton { HOST_NOBUTTON = 0, HOST_LEFT = 1, HOST_RIGHT = 2, HOST_MIDDLE = 3 };
+
+struct HostMouse {
+    HostMouseAction action = HOST_MOVE;
+    HostButton button = HOST_NOBUTTON;
+    Point pos;            // window coordinates
+    int zdelta = 0;       // +120 away from the user, -120 towards
+    std::uint32_t keyflags = 0;  // K_SHIFT | K_CTRL | K_ALT | K_MOUSELEFT ...
+    std::uint32_t time = 0;      // milliseconds, for double-click detection
+};
+
+// What a host window reports back; implemented by the kit's top-level control.
+class HostEvents {
+public:
+    virtual ~HostEvents() = default;
+    virtual void HostPaint(Draw& w, const Rect& clip) = 0;
+    virtual void HostMouseEvent(const HostMouse& m) = 0;
+    // A kit key code (virtual-key number and flags) or a character; true when it was used.
+    virtual bool HostKey(std::uint32_t key, int count) = 0;
+    virtual void HostFocus(bool in) = 0;
+    // The window's screen rectangle changed (moved, resized or both).
+    virtual void HostConfigure(const Rect& screen_rect) = 0;
+    // The window manager asked the window to close.
+    virtual void HostCloseRequest() = 0;
+    // Minimised (iconified) by the desktop or restored from it.
+    virtual void HostIconified(bool iconified) = 0;
+};
+
+enum class WindowKind { TOP, POPUP };
+
+struct HostWindowOptions {
+    WindowKind kind = WindowKind::TOP;
+    Rect rect;                    // screen rectangle
+    String title;
+    bool activate = true;
+    bool topmost = false;
+    bool tool = false;            // not in the task bar
+    Hwnd owner = 0;               // transient-for
+    bool visible = true;
+    bool decorated = false;       // a frame drawn by the window manager
+    bool sizeable = true;
+};
+
+// A native child window that another process can embed its window into.
+class HostSocket {
+public:
+    virtual ~HostSocket() = default;
+    virtual Hwnd GetHwnd() const = 0;
+    // Rectangle inside the top-level window's client area; empty hides it.
+    virtual void SetRect(const Rect& r) = 0;
+    virtual void Show(bool show) = 0;
+    // Moves the socket into another top-level window without destroying its native window.
+    virtual bool Reparent(class HostWindow& new_top) = 0;
+    // Moves the socket into a hidden holding window, so it outlives the window it was in.
+    virtual bool Park() = 0;
+    virtual bool HasPlug() const = 0;
+};
+
+class HostWindow {
+public:
+    virtual ~HostWindow() = default;
+    virtual Hwnd GetHwnd() const = 0;
+    virtual void SetRect(const Rect& screen_rect) = 0;
+    virtual Rect GetRect() const = 0;
+    virtual void Show(bool show) = 0;
+    virtual void SetTitle(const String& title) = 0;
+    virtual void SetIcon(const Image& icon) = 0;
+    virtual void Invalidate(const Rect& r) = 0;
+    // Paints what is invalid now instead of on the next loop pass.
+    virtual void Sync() = 0;
+    virtual void SetTopMost(bool topmost) = 0;
+    virtual void Minimize() = 0;
+    virtual void Restore() = 0;
+    virtual bool IsIconified() const = 0;
+    virtual void Activate() = 0;
+    virtual bool IsActive() const = 0;
+    // Window shape: the union of rects (window coordinates); an empty list clears it.
+    virtual void SetShape(const std::vector<Rect>& rects) = 0;
+    virtual void SetAlpha(int alpha) = 0;
+    virtual void SetCursor(const Image& cursor) = 0;
+    // Pointer grab for a move or size loop driven by the kit.
+    virtual bool GrabPointer(bool grab) = 0;
+    virtual std::unique_ptr<HostSocket> CreateSocket() = 0;
+};
+
+}  // namespace kit

@@ -1,0 +1,492 @@
+// Top-level windows on GTK 3: one undecorated (or decorated) GtkWindow whose drawing area the
+// kit paints, with a GtkFixed layer above it for the native child windows (sockets).
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkx.h>
+#include <cstring>
+#include <map>
+#include "kit/core/WString.h"
+#include "kit/ctrl/Keys.h"
+#include "kit/draw/DrawCairo.h"
+#include "kit/host/KeyMap.h"
+#include "kit/host/gtk/GtkHost.h"
+
+namespace kit::host::gtk {
+
+namespace {
+
+class GtkHostWindow;
+std::map<Hwnd, GtkHostWindow*>& Registry() {
+    static std::map<Hwnd, GtkHostWindow*> all;
+    return all;
+}
+
+// The hidden, realized window that holds sockets between two owners.
+GtkWidget* ParkingFixed() {
+    static GtkWidget* fixed = nullptr;
+    if (!fixed) {
+        GtkWidget* win = gtk_window_new(GTK_WINDOW_POPUP);
+        gtk_window_move(GTK_WINDOW(win), -20000, -20000);
+        fixed = gtk_fixed_new();
+        gtk_container_add(GTK_CONTAINER(win), fixed);
+        gtk_widget_realize(win);
+        gtk_widget_realize(fixed);
+    }
+    return fixed;
+}
+
+std::uint32_t ModifierFlags(guint state) {
+    std::uint32_t f = 0;
+    if (state & GDK_SHIFT_MASK) f |= K_SHIFT;
+    if (state & GDK_CONTROL_MASK) f |= K_CTRL;
+    if (state & GDK_MOD1_MASK) f |= K_ALT;
+    if (state & GDK_BUTTON1_MASK) f |= K_MOUSELEFT;
+    if (state & GDK_BUTTON2_MASK) f |= K_MOUSEMIDDLE;
+    if (state & GDK_BUTTON3_MASK) f |= K_MOUSERIGHT;
+    return f;
+}
+
+HostButton ButtonOf(guint b) {
+    return b == 1 ? HOST_LEFT : b == 3 ? HOST_RIGHT : b == 2 ? HOST_MIDDLE : HOST_NOBUTTON;
+}
+
+std::uint32_t ButtonFlag(HostButton b) {
+    return b == HOST_LEFT ? dword(K_MOUSELEFT) : b == HOST_RIGHT ? dword(K_MOUSERIGHT) : b == HOST_MIDDLE ? dword(K_MOUSEMIDDLE) : 0u;
+}
+
+bool HasWindowManager() {
+    GdkScreen* screen = gdk_screen_get_default();
+    return GDK_IS_X11_SCREEN(screen) && gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_STATE"));
+}
+
+const char* CursorName(int kind) {
+    switch (kind) {
+    case Image::Hand_: return "pointer";
+    case Image::IBeam_: return "text";
+    case Image::Wait_: return "wait";
+    case Image::SizeHorz_: return "ew-resize";
+    case Image::SizeVert_: return "ns-resize";
+    case Image::SizeTopLeft_:
+    case Image::SizeBottomRight_: return "nwse-resize";
+    case Image::SizeTopRight_:
+    case Image::SizeBottomLeft_: return "nesw-resize";
+    case Image::SizeAll_: return "move";
+    default: return "default";
+    }
+}
+
+class GtkHostSocket;
+
+class GtkHostWindow : public HostWindow {
+public:
+    GtkHostWindow(HostEvents& events, const HostWindowOptions& o) : events(events), rect(o.rect) {
+        window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        GtkWindow* win = GTK_WINDOW(window);
+        gtk_window_set_decorated(win, o.decorated);
+        gtk_window_set_resizable(win, TRUE);
+        gtk_window_set_gravity(win, GDK_GRAVITY_STATIC);
+        gtk_window_set_title(win, o.title.c_str());
+        gtk_widget_set_app_paintable(window, TRUE);
+        if (o.kind == WindowKind::POPUP) {
+            gtk_window_set_type_hint(win, GDK_WINDOW_TYPE_HINT_UTILITY);
+            gtk_window_set_skip_pager_hint(win, TRUE);
+        }
+        gtk_window_set_skip_taskbar_hint(win, o.tool);
+        if (!o.activate) {
+            gtk_window_set_accept_focus(win, o.kind == WindowKind::TOP);
+            gtk_window_set_focus_on_map(win, FALSE);
+        }
+        if (o.topmost) gtk_window_set_keep_above(win, TRUE);
+        auto owner = Registry().find(o.owner);
+        if (o.owner && owner != Registry().end()) gtk_window_set_transient_for(win, GTK_WINDOW(owner->second->window));
+
+        overlay = gtk_overlay_new();
+        area = gtk_drawing_area_new();
+        fixed = gtk_fixed_new();
+        gtk_container_add(GTK_CONTAINER(overlay), area);
+        gtk_overlay_add_overlay(GTK_OVERLAY(overlay), fixed);
+        gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(overlay), fixed, TRUE);
+        gtk_container_add(GTK_CONTAINER(window), overlay);
+        gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
+                                        GDK_SCROLL_MASK | GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+        gtk_widget_set_can_focus(area, TRUE);
+
+        g_signal_connect(area, "draw", G_CALLBACK(OnDraw), this);
+        g_signal_connect(area, "button-press-event", G_CALLBACK(OnButton), this);
+        g_signal_connect(area, "button-release-event", G_CALLBACK(OnButton), this);
+        g_signal_connect(area, "motion-notify-event", G_CALLBACK(OnMotion), this);
+        g_signal_connect(area, "scroll-event", G_CALLBACK(OnScroll), this);
+        g_signal_connect(area, "leave-notify-event", G_CALLBACK(OnLeave), this);
+        g_signal_connect(window, "key-press-event", G_CALLBACK(OnKey), this);
+        g_signal_connect(window, "key-release-event", G_CALLBACK(OnKey), this);
+        g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocus), this);
+        g_signal_connect(window, "focus-out-event", G_CALLBACK(OnFocus), this);
+        g_signal_connect(window, "configure-event", G_CALLBACK(OnConfigure), this);
+        g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), this);
+        g_signal_connect(window, "window-state-event", G_CALLBACK(OnWindowState), this);
+
+        im = gtk_im_multicontext_new();
+        g_signal_connect(im, "commit", G_CALLBACK(OnCommit), this);
+
+        gtk_window_move(win, rect.left, rect.top);
+        gtk_window_set_default_size(win, std::max(rect.Width(), 1), std::max(rect.Height(), 1));
+        gtk_widget_realize(window);
+        gtk_widget_show_all(overlay);
+        gtk_im_context_set_client_window(im, gtk_widget_get_window(window));
+        hwnd = Hwnd(GDK_WINDOW_XID(gtk_widget_get_window(window)));
+        Registry()[hwnd] = this;
+        if (o.visible) {
+            gtk_widget_show(window);
+            if (o.activate) gtk_window_present(win);
+        }
+    }
+
+    ~GtkHostWindow() override {
+        Registry().erase(hwnd);
+        g_signal_handlers_disconnect_by_data(window, this);
+        g_signal_handlers_disconnect_by_data(area, this);
+        g_signal_handlers_disconnect_by_data(im, this);
+        gtk_im_context_set_client_window(im, nullptr);
+        g_object_unref(im);
+        gtk_widget_destroy(window);
+    }
+
+    Hwnd GetHwnd() const override { return hwnd; }
+
+    void SetRect(const Rect& r) override {
+        rect = r;
+        gtk_window_move(GTK_WINDOW(window), r.left, r.top);
+        gtk_window_resize(GTK_WINDOW(window), std::max(r.Width(), 1), std::max(r.Height(), 1));
+    }
+
+    Rect GetRect() const override { return rect; }
+
+    void Show(bool show) override {
+        if (show) {
+            gtk_widget_show(window);
+        } else {
+            gtk_widget_hide(window);
+        }
+    }
+
+    void SetTitle(const String& t) override { gtk_window_set_title(GTK_WINDOW(window), t.c_str()); }
+
+    void SetIcon(const Image& icon) override {
+        if (icon.IsEmpty()) return;
+        cairo_surface_t* s = ImageSurface(icon);
+        GdkPixbuf* pb = gdk_pixbuf_get_from_surface(s, 0, 0, icon.GetWidth(), icon.GetHeight());
+        cairo_surface_destroy(s);
+        if (pb) {
+            gtk_window_set_icon(GTK_WINDOW(window), pb);
+            g_object_unref(pb);
+        }
+    }
+
+    void Invalidate(const Rect& r) override {
+        if (!r.IsEmpty()) gtk_widget_queue_draw_area(area, r.left, r.top, r.Width(), r.Height());
+    }
+
+    void Sync() override {
+        GdkWindow* w = gtk_widget_get_window(area);
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        if (w) gdk_window_process_updates(w, TRUE);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
+
+    void SetTopMost(bool t) override { gtk_window_set_keep_above(GTK_WINDOW(window), t); }
+
+    void Minimize() override {
+        if (HasWindowManager()) {
+            gtk_window_iconify(GTK_WINDOW(window));
+        } else {
+            // No window manager to keep an icon: hide the window until it is restored.
+            emulated_iconic = true;
+            gtk_widget_hide(window);
+            events.HostIconified(true);
+        }
+    }
+
+    void Restore() override {
+        if (emulated_iconic) {
+            emulated_iconic = false;
+            gtk_widget_show(window);
+            events.HostIconified(false);
+        } else {
+            gtk_window_deiconify(GTK_WINDOW(window));
+        }
+    }
+
+    bool IsIconified() const override { return emulated_iconic || iconified; }
+
+    void Activate() override {
+        if (!gtk_widget_get_visible(window)) gtk_widget_show(window);
+        gtk_window_present(GTK_WINDOW(window));
+    }
+
+    bool IsActive() const override { return active; }
+
+    void SetShape(const std::vector<Rect>& rects) override {
+        GdkWindow* w = gtk_widget_get_window(window);
+        if (!w) return;
+        if (rects.empty()) {
+            gdk_window_shape_combine_region(w, nullptr, 0, 0);
+            gdk_window_input_shape_combine_region(w, nullptr, 0, 0);
+            return;
+        }
+        std::vector<cairo_rectangle_int_t> cr;
+        cr.reserve(rects.size());
+        for (const Rect& r : rects) cr.push_back({r.left, r.top, r.Width(), r.Height()});
+        cairo_region_t* region = cairo_region_create_rectangles(cr.data(), int(cr.size()));
+        gdk_window_shape_combine_region(w, region, 0, 0);
+        gdk_window_input_shape_combine_region(w, region, 0, 0);
+        cairo_region_destroy(region);
+    }
+
+    void SetAlpha(int a) override { gtk_widget_set_opacity(window, a / 255.0); }
+
+    void SetCursor(const Image& img) override {
+        GdkWindow* w = gtk_widget_get_window(area);
+        if (!w) return;
+        GdkDisplay* d = gtk_widget_get_display(area);
+        GdkCursor* c = nullptr;
+        if (img.GetCursorKind() != Image::NoCursor || img.IsEmpty()) {
+            c = gdk_cursor_new_from_name(d, CursorName(img.GetCursorKind()));
+        } else {
+            cairo_surface_t* s = ImageSurface(img);
+            c = gdk_cursor_new_from_surface(d, s, img.GetHotSpot().x, img.GetHotSpot().y);
+            cairo_surface_destroy(s);
+        }
+        gdk_window_set_cursor(w, c);
+        if (c) g_object_unref(c);
+    }
+
+    bool GrabPointer(bool grab) override {
+        GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window));
+        if (!grab) {
+            gdk_seat_ungrab(seat);
+            return true;
+        }
+        return gdk_seat_grab(seat, gtk_widget_get_window(area), GDK_SEAT_CAPABILITY_POINTER, FALSE, nullptr, nullptr,
+                             nullptr, nullptr) == GDK_GRAB_SUCCESS;
+    }
+
+    std::unique_ptr<HostSocket> CreateSocket() override;
+
+    GtkWidget* window = nullptr;
+    GtkWidget* overlay = nullptr;
+    GtkWidget* area = nullptr;
+    GtkWidget* fixed = nullptr;
+
+private:
+    static cairo_surface_t* ImageSurface(const Image& img) {
+        Size sz = img.GetSize();
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sz.cx, sz.cy);
+        cairo_surface_flush(s);
+        unsigned char* data = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s);
+        for (int y = 0; y < sz.cy; ++y) memcpy(data + y * stride, img[y], size_t(sz.cx) * 4);
+        cairo_surface_mark_dirty(s);
+        return s;
+    }
+
+    static gboolean OnDraw(GtkWidget*, cairo_t* cr, GtkHostWindow* self) {
+        double x1, y1, x2, y2;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        Rect clip(int(x1), int(y1), int(x2 + 0.999), int(y2 + 0.999));
+        Size sz(gtk_widget_get_allocated_width(self->area), gtk_widget_get_allocated_height(self->area));
+        CairoDraw w(cr, sz);
+        self->events.HostPaint(w, clip);
+        return TRUE;
+    }
+
+    static gboolean OnButton(GtkWidget*, GdkEventButton* e, GtkHostWindow* self) {
+        if (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE) return TRUE;  // the kit counts clicks
+        HostMouse m;
+        m.button = ButtonOf(e->button);
+        if (m.button == HOST_NOBUTTON) return TRUE;
+        m.action = e->type == GDK_BUTTON_PRESS ? HOST_DOWN : HOST_UP;
+        m.pos = Point(int(e->x), int(e->y));
+        m.keyflags = ModifierFlags(e->state);
+        // The state holds the buttons before the event; report them after it.
+        if (m.action == HOST_DOWN)
+            m.keyflags |= ButtonFlag(m.button);
+        else
+            m.keyflags &= ~ButtonFlag(m.button);
+        m.time = e->time;
+        if (m.action == HOST_DOWN && !gtk_widget_has_focus(self->area)) gtk_widget_grab_focus(self->area);
+        self->events.HostMouseEvent(m);
+        return TRUE;
+    }
+
+    static gboolean OnMotion(GtkWidget*, GdkEventMotion* e, GtkHostWindow* self) {
+        HostMouse m;
+        m.action = HOST_MOVE;
+        m.pos = Point(int(e->x), int(e->y));
+        m.keyflags = ModifierFlags(e->state);
+        m.time = e->time;
+        self->events.HostMouseEvent(m);
+        return TRUE;
+    }
+
+    static gboolean OnScroll(GtkWidget*, GdkEventScroll* e, GtkHostWindow* self) {
+        if (e->direction != GDK_SCROLL_UP && e->direction != GDK_SCROLL_DOWN) return TRUE;
+        HostMouse m;
+        m.action = HOST_WHEEL;
+        m.pos = Point(int(e->x), int(e->y));
+        m.zdelta = e->direction == GDK_SCROLL_UP ? 120 : -120;
+        m.keyflags = ModifierFlags(e->state);
+        m.time = e->time;
+        self->events.HostMouseEvent(m);
+        return TRUE;
+    }
+
+    static gboolean OnLeave(GtkWidget*, GdkEventCrossing* e, GtkHostWindow* self) {
+        if (e->mode != GDK_CROSSING_NORMAL) return TRUE;
+        HostMouse m;
+        m.action = HOST_LEAVE;
+        m.pos = Point(int(e->x), int(e->y));
+        m.keyflags = ModifierFlags(e->state);
+        self->events.HostMouseEvent(m);
+        return TRUE;
+    }
+
+    static gboolean OnKey(GtkWidget*, GdkEventKey* e, GtkHostWindow* self) {
+        bool up = e->type == GDK_KEY_RELEASE;
+        std::uint32_t mods = ModifierFlags(e->state) & (K_SHIFT | K_CTRL | K_ALT);
+        // Virtual keys do not depend on Shift: look the key up by its unshifted symbol.
+        guint base = e->keyval;
+        gdk_keymap_translate_keyboard_state(gdk_keymap_get_for_display(gtk_widget_get_display(self->window)),
+                                            e->hardware_keycode, GdkModifierType(0), e->group, &base, nullptr,
+                                            nullptr, nullptr);
+        int vk = KeysymToVirtualKey(base);
+        if (!vk) vk = KeysymToVirtualKey(e->keyval);
+        if (vk && self->events.HostKey(std::uint32_t(vk) | K_DELTA | mods | (up ? dword(K_KEYUP) : 0u), 1)) return TRUE;
+        self->key_mods = mods;
+        if (gtk_im_context_filter_keypress(self->im, e)) return TRUE;
+        if (up) return TRUE;
+        // Characters the input method does not commit.
+        if (vk == 0x0D || vk == 0x09) self->events.HostKey(std::uint32_t(vk) | mods, 1);
+        return TRUE;
+    }
+
+    static void OnCommit(GtkIMContext*, const char* text, GtkHostWindow* self) {
+        for (char32_t ch : ToUtf32(text))
+            if (ch >= 32 && ch != 127) self->events.HostKey(std::uint32_t(ch), 1);
+    }
+
+    static gboolean OnFocus(GtkWidget*, GdkEventFocus* e, GtkHostWindow* self) {
+        bool in = e->in;
+        if (in == self->active) return FALSE;
+        self->active = in;
+        if (in)
+            gtk_im_context_focus_in(self->im);
+        else
+            gtk_im_context_focus_out(self->im);
+        self->events.HostFocus(in);
+        return FALSE;
+    }
+
+    static gboolean OnConfigure(GtkWidget*, GdkEventConfigure* e, GtkHostWindow* self) {
+        Rect r = RectC(e->x, e->y, e->width, e->height);
+        if (r != self->rect) {
+            self->rect = r;
+            self->events.HostConfigure(r);
+        }
+        return FALSE;
+    }
+
+    static gboolean OnDelete(GtkWidget*, GdkEvent*, GtkHostWindow* self) {
+        self->events.HostCloseRequest();
+        return TRUE;
+    }
+
+    static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* e, GtkHostWindow* self) {
+        if (e->changed_mask & GDK_WINDOW_STATE_ICONIFIED) {
+            self->iconified = e->new_window_state & GDK_WINDOW_STATE_ICONIFIED;
+            self->events.HostIconified(self->iconified);
+        }
+        return FALSE;
+    }
+
+    HostEvents& events;
+    GtkIMContext* im = nullptr;
+    Rect rect;
+    Hwnd hwnd = 0;
+    std::uint32_t key_mods = 0;
+    bool active = false;
+    bool iconified = false;
+    bool emulated_iconic = false;
+};
+
+class GtkHostSocket : public HostSocket {
+public:
+    explicit GtkHostSocket(GtkHostWindow& top) {
+        socket = gtk_socket_new();
+        g_object_ref_sink(socket);
+        g_signal_connect(socket, "plug-added", G_CALLBACK(OnPlugAdded), this);
+        g_signal_connect(socket, "plug-removed", G_CALLBACK(OnPlugRemoved), this);
+        parent = top.fixed;
+        gtk_fixed_put(GTK_FIXED(parent), socket, -50, -50);
+        gtk_widget_set_size_request(socket, 10, 10);
+        gtk_widget_show(socket);
+        hwnd = Hwnd(gtk_socket_get_id(GTK_SOCKET(socket)));
+    }
+
+    ~GtkHostSocket() override {
+        g_signal_handlers_disconnect_by_data(socket, this);
+        gtk_widget_destroy(socket);
+        g_object_unref(socket);
+    }
+
+    Hwnd GetHwnd() const override { return hwnd; }
+
+    void SetRect(const Rect& r) override {
+        gtk_fixed_move(GTK_FIXED(parent), socket, r.left, r.top);
+        gtk_widget_set_size_request(socket, std::max(r.Width(), 1), std::max(r.Height(), 1));
+    }
+
+    void Show(bool show) override {
+        if (show)
+            gtk_widget_show(socket);
+        else
+            gtk_widget_hide(socket);
+    }
+
+    bool Reparent(HostWindow& new_top) override { return MoveTo(static_cast<GtkHostWindow&>(new_top).fixed); }
+    bool Park() override { return MoveTo(ParkingFixed()); }
+    bool HasPlug() const override { return has_plug; }
+
+private:
+    // Move the socket, never remove and re-add it: re-adding destroys its X window and the
+    // embedded window with it.
+    bool MoveTo(GtkWidget* fixed) {
+        if (fixed == parent) return true;
+        if (!gtk_widget_get_realized(fixed)) gtk_widget_realize(fixed);
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gtk_widget_reparent(socket, fixed);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+        parent = fixed;
+        return true;
+    }
+
+    static void OnPlugAdded(GtkSocket*, GtkHostSocket* self) { self->has_plug = true; }
+    static gboolean OnPlugRemoved(GtkSocket*, GtkHostSocket* self) {
+        self->has_plug = false;
+        return gboolean(TRUE);  // keep the socket for the next plug
+    }
+
+    GtkWidget* socket = nullptr;
+    GtkWidget* parent = nullptr;
+    Hwnd hwnd = 0;
+    bool has_plug = false;
+};
+
+std::unique_ptr<HostSocket> GtkHostWindow::CreateSocket() { return std::make_unique<GtkHostSocket>(*this); }
+
+}  // namespace
+
+std::unique_ptr<HostWindow> CreateWindow(HostEvents& events, const HostWindowOptions& options) {
+    return std::make_unique<GtkHostWindow>(events, options);
+}
+
+}  // namespace kit::host::gtk

@@ -1,0 +1,109 @@
+#include "kit/host/headless/HeadlessHost.h"
+#include <algorithm>
+#include "kit/draw/ImageDraw.h"
+
+namespace kit::host {
+
+namespace {
+std::vector<HeadlessWindow*>& Windows() {
+    static std::vector<HeadlessWindow*> all;
+    return all;
+}
+HeadlessWindow* active = nullptr;
+Hwnd next_hwnd = 0x400001;
+Point mouse_pos;
+std::uint32_t mouse_flags = 0;
+
+class HeadlessSocket : public HostSocket {
+public:
+    Hwnd GetHwnd() const override { return hwnd; }
+    void SetRect(const Rect& r) override { rect = r; }
+    void Show(bool s) override { shown = s; }
+    bool Reparent(HostWindow&) override { return true; }
+    bool Park() override { shown = false; return true; }
+    bool HasPlug() const override { return false; }
+
+    Hwnd hwnd = next_hwnd++;
+    Rect rect;
+    bool shown = false;
+};
+}  // namespace
+
+Point HeadlessMousePos() { return mouse_pos; }
+std::uint32_t HeadlessKeyFlags() { return mouse_flags; }
+
+void SetHeadlessMousePos(Point p, std::uint32_t keyflags) {
+    mouse_pos = p;
+    mouse_flags = keyflags;
+}
+
+const std::vector<HeadlessWindow*>& HeadlessWindows() { return Windows(); }
+
+HeadlessWindow* FindHeadlessWindow(Hwnd h) {
+    for (auto* w : Windows())
+        if (w->hwnd == h) return w;
+    return nullptr;
+}
+
+HeadlessWindow::HeadlessWindow(HostEvents& events, const HostWindowOptions& options)
+    : events(events), hwnd(next_hwnd++), rect(options.rect), title(options.title), visible(options.visible),
+      topmost(options.topmost) {
+    Windows().push_back(this);
+    if (options.activate && options.visible) Activate();
+}
+
+HeadlessWindow::~HeadlessWindow() {
+    auto& all = Windows();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    if (active == this) active = nullptr;
+}
+
+void HeadlessWindow::SetRect(const Rect& r) {
+    if (r == rect) return;
+    rect = r;
+    events.HostConfigure(r);
+}
+
+void HeadlessWindow::Minimize() {
+    if (iconified) return;
+    iconified = true;
+    events.HostIconified(true);
+}
+
+void HeadlessWindow::Restore() {
+    if (!iconified) return;
+    iconified = false;
+    events.HostIconified(false);
+}
+
+void HeadlessWindow::Activate() {
+    if (active == this) return;
+    HeadlessWindow* old = active;
+    active = this;
+    if (old) old->events.HostFocus(false);
+    if (active == this) events.HostFocus(true);
+}
+
+bool HeadlessWindow::IsActive() const { return active == this; }
+
+void HeadlessWindow::SendFocus(bool in) {
+    if (in) {
+        Activate();
+    } else if (active == this) {
+        active = nullptr;
+        events.HostFocus(false);
+    }
+}
+
+Image HeadlessWindow::Render(bool everything) {
+    Size sz = rect.GetSize();
+    ImageDraw w(sz);
+    Rect clip = everything ? Rect(sz) : invalid & Rect(sz);
+    events.HostPaint(w, clip);
+    invalid = Rect();
+    return w.GetResult();
+}
+
+std::unique_ptr<HostSocket> HeadlessWindow::CreateSocket() { return std::make_unique<HeadlessSocket>(); }
+
+}  // namespace kit::host
