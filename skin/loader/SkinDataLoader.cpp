@@ -1,0 +1,87 @@
+#include "skin/loader/SkinDataLoader.h"
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <vector>
+#include "kit/draw/SColor.h"
+
+namespace skin {
+
+namespace {
+
+std::string& Folder() {
+    static std::string folder;
+    return folder;
+}
+
+// A plain file name of the skin: no path of its own, nothing that leaves the folder.
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+SkinDataLoader* GetSkinLoader() {
+    static SkinDataLoader* loader = new SkinDataLoader;
+    return loader;
+}
+
+void SetSkinFolder(const std::string& path) {
+    std::string p = path;
+    if (!p.empty() && (p.back() == '/' || p.back() == '\\')) p.pop_back();
+    Folder() = p;
+}
+
+const std::string& GetSkinFolder() { return Folder(); }
+
+std::string SkinFilePath(const std::string& name) { return Folder() + "/" + name; }
+
+bool SkinDataLoader::LoadSource(const std::string& name, std::ostream& out) {
+    if (Folder().empty() || !IsPlainName(name)) return false;
+    const std::string path = SkinFilePath(name);
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) return ReadFromSkinZip(name, out);
+    std::vector<char> buffer(4096);
+    while (in) {
+        in.read(buffer.data(), std::streamsize(buffer.size()));
+        if (in.gcount() > 0) out.write(buffer.data(), in.gcount());
+    }
+    return !in.bad() && bool(out);
+}
+
+void ResetLoadedValues() {
+    SkinDataLoader* l = GetSkinLoader();
+    std::vector<int*> registered;
+    for (auto& [key, entry] : l->GetData<kit::Image>())
+        if (!key.empty() && key[0] == '@' && entry.state == 1) registered.push_back(&entry.state);
+    l->ResetCaches();
+    for (int* state : registered) *state = 1;
+}
+
+kit::Callback& WhenSysColors() {
+    static kit::Callback chain;
+    return chain;
+}
+
+void ApplySystemColors() {
+    static const struct {
+        const char* key;
+        kit::Color (*get)();
+        void (*write)(kit::Color);
+    } colors[] = {
+        {"ColorFace", kit::SColorFace, kit::SColorFace_Write},
+        {"ColorMenu", kit::SColorMenu, kit::SColorMenu_Write},
+        {"ColorMark", kit::SColorMark, kit::SColorMark_Write},
+    };
+    SkinDataLoader* l = GetSkinLoader();
+    for (const auto& c : colors) {
+        const kit::Color* skinned = l->FindColorByRef(c.key);
+        c.write(skinned ? *skinned : c.get());
+    }
+    WhenSysColors()();
+}
+
+}  // namespace skin

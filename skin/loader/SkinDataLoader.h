@@ -1,0 +1,45 @@
+#pragma once
+// The process-wide skin: its value loader, the folder (or zip) its files come from, and the
+// kit colours that follow it.
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include "base/loader/DataLoader.h"
+#include "kit/core/Callback.h"
+
+namespace skin {
+
+class SkinDataLoader : public qvbase::DataLoader {
+public:
+    // The bytes of a skin file: from the skin folder, or failing that from its zip. Nothing
+    // is read while no folder is set (the built-in skin), nor for names that are not plain
+    // file names (absolute, with a separator or "..").
+    bool LoadSource(const std::string& name, std::ostream& out) override;
+};
+
+// The one skin loader; it lives until the process ends, after every control that points into
+// its stores.
+SkinDataLoader* GetSkinLoader();
+
+// The skin folder (UTF-8, no trailing separator; empty for the built-in skin).
+void SetSkinFolder(const std::string& path);
+const std::string& GetSkinFolder();
+std::string SkinFilePath(const std::string& name);
+
+// Largest zip entry the skin reads.
+inline constexpr std::size_t kMaxSkinEntryBytes = std::size_t(8) << 20;
+// The entry name of "<skin folder>.zip" (names inside are stored in code page 936).
+bool ReadFromSkinZip(const std::string& name, std::ostream& out);
+// UTF-8 to code page 936; characters it lacks become '?'. Always true.
+bool Utf8ToGbk(const std::string& utf8, std::string& out);
+
+// Forgets every cached value except the pictures registered under "@" names.
+void ResetLoadedValues();
+
+// Sets the kit's face, menu and mark colours from "ColorFace", "ColorMenu" and "ColorMark"
+// (each the name of a colour literal; a missing key keeps the kit's colour), then fires
+// WhenSysColors.
+void ApplySystemColors();
+kit::Callback& WhenSysColors();
+
+}  // namespace skin
