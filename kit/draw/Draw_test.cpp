@@ -133,3 +133,57 @@ TEST(DrawFocus, DotsAlongTheEdge) {
     EXPECT_EQ(Px(img, 2, 0).a, 255);
     EXPECT_EQ(Px(img, 3, 3).a, 0);
 }
+
+#include "kit/draw/Display.h"
+#include "kit/draw/LayoutZoom.h"
+#include "kit/draw/SColor.h"
+
+TEST(SColor, WriteChangesTheColourAndResetRestoresIt) {
+    Color face = SColorFace();
+    SColorFace_Write(Color(1, 2, 3));
+    EXPECT_EQ(SColorFace(), Color(1, 2, 3));
+    SColorHighlight_Write(Color(60, 89, 152));
+    EXPECT_EQ(SColorHighlight(), Color(60, 89, 152));
+    ResetSColors();
+    EXPECT_EQ(SColorFace(), face);
+}
+
+TEST(Display, PaintsPaperThenTheValue) {
+    ImageDraw w(60, 20);
+    StdDisplay().Paint(w, Rect(0, 0, 60, 20), Value("Hi"), Black(), White(), 0);
+    Image img = w;
+    EXPECT_EQ(Px(img, 59, 0), Opaque(White()));
+    int dark = 0;
+    for (int i = 0; i < img.GetLength(); i++) dark += img.Begin()[i].r < 100;
+    EXPECT_GT(dark, 5);
+    ImageDraw c(10, 10);
+    StdDisplay().Paint(c, Rect(0, 0, 10, 10), Value(LtRed()), Black(), White(), 0);
+    Image ci = c;
+    EXPECT_EQ(Px(ci, 0, 0), Opaque(White()));
+    EXPECT_EQ(Px(ci, 5, 5), Opaque(LtRed()));
+    EXPECT_EQ(StdDisplay().GetStdSize(Value(CreateImage(Size(7, 3), Black()))), Size(7, 3));
+}
+
+TEST(LayoutZoom, OneToOneUntilSet) {
+    EXPECT_EQ(HorzLayoutZoom(80), 80);
+    SetLayoutZoom(Size(4, 8), Size(5, 10));
+    EXPECT_EQ(HorzLayoutZoom(80), 100);
+    EXPECT_EQ(VertLayoutZoom(24), 30);
+    SetLayoutZoom(Size(0, 1), Size(1, 1));   // ignored
+    EXPECT_EQ(LayoutZoom(Size(8, 8)), Size(10, 10));
+    SetLayoutZoom(Size(1, 1), Size(1, 1));
+}
+
+TEST(Font, UnderlineAndStrikeoutAddInk) {
+    auto ink = [](Font f) {
+        ImageDraw w(80, 30);
+        w.DrawText(0, 0, "ace", f, Black());
+        Image img = w;
+        int n = 0;
+        for (int i = 0; i < img.GetLength(); i++) n += img.Begin()[i].a > 64;
+        return n;
+    };
+    Font f = StdFont(16);
+    EXPECT_GT(ink(Font(f).Underline()), ink(f));
+    EXPECT_GT(ink(Font(f).Strikeout()), ink(f));
+}
