@@ -8,6 +8,10 @@
 
 namespace kit {
 
+// The kit's default hash of a key type.
+template <class T>
+using StdHash = std::hash<T>;
+
 // Keys in the order they were added, with hashed look-up. Keys may repeat: Find gives the first
 // position of a key and FindNext the following ones. Removing or replacing keys shifts positions;
 // the hash is then rebuilt on the next look-up. T needs std::hash and ==.

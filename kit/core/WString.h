@@ -33,6 +33,7 @@ public:
 // UTF-8 → UTF-16 and back, never failing: malformed input turns into U+FFFD units.
 WString ToUtf16(std::string_view utf8);
 String FromUtf16(std::u16string_view utf16);
+inline String FromUnicode(std::u16string_view utf16) { return FromUtf16(utf16); }
 // UTF-8 → code points (UTF-32) and back; malformed bytes become U+FFFD.
 std::u32string ToUtf32(std::string_view utf8);
 String FromUtf32(std::u32string_view text);
