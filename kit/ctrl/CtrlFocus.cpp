@@ -69,7 +69,12 @@ void Ctrl::KillFocusIn(Ctrl* c) {
 void Ctrl::HostActivated(bool active) {
     if (active) {
         Ctrl* f = active_focus.Get();
-        if (!f || f->GetTopCtrl() != this || !f->IsVisible() || !f->IsShowEnabled()) f = this;
+        auto shown = [](Ctrl* c) {
+            for (; c; c = c->GetParent())
+                if (!c->IsShown()) return false;
+            return true;
+        };
+        if (!f || f->GetTopCtrl() != this || !shown(f) || !f->IsShowEnabled()) f = this;
         SetFocus0(f, false);
         StateH(ACTIVATE);
     } else {

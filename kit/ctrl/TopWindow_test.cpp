@@ -1,0 +1,153 @@
+#include "kit/ctrl/TopWindow.h"
+#include <gtest/gtest.h>
+#include "kit/core/TimeCallback.h"
+#include "kit/ctrl/DHCtrl.h"
+#include "kit/ctrl/WindowMessages.h"
+#include "kit/ctrl/test/Headless.h"
+
+namespace kit {
+namespace {
+
+TEST(TopWindowModal, RunReturnsTheBreakCode) {
+    test::UseHeadless();
+    TopWindow dlg;
+    dlg.SetRect(0, 0, 100, 50);
+    PostCallback([&] { dlg.Break(IDOK); });
+    EXPECT_EQ(dlg.Run(), IDOK);
+    EXPECT_TRUE(dlg.IsOpen());  // Run leaves the window open; Execute closes it
+    PostCallback([&] { dlg.Close(); });
+    EXPECT_EQ(dlg.Execute(), IDCANCEL);
+    EXPECT_FALSE(dlg.IsOpen());
+}
+
+TEST(TopWindowModal, NestedLoopsBreakInnermostFirst) {
+    test::UseHeadless();
+    TopWindow outer, inner;
+    outer.SetRect(0, 0, 100, 50);
+    inner.SetRect(0, 0, 50, 50);
+    int inner_code = 0;
+    PostCallback([&] {
+        PostCallback([&] { inner.Break(7); });
+        inner_code = inner.Execute();
+        outer.Break(8);
+    });
+    EXPECT_EQ(outer.Run(), 8);
+    EXPECT_EQ(inner_code, 7);
+    outer.Close();
+}
+
+TEST(TopWindowModal, InputToOtherWindowsIsDroppedWhileModal) {
+    test::UseHeadless();
+    TopWindow main, dlg;
+    test::Recorder target("t");
+    main.SetRect(0, 0, 100, 100);
+    main << target.SizePos();
+    main.Open();
+    dlg.SetRect(0, 0, 50, 50);
+    PostCallback([&] {
+        test::Click(main, Point(5, 5));
+        dlg.Break(IDOK);
+    });
+    dlg.Run();
+    EXPECT_EQ(target.Take(), "");
+    test::Click(main, Point(5, 5), 5000);
+    EXPECT_EQ(target.Take(), "t:enter; t:down 5,5; t:up 5,5");
+    dlg.Close();
+    main.Close();
+}
+
+TEST(TopWindowClose, WindowManagerRequestIsToldApartFromClose) {
+    test::UseHeadless();
+    TopWindow win;
+    win.SetRect(0, 0, 100, 100);
+    win.Open();
+    int closes = 0, requests = 0;
+    win.WhenClose = [&] { ++closes; };
+    test::HostOf(win).SendCloseRequest();
+    EXPECT_EQ(closes, 1);
+    win.WhenCloseRequest = [&] { ++requests; };
+    test::HostOf(win).SendCloseRequest();
+    test::HostOf(win).SendKey(K_ALT_F4);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(requests, 2);
+    EXPECT_TRUE(win.IsOpen());
+    win.SysCommand(SC_CLOSE);  // the caption's close button
+    EXPECT_EQ(closes, 2);
+    win.Close();
+}
+
+TEST(TopWindowState, MaximizeAndOverlapRestoreTheRectangle) {
+    test::UseHeadless();
+    TopWindow win;
+    win.SetRect(10, 20, 100, 80);
+    win.Open();
+    win.Maximize();
+    EXPECT_TRUE(win.IsMaximized());
+    EXPECT_EQ(win.GetRect(), GetWorkArea());
+    win.Overlap();
+    EXPECT_EQ(win.GetRect(), RectC(10, 20, 100, 80));
+    win.Minimize();
+    EXPECT_TRUE(win.IsMinimized());
+    win.Overlap();
+    EXPECT_FALSE(win.IsMinimized());
+    win.Close();
+}
+
+class MoveRecorder : public TopWindow {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_MOVE) moves.push_back(Point(int16_t(lParam & 0xFFFF), int16_t(lParam >> 16)));
+        if (message == WM_SETTEXT) ++titles;
+        return TopWindow::WindowProc(message, wParam, lParam);
+    }
+    std::vector<Point> moves;
+    int titles = 0;
+};
+
+TEST(TopWindowState, NativeNoticesReachWindowProc) {
+    test::UseHeadless();
+    MoveRecorder win;
+    win.SetRect(10, 20, 100, 80);
+    win.Open();
+    test::HostOf(win).SetRect(RectC(-5, 30, 100, 80));
+    ASSERT_EQ(win.moves.size(), 1u);
+    EXPECT_EQ(win.moves[0], Point(-5, 30));
+    EXPECT_EQ(win.GetRect(), RectC(-5, 30, 100, 80));
+    win.Title("x");
+    win.Title("x");
+    EXPECT_EQ(win.titles, 1);
+    win.Close();
+}
+
+TEST(DHCtrl, NativeChildFollowsTheControlIntoAnotherWindow) {
+    test::UseHeadless();
+    TopWindow one, two;
+    one.SetRect(0, 0, 200, 100);
+    two.SetRect(300, 0, 200, 100);
+    DHCtrl dh;
+    one << dh.SetRect(10, 10, 50, 40);
+    EXPECT_EQ(dh.GetHWND(), 0u);
+    one.Open();
+    two.Open();
+    Hwnd h = dh.GetHWND();
+    EXPECT_NE(h, 0u);
+    one.RemoveChild(&dh);
+    two << dh;
+    // The kit's default opens a new child window; a control that keeps its host moves the old one.
+    EXPECT_NE(dh.GetHWND(), h);
+    struct Keeper : DHCtrl {
+        void OpenHWND() override {
+            if (GetHWND() && ReparentHWND()) return;
+            DHCtrl::OpenHWND();
+        }
+    } keeper;
+    one << keeper.SetRect(0, 0, 20, 20);
+    Hwnd k = keeper.GetHWND();
+    two << keeper;
+    EXPECT_EQ(keeper.GetHWND(), k);
+    one.Close();
+    two.Close();
+}
+
+}  // namespace
+}  // namespace kit
