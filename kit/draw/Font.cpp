@@ -1,4 +1,5 @@
 #include "kit/draw/Font.h"
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -118,7 +119,14 @@ PangoLayout* NewTextLayout(const Font& f, const char* utf8, int bytes, PangoCont
         pango_layout_set_attributes(layout, attrs);
         pango_attr_list_unref(attrs);
     }
-    pango_layout_set_text(layout, utf8, bytes);
+    std::string_view text(utf8, bytes < 0 ? std::strlen(utf8) : size_t(bytes));
+    if (CheckUtf8(text)) {
+        pango_layout_set_text(layout, text.data(), int(text.size()));
+    } else {
+        // Malformed bytes (or a count that cuts a character) show as U+FFFD.
+        String clean = FromUtf32(ToUtf32(text));
+        pango_layout_set_text(layout, clean.data(), clean.GetLength());
+    }
     return layout;
 }
 

@@ -147,3 +147,12 @@ TEST(Text, RotatedTextGoesUp) {
     EXPECT_GT(Inked(img, Rect(0, 40, 40, 110)), 20);
     EXPECT_EQ(Inked(img, Rect(0, 111, 40, 120)), 0);
 }
+
+TEST(Text, MalformedUtf8IsDrawnWithReplacementCharacters) {
+    Font font = StdFont(14);
+    String bad("ok\xff\xfe", 4);
+    EXPECT_GT(GetTextSize(bad, font).cx, GetTextSize("ok", font).cx);
+    ImageDraw w(100, 30);
+    w.DrawText(0, 0, "游戏", font, Black(), 4);   // cuts the second character
+    EXPECT_GT(Inked(w), 10);
+}
