@@ -31,7 +31,9 @@ struct Date {
     static Date FromDayNumber(int n) { Date d; d.Set(n); return d; }
 
     bool IsValid() const;
-    bool IsNullInstance() const { return year == -32768; }
+    // Only the exact Null fields: the stored Null count reads back as year -32768, January 31,
+    // an ordinary early date.
+    bool IsNullInstance() const { return year == -32768 && month == 0 && day == 0; }
     int GetDayOfWeek() const;  // 0 Sunday .. 6 Saturday
 
     Date& operator+=(int days) { Set(Get() + days); return *this; }

@@ -29,6 +29,11 @@ TEST(Date, NullDateKeepsTheStoredDayNumber) {
     EXPECT_EQ(d.Get(), -11968235);
     EXPECT_EQ(Time().Get(), -1034055504000LL);
     EXPECT_TRUE(IsNull(Time(Null)));
+    // The stored Null count reads back as an ordinary early time, not as Null.
+    Time back = Time::FromSeconds(-1034055504000LL);
+    EXPECT_FALSE(IsNull(back));
+    EXPECT_EQ(back.Get(), -1034055504000LL);
+    EXPECT_LT(back, Time(1, 1, 1));
 }
 
 TEST(Date, SetIsTheInverseOfGetAcrossCenturies) {
