@@ -81,6 +81,9 @@ void HandleControl(const Request& request, Reply& reply, Site& site) {
     } else if (command == "release") {
         site.Release();
         reply.Text(200, "ok");
+    } else if (command == "held") {
+        int64_t limit = std::clamp<int64_t>(NumberParam(request, "timeout_ms", 0), 0, 600000);
+        reply.Text(200, std::to_string(site.WaitUntilNoneHeld(std::chrono::milliseconds(limit))));
     } else if (command == "reset") {
         site.ClearRecord();
         site.Faults().Clear();

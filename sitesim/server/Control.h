@@ -19,6 +19,8 @@ bool IsControlRequest(const Request& request);
 //   fault?path=P&...           switches a fault on (see Fault::Parse)
 //   faults/clear[?path=P&host=H]       switches one fault or all of them off
 //   release                    lets delayed and hanging requests answer now
+//   held[?timeout_ms=T]        waits until no reply is held back by a delay or hang (the client
+//                              leaving ends the hold too); answers how many still are
 //   reset                      clear + faults/clear + release
 //   ping                       answers "sitesim"
 void HandleControl(const Request& request, Reply& reply, Site& site);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "sitesim/server/Connections.h"
 #include "sitesim/server/Control.h"
 #include "sitesim/server/Site.h"
 #include "sitesim/server/Target.h"
@@ -14,6 +15,8 @@ namespace {
 // Enough workers that hanging requests never starve the others.
 constexpr size_t kWorkers = 32;
 constexpr auto kHangLimit = std::chrono::minutes(10);
+// How often a waiting reply looks whether its client is still there.
+constexpr auto kClientCheck = std::chrono::milliseconds(50);
 
 int64_t NowMs() {
     using namespace std::chrono;
@@ -129,12 +132,35 @@ struct Server::Impl {
             site.Record(request);
             site.Serve(request, reply);
         }
-        Deliver(reply, out);
+        Deliver(reply, in, out);
     }
 
-    void Deliver(const Reply& reply, httplib::Response& out) {
-        if (reply.hang) site.Pause(kHangLimit);
-        if (reply.delay_ms > 0) site.Pause(std::chrono::milliseconds(reply.delay_ms));
+    // Waits `length` unless released, stopped or left by the client (then false).
+    bool Wait(std::chrono::milliseconds length, const httplib::Request& in) {
+        uint64_t releases = site.Releases();
+        int fd = FindConnection(in.local_port, in.remote_port);
+        auto end = std::chrono::steady_clock::now() + length;
+        while (true) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return true;
+            if (!site.Pause(std::min(left, std::chrono::milliseconds(kClientCheck)), releases)) return !site.Stopping();
+            if (fd >= 0 && PeerClosed(fd)) return false;
+        }
+    }
+
+    void Deliver(const Reply& reply, const httplib::Request& in, httplib::Response& out) {
+        bool waited = true;
+        if (reply.hang || reply.delay_ms > 0) {
+            site.Hold(1);
+            if (reply.hang) waited = Wait(kHangLimit, in);
+            if (waited && reply.delay_ms > 0) waited = Wait(std::chrono::milliseconds(reply.delay_ms), in);
+            site.Hold(-1);
+        }
+        if (!waited) {
+            // The client left or we are stopping: nobody reads the reply.
+            out.status = 503;
+            return;
+        }
         out.status = reply.status;
         for (const auto& [name, value] : reply.headers) out.headers.emplace(name, value);
         bool bodiless = reply.status == 204 || reply.status == 304 || reply.status < 200;
@@ -162,6 +188,7 @@ bool Server::Run() { return impl->http.listen_after_bind(); }
 void Server::Stop() {
     impl->site.Stop();
     impl->http.stop();
+    ShutdownConnections(impl->port);
 }
 
 }  // namespace sitesim

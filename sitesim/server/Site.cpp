@@ -76,10 +76,28 @@ void Site::ClearRecord() {
     hits.clear();
 }
 
-bool Site::Pause(std::chrono::milliseconds length) {
+bool Site::Pause(std::chrono::milliseconds length, uint64_t since) {
     std::unique_lock lock(mutex);
-    uint64_t seen = releases;
-    return !changed.wait_for(lock, length, [&] { return stopping || releases != seen; });
+    return !changed.wait_for(lock, length, [&] { return stopping || releases != since; });
+}
+
+void Site::Hold(int change) {
+    {
+        std::lock_guard lock(mutex);
+        held += change;
+    }
+    changed.notify_all();
+}
+
+int64_t Site::WaitUntilNoneHeld(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex);
+    changed.wait_for(lock, limit, [&] { return held == 0; });
+    return held;
+}
+
+uint64_t Site::Releases() const {
+    std::lock_guard lock(mutex);
+    return releases;
 }
 
 void Site::Release() {

@@ -44,8 +44,14 @@ public:
     int64_t WaitForHits(const std::string& path, int64_t count, std::chrono::milliseconds limit);
     void ClearRecord();
 
-    // Waits out a delay; false when cut short by Release or Stop.
-    bool Pause(std::chrono::milliseconds length);
+    // Waits out a delay; false when cut short by Stop or by a Release after the `since`-th one.
+    bool Pause(std::chrono::milliseconds length, uint64_t since);
+    bool Pause(std::chrono::milliseconds length) { return Pause(length, Releases()); }
+    uint64_t Releases() const;
+    // Replies held back by a delay or a hang right now; the server counts them in and out.
+    void Hold(int change);
+    // Waits until no reply is held back; returns how many still are.
+    int64_t WaitUntilNoneHeld(std::chrono::milliseconds limit);
     // Lets every delayed or hanging request go on at once.
     void Release();
     void Stop();
@@ -62,6 +68,7 @@ private:
     std::map<std::string, int64_t> hits;
     int64_t next_seq = 1;
     uint64_t releases = 0;
+    int64_t held = 0;
     bool stopping = false;
 };
 
