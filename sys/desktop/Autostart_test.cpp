@@ -1,0 +1,106 @@
+#include "sys/desktop/Autostart.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "sys/desktop/DesktopFolders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = getenv(name)) saved = old, had = true;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (had) setenv(name.c_str(), saved.c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+
+private:
+    std::string name, saved;
+    bool had = false;
+};
+
+std::string TempFolder() {
+    char pattern[] = "/tmp/desktop-test-XXXXXX";
+    return mkdtemp(pattern);
+}
+
+TEST(Autostart, ExecQuotingFollowsTheEntryRules) {
+    struct Case {
+        const char* arg;
+        bool always;
+        const char* quoted;
+    } cases[] = {
+        {"/background", false, "/background"},
+        {"/opt/my games/lobby", true, "\"/opt/my games/lobby\""},
+        {"/a\"b$c`d", true, "\"/a\\\\\"b\\\\$c\\\\`d\""},
+        {"/a\\b", true, "\"/a\\\\\\\\b\""},
+        {"/100%", true, "\"/100%%\""},
+        {"", false, "\"\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sys::QuoteExecArgument(c.arg, c.always), c.quoted) << c.arg;
+}
+
+TEST(Autostart, EntryRoundTripAndState) {
+    std::string dir = TempFolder();
+    ASSERT_TRUE(sys::WriteAutostartEntry(dir + "/autostart", "lobby", {"/opt/my games/lobby", "/background"}));
+    std::string path = sys::AutostartEntryPath(dir + "/autostart", "lobby");
+    EXPECT_TRUE(sys::IsAutostartEntryActive(path));
+    EXPECT_EQ(sys::ReadAutostartExec(path), "\"/opt/my games/lobby\" /background");
+
+    std::ofstream(dir + "/hidden.desktop") << "[Desktop Entry]\nExec=x\nHidden=true\n";
+    std::ofstream(dir + "/off.desktop") << "[Desktop Entry]\nExec=x\nX-GNOME-Autostart-enabled=false\n";
+    std::ofstream(dir + "/empty.desktop") << "[Desktop Entry]\nExec=\n";
+    std::ofstream(dir + "/other.desktop") << "[Other]\nExec=x\n";
+    for (const char* n : {"hidden", "off", "empty", "other", "missing"})
+        EXPECT_FALSE(sys::IsAutostartEntryActive(dir + "/" + n + ".desktop")) << n;
+
+    EXPECT_EQ(sys::AutostartEntryPath(dir, "../x"), "");
+    EXPECT_EQ(sys::AutostartEntryPath(dir, ".."), "");
+    fs::remove_all(dir);
+}
+
+TEST(DesktopFolders, VariablesAndFallbacks) {
+    std::string home = TempFolder();
+    ScopedEnv h("HOME", home.c_str());
+    {
+        ScopedEnv data("XDG_DATA_HOME", "");
+        ScopedEnv dirs("XDG_DATA_DIRS", ":relative:/usr/share/:/other");
+        ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+        EXPECT_EQ(sys::GetSpecialFolder(sys::SpecialFolder::UserData), home + "/.local/share");
+        EXPECT_EQ(sys::GetSpecialFolder(sys::SpecialFolder::SharedData), "/usr/share");
+        EXPECT_EQ(sys::GetSpecialFolder(sys::SpecialFolder::Documents), home + "/Documents");
+        EXPECT_EQ(sys::GetSpecialFolder(sys::SpecialFolder::Desktop), home + "/Desktop");
+        EXPECT_EQ(sys::GetSpecialFolder(sys::SpecialFolder::Templates), home + "/Templates");
+        EXPECT_EQ(sys::UserAutostartFolder(), home + "/.config/autostart");
+    }
+    {
+        ScopedEnv data("XDG_DATA_HOME", "/srv/data/");
+        ScopedEnv dirs("XDG_DATA_DIRS", nullptr);
+        ScopedEnv config("XDG_CONFIG_HOME", (home + "/cfg").c_str());
+        ScopedEnv cdirs("XDG_CONFIG_DIRS", "/etc/xdg-a:/etc/xdg-b");
+        fs::create_directories(home + "/cfg");
+        std::ofstream(home + "/cfg/user-dirs.dirs")
+            << "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/My Docs\"\nXDG_DESKTOP_DIR=\"/abs/desk\"\n"
+               "XDG_TEMPLATES_DIR=\"$HOME/\"\n";
+        EXPECT_EQ(sys::GetSpecialFolder(sys::SpecialFolder::UserData), "/srv/data");
+        EXPECT_EQ(sys::GetSpecialFolder(sys::SpecialFolder::SharedData), "/usr/local/share");
+        EXPECT_EQ(sys::GetSpecialFolder(sys::SpecialFolder::Documents), home + "/My Docs");
+        EXPECT_EQ(sys::GetSpecialFolder(sys::SpecialFolder::Desktop), "/abs/desk");
+        EXPECT_EQ(sys::GetSpecialFolder(sys::SpecialFolder::Templates), home);
+        EXPECT_EQ(sys::SystemAutostartFolder(), "/etc/xdg-a/autostart");
+    }
+    fs::remove_all(home);
+}
+
+}  // namespace

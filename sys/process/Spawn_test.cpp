@@ -1,0 +1,86 @@
+#include "sys/process/Spawn.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string TempFolder() {
+    char pattern[] = "/tmp/spawn-test-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    return dir ? dir : "";
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+int WaitExit(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SpawnProcess, ArgumentsArriveWhole) {
+    std::string dir = TempFolder();
+    std::string out = dir + "/args.txt";
+    // The shell here is only the test's recorder; the arguments reach it as data.
+    std::vector<std::string> argv = {"/bin/sh", "-c", "for a in \"$@\"; do echo \"[$a]\"; done > \"$0\"",
+                                     out, "two words", "; rm -rf /", "$(id)", "-x", ""};
+    sys::SpawnOptions options;
+    options.reap = false;
+    pid_t pid = 0;
+    ASSERT_TRUE(sys::SpawnProcess(argv, options, &pid));
+    EXPECT_EQ(WaitExit(pid), 0);
+    EXPECT_EQ(ReadAll(out), "[two words]\n[; rm -rf /]\n[$(id)]\n[-x]\n[]\n");
+}
+
+TEST(SpawnProcess, NoDescriptorInheritedAndFolderSet) {
+    std::string dir = TempFolder();
+    int fd = open("/dev/null", O_RDONLY);  // deliberately without O_CLOEXEC
+    ASSERT_GE(fd, 3);
+    std::string script = "if [ -e /proc/self/fd/" + std::to_string(fd) + " ]; then echo open; else echo closed; fi; pwd";
+    sys::SpawnOptions options;
+    options.reap = false;
+    options.workingFolder = dir;
+    pid_t pid = 0;
+    ASSERT_TRUE(sys::SpawnProcess({"/bin/sh", "-c", "{ " + script + "; } > out.txt"}, options, &pid));
+    EXPECT_EQ(WaitExit(pid), 0);
+    close(fd);
+    EXPECT_EQ(ReadAll(dir + "/out.txt"), "closed\n" + dir + "\n");
+}
+
+TEST(SpawnProcess, MissingProgramFails) {
+    EXPECT_FALSE(sys::SpawnProcess({"/nonexistent/program"}));
+    EXPECT_FALSE(sys::SpawnProcess({}));
+}
+
+TEST(SplitCommandLine, WindowsRules) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"\"/opt/my app/svc\"", {"/opt/my app/svc"}},
+        {"  prog a  b ", {"prog", "a", "b"}},
+        {"prog \"a b\" c", {"prog", "a b", "c"}},
+        {"prog a\\\\\\\"b", {"prog", "a\\\"b"}},
+        {"prog a\\\\\"b c\"", {"prog", "a\\b c"}},
+        {"prog a\\b", {"prog", "a\\b"}},
+        {"prog \"a\"\"b\"", {"prog", "a\"b"}},
+        {"\"C:\\dir\\x.exe\" \"\"", {"C:\\dir\\x.exe", ""}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sys::SplitCommandLine(c.line), c.args) << c.line;
+}
+
+}  // namespace
