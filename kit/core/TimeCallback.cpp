@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 #include <utility>
 
 namespace kit {
@@ -89,17 +90,25 @@ public:
     }
 
 
-    void Kill(void* id) {
+    // Removed callbacks go to `dead`, to be destroyed once the lock is released: destroying
+    // what a callback captured may run code that uses the queue.
+    void Kill(void* id, std::vector<Callback>& dead) {
         if (!id) return;
         auto [b, e] = by_id.equal_range(id);
-        for (auto it = b; it != e; ++it) entries.erase(it->second);
-        by_id.erase(b, e);
+        Erase(b, e, dead);
     }
 
-    void KillRange(void* begin, void* end) {
-        auto b = by_id.lower_bound(begin), e = by_id.lower_bound(end);
+    void KillRange(void* begin, void* end, std::vector<Callback>& dead) {
         if (!std::less<void*>()(begin, end)) return;
-        for (auto it = b; it != e; ++it) entries.erase(it->second);
+        Erase(by_id.lower_bound(begin), by_id.lower_bound(end), dead);
+    }
+
+    void Erase(IdIndex::iterator b, IdIndex::iterator e, std::vector<Callback>& dead) {
+        for (auto it = b; it != e; ++it) {
+            auto entry = entries.find(it->second);
+            dead.push_back(std::move(entry->second.cb));
+            entries.erase(entry);
+        }
         by_id.erase(b, e);
     }
 };
@@ -189,14 +198,16 @@ void SetTimeCallback(int delay_ms, Callback cb, void* id) {
 
 void KillTimeCallback(void* id) {
     Queue& q = Q();
+    std::vector<Callback> dead;
     std::lock_guard<std::mutex> g(q.lock);
-    q.Kill(id);
+    q.Kill(id, dead);
 }
 
 void KillTimeCallbacks(void* begin, void* end) {
     Queue& q = Q();
+    std::vector<Callback> dead;
     std::lock_guard<std::mutex> g(q.lock);
-    q.KillRange(begin, end);
+    q.KillRange(begin, end, dead);
 }
 
 bool ExistsTimeCallback(void* id) {
@@ -207,10 +218,11 @@ bool ExistsTimeCallback(void* id) {
 
 void KillSetTimeCallback(int delay_ms, Callback cb, void* id) {
     Queue& q = Q();
+    std::vector<Callback> dead;
     bool wake;
     {
         std::lock_guard<std::mutex> g(q.lock);
-        q.Kill(id);
+        q.Kill(id, dead);
         wake = q.Set(delay_ms, std::move(cb), id);
     }
     WakeLoop(wake);
@@ -218,23 +230,34 @@ void KillSetTimeCallback(int delay_ms, Callback cb, void* id) {
 
 void PostCallback(Callback cb, void* id) { SetTimeCallback(0, std::move(cb), id); }
 
+// Takes the next entry due at `now` and set before `round_end` out of the queue (a repeating
+// one is set again for its next period). False when none is left.
+bool TakeDue(Queue& q, int64 now, uint64 round_end, Callback& cb) {
+    auto it = q.entries.begin();
+    while (it != q.entries.end() && it->first.due <= now && it->first.seq >= round_end) ++it;
+    if (it == q.entries.end() || it->first.due > now) return false;
+    Entry& e = it->second;
+    if (e.id) q.by_id.erase(e.link);
+    if (e.period > 0) {
+        cb = e.cb;
+        q.Insert(now + e.period, std::move(e.cb), e.id, e.period);
+    } else {
+        cb = std::move(e.cb);
+    }
+    q.entries.erase(it);
+    return true;
+}
+
 int ProcessTimeCallbacks() {
     Queue& q = Q();
     int ran = 0;
     std::unique_lock<std::mutex> g(q.lock);
     const int64 now = q.Now();
     const uint64 round_end = q.next_seq;  // entries set from here on wait for the next round
-    for (;;) {
-        auto it = q.entries.begin();
-        while (it != q.entries.end() && it->first.due <= now && it->first.seq >= round_end) ++it;
-        if (it == q.entries.end() || it->first.due > now) break;
-        Entry entry = std::move(it->second);
-        q.entries.erase(it);
-        if (entry.id) q.by_id.erase(entry.link);
-        Callback cb = entry.period > 0 ? entry.cb : std::move(entry.cb);
-        if (entry.period > 0) q.Insert(now + entry.period, std::move(entry.cb), entry.id, entry.period);
+    for (Callback cb; TakeDue(q, now, round_end, cb);) {
         g.unlock();
         cb();
+        cb.Clear();  // what it captured dies outside the lock
         ++ran;
         g.lock();
     }

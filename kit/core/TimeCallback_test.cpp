@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -97,6 +98,27 @@ TEST_F(TimeCallbacks, CallbacksSetWhileRunningWaitForTheNextRound) {
     EXPECT_EQ(log, "pp");
     KillPostCallback(Id(0));
     EXPECT_EQ(ProcessTimeCallbacks(), 0);
+}
+
+namespace {
+// Kills its owner's callback when destroyed, as owners holding a TimeCallback do.
+struct KillsOnDestroy {
+    void* id;
+    ~KillsOnDestroy() { KillTimeCallback(id); }
+};
+}  // namespace
+
+TEST_F(TimeCallbacks, WhatACallbackCapturedMayUseTheQueueWhenItDies) {
+    auto killed = std::make_shared<KillsOnDestroy>(KillsOnDestroy{Id(5)});
+    auto ran = std::make_shared<KillsOnDestroy>(KillsOnDestroy{Id(6)});
+    SetTimeCallback(10, [h = std::move(killed)] {}, Id(0));
+    SetTimeCallback(10, [h = std::move(ran)] {}, Id(1));
+    SetTimeCallback(10, Callback(), Id(2));  // an empty callback is run as a no-op
+    SetTimeCallback(10, [&] { log += 'z'; }, Id(3));
+    KillTimeCallback(Id(0));  // its holder dies here
+    Advance(10);              // the other one after its callback ran
+    EXPECT_EQ(log, "z");
+    EXPECT_EQ(GetTimeCallbackCount(), 0);
 }
 
 TEST_F(TimeCallbacks, KillRangeAndOwnerObject) {
