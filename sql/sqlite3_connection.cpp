@@ -35,6 +35,8 @@ void sqlite3_connection::open(const std::string& path, std::string_view key) { O
 
 void sqlite3_connection::OpenWithKey(const std::string& path, const std::optional<FileKey>& key) {
     close();
+    // An empty name would give SQLite's private temporary database, never the file meant.
+    if (path.empty()) throw database_error("unable to open database code:" + std::to_string(SQLITE_CANTOPEN), SQLITE_CANTOPEN);
     CreatePrivate(path);
     int rc;
     {

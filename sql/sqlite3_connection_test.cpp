@@ -294,6 +294,7 @@ TEST(CodecConnection, OpenFailureAndReaderMisuse) {
         EXPECT_EQ(std::string(e.what()), "unable to open database code:14");
     }
     EXPECT_THROW(con.executenonquery("SELECT 1"), database_error);
+    EXPECT_THROW(con.open("", "k"), database_error);
     TempDir dir;
     con.open(dir.File("m.db"), "k");
     sqlite3_command cmd(con, "SELECT ?");

@@ -1,0 +1,125 @@
+#include "lobby/store/DataManager.h"
+
+#include "base/config/Config.h"
+#include "kit/core/Path.h"
+#include "lobby/apps/GameListModel.h"
+#include "lobby/apps/GameListXml.h"
+#include "lobby/store/DefaultApps.h"
+#include "lobby/store/GroupXml.h"
+#include "lobby/store/LegacyDb.h"
+#include "lobby/store/StorePassword.h"
+#include "sql/sqlite3x.h"
+
+namespace lobby {
+namespace {
+
+const char* const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS applist(appid INTEGER PRIMARY KEY, imageurl TEXT, appname TEXT, appurl TEXT)",
+    "CREATE TABLE IF NOT EXISTS appsettimelist(appid INTEGER, apptimer INTEGER, tip TEXT, type INTEGER, appname TEXT, "
+    "PRIMARY KEY(appid, apptimer, tip, type, appname))",
+    "CREATE TABLE IF NOT EXISTS userdata(userimageurl TEXT PRIMARY KEY, username TEXT)",
+    "CREATE TABLE IF NOT EXISTS dialogsize(width INTEGER PRIMARY KEY, height INTEGER, leftpos INTEGER, toppos INTEGER)",
+    "CREATE TABLE IF NOT EXISTS recentapps(appid INTEGER PRIMARY KEY, imageurl TEXT, appname TEXT, appurl TEXT)",
+    "CREATE TABLE IF NOT EXISTS accountsinfo(jid TEXT PRIMARY KEY, photo BLOB, nickname TEXT)",
+    "CREATE TABLE IF NOT EXISTS multiaccountfullinfo(jid TEXT PRIMARY KEY, nickname TEXT, selected INTEGER, idx INTEGER, "
+    "pwd TEXT)",
+    "CREATE TABLE IF NOT EXISTS gameremind(context TEXT PRIMARY KEY, idx INTEGER)",
+    "CREATE TABLE IF NOT EXISTS friendlist(uid TEXT PRIMARY KEY, idx INTEGER)",
+    "CREATE TABLE IF NOT EXISTS addfriendstatistic(count INTEGER , idx INTEGER)",
+};
+
+bool IsStoreName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_')) return false;
+    return true;
+}
+
+}  // namespace
+
+DataManager::DataManager(const std::string& name)
+    : key(name + GetStorePassword()), name(name), now([] { return kit::GetSysTime(); }) {}
+
+DataManager::~DataManager() = default;
+
+std::string DataManager::GetDbPath(const std::string& name) {
+    std::string folder = qvbase::Config::Instance().GetString("run.config-dir");
+    if (folder.empty() || !IsStoreName(name)) return {};
+    return kit::AppendFileName(folder, name + "lobby.db");
+}
+
+bool DataManager::CreateTables() {
+    sql::sqlite3_connection con(Path(), key);
+    for (const char* statement : kSchema) {
+        try {
+            con.executenonquery(statement);
+        } catch (const sql::database_error&) {
+            // A table that cannot be made (a file under another key) is left; the next one is tried.
+        }
+    }
+    return true;
+}
+
+void DataManager::ReadStoredRows() {
+    sql::sqlite3_connection con(Path(), key);
+    kit::Time current = now();
+    {
+        sql::sqlite3_command cmd(con, "select * from appsettimelist;");
+        sql::sqlite3_reader reader = cmd.executereader();
+        while (reader.read()) {
+            AppTimer timer;
+            timer.appid = reader.getint(0);
+            timer.time.Set(reader.getint64(1));
+            timer.tip = reader.getstring(2);
+            timer.type = reader.getint(3);
+            timer.appname = reader.getstring(4);
+            if (timer.time < current) timerMarks.push_back(timer);
+            else AddAppTimer(timer);
+        }
+    }
+    {
+        sql::sqlite3_command cmd(con, "select * from userdata;");
+        sql::sqlite3_reader reader = cmd.executereader();
+        while (reader.read()) {
+            userImageUrl = reader.getstring(0);
+            userName = reader.getstring(1);
+        }
+    }
+    sql::sqlite3_command cmd(con, "select * from dialogsize;");
+    sql::sqlite3_reader reader = cmd.executereader();
+    while (reader.read()) {
+        int w = reader.getint(0), h = reader.getint(1), l = reader.getint(2), t = reader.getint(3);
+        dialogRect = kit::Rect(l, t, l + w, t + h);
+    }
+}
+
+void DataManager::FillDefaultApps() {
+    const std::vector<AppItem>& defaults = DefaultApps();
+    apps.insert(apps.end(), defaults.begin(), defaults.end());
+}
+
+void DataManager::LoadGroupTree() {
+    std::string xml;
+    if (!LoadGroupXml(xml)) return;
+    GameListModel model;
+    if (ParseGameListXml(xml, model)) groupTree = model.root;
+}
+
+bool DataManager::Load() {
+    timers.clear();
+    apps.clear();
+    std::string path = Path();
+    if (!path.empty() && IsLegacyScrambledDb(path)) ConvertLegacyDb(key, path);
+    try {
+        CreateTables();
+        ReadStoredRows();
+    } catch (const sql::database_error&) {
+        // What was read so far stays; the store goes on with defaults for the rest.
+    }
+    if (!timerMarks.empty()) SignalTimersExpired(timerMarks);
+    FillDefaultApps();
+    LoadGroupTree();
+    return true;
+}
+
+}  // namespace lobby

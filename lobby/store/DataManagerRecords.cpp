@@ -1,0 +1,293 @@
+// Account pictures, multi-account rows, the icon cache and friend requests of the store.
+#include "kit/image/ImageString.h"
+#include "lobby/store/DataManager.h"
+#include "sql/sqlite3x.h"
+
+namespace lobby {
+namespace {
+
+constexpr std::int64_t kFriendRequestWindow = 86400;
+constexpr int kDailyFriendRequests = 100;
+
+// Whether a statement yields at least one row; the command is reset afterwards.
+bool HasRow(sql::sqlite3_command& cmd) {
+    sql::sqlite3_reader reader = cmd.executereader();
+    bool row = reader.read();
+    cmd.reset();
+    return row;
+}
+
+}  // namespace
+
+// The old picture is replaced in the same transaction that removes it, so a failed write keeps it.
+bool DataManager::SaveAccountInfo(const std::string& jid, const kit::Image& image, const std::string& nickname) {
+    if (image.IsEmpty()) return false;
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_transaction tx(con);
+        sql::sqlite3_command del(con, "DELETE FROM accountsinfo WHERE jid=?");
+        del.bind(1, jid);
+        del.executenonquery();
+        sql::sqlite3_command replace(con, "REPLACE INTO accountsinfo(jid,photo,nickname) values (?,?,?)");
+        replace.bind(1, jid);
+        replace.bindblob(2, kit::StoreImageAsString(image));
+        replace.bind(3, nickname);
+        replace.executenonquery();
+        tx.commit();
+        return true;
+    } catch (const sql::database_error&) {
+        return false;
+    }
+}
+
+bool DataManager::GetAccountInfo(const std::string& jid, kit::Image& image) {
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_command select(con, "SELECT * FROM accountsinfo WHERE jid=?");
+        select.bind(1, jid);
+        sql::sqlite3_reader reader = select.executereader();
+        if (!reader.read()) return false;
+        image = kit::LoadImageFromString(reader.getblob(1));
+        return true;
+    } catch (const sql::database_error&) {
+        return false;
+    }
+}
+
+std::string DataManager::GetNickname(const std::string& jid) {
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_command select(con, "SELECT nickname FROM accountsinfo WHERE jid=?");
+        select.bind(1, jid);
+        sql::sqlite3_reader reader = select.executereader();
+        return reader.read() ? reader.getstring(0) : std::string();
+    } catch (const sql::database_error&) {
+        return {};
+    }
+}
+
+int DataManager::LoadMultiAccounts(std::vector<MultiAccountEntry>& list) {
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_command select(con, "SELECT * FROM multiaccountfullinfo order by idx");
+        sql::sqlite3_reader reader = select.executereader();
+        while (reader.read()) {
+            MultiAccountEntry entry;
+            entry.jid = reader.getstring(0);
+            entry.nickname = reader.getstring(1);
+            entry.selected = reader.getint(2) != 0;
+            entry.pwd = reader.getstring(4);
+            list.push_back(std::move(entry));
+        }
+        return int(list.size());
+    } catch (const sql::database_error&) {
+        return 0;
+    }
+}
+
+bool DataManager::SaveMultiAccounts(const std::vector<MultiAccountEntry>& list) {
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_transaction tx(con);
+        con.executenonquery("DELETE from multiaccountfullinfo");
+        sql::sqlite3_command insert(
+            con, "INSERT INTO multiaccountfullinfo(jid,nickname,selected,idx,pwd) values(?,?,?,?,?)");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            insert.bind(1, list[i].jid);
+            insert.bind(2, list[i].nickname);
+            insert.bind(3, list[i].selected ? 1 : 0);
+            insert.bind(4, int(i));
+            insert.bind(5, list[i].pwd);
+            insert.executenonquery();
+        }
+        tx.commit();
+        return true;
+    } catch (const sql::database_error&) {
+        return false;
+    }
+}
+
+bool DataManager::UpdateMultiAccount(const MultiAccountEntry& entry) {
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        int selected = 0, idx = 0;
+        {
+            sql::sqlite3_command select(con, "SELECT selected, idx FROM multiaccountfullinfo WHERE jid=?");
+            select.bind(1, entry.jid);
+            sql::sqlite3_reader reader = select.executereader();
+            if (!reader.read()) return true;
+            selected = reader.getint(0) != 0 ? 1 : 0;
+            idx = reader.getint(1);
+        }
+        sql::sqlite3_transaction tx(con);
+        sql::sqlite3_command del(con, "DELETE FROM multiaccountfullinfo WHERE jid=?");
+        del.bind(1, entry.jid);
+        del.executenonquery();
+        sql::sqlite3_command replace(
+            con, "REPLACE INTO multiaccountfullinfo(jid,nickname,selected,idx,pwd) values (?,?,?,?,?)");
+        replace.bind(1, entry.jid);
+        replace.bind(2, entry.nickname);
+        replace.bind(3, selected);
+        replace.bind(4, idx);
+        replace.bind(5, entry.pwd);
+        replace.executenonquery();
+        tx.commit();
+        return true;
+    } catch (const sql::database_error&) {
+        return false;
+    }
+}
+
+bool DataManager::LoadIconCache(std::vector<IconCacheEntry>& list) {
+    list.clear();
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_command select(con, "SELECT * FROM accountsinfo ");
+        sql::sqlite3_reader reader = select.executereader();
+        while (reader.read()) list.push_back(IconCacheEntry{reader.getstring(0), kit::LoadImageFromString(reader.getblob(1))});
+        return true;
+    } catch (const sql::database_error&) {
+        return false;
+    }
+}
+
+// One transaction: a failed write keeps the icons stored before.
+bool DataManager::SaveIconCache(const std::vector<IconCacheEntry>& list) {
+    if (list.empty()) return false;
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_transaction tx(con);
+        con.executenonquery("DELETE FROM accountsinfo ");
+        sql::sqlite3_command replace(con, "REPLACE INTO accountsinfo(jid,photo,nickname) values (?,?,?)");
+        for (const IconCacheEntry& entry : list) {
+            replace.bind(1, entry.url);
+            replace.bindblob(2, kit::StoreImageAsString(entry.image));
+            replace.bind(3, "urlicon");
+            replace.executenonquery();
+        }
+        tx.commit();
+        return true;
+    } catch (const sql::database_error&) {
+        return false;
+    }
+}
+
+bool DataManager::MarkFriendRequested(const std::string& uid) {
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_transaction tx(con);
+        std::int64_t time = now().Get();
+        sql::sqlite3_command select(con, "SELECT * FROM friendlist WHERE uid=?");
+        select.bind(1, uid);
+        bool exists = HasRow(select);
+        sql::sqlite3_command write(con, exists ? "UPDATE friendlist SET idx=? WHERE uid=?"
+                                               : "REPLACE INTO friendlist(uid,idx) values(?,?)");
+        write.bind(exists ? 2 : 1, uid);
+        write.bind(exists ? 1 : 2, time);
+        write.executenonquery();
+        tx.commit();
+        return true;
+    } catch (const sql::database_error&) {
+        return false;
+    }
+}
+
+bool DataManager::WasFriendRequestedRecently(const std::string& uid) {
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_transaction tx(con);
+        std::int64_t time = now().Get();
+        sql::sqlite3_command select(con, "SELECT * FROM friendlist WHERE uid=?");
+        select.bind(1, uid);
+        sql::sqlite3_reader reader = select.executereader();
+        if (!reader.read()) {
+            select.reset();
+            tx.commit();
+            return false;
+        }
+        std::int64_t last = reader.getint64(1);
+        select.reset();
+        tx.commit();
+        return time - last < kFriendRequestWindow;
+    } catch (const sql::database_error&) {
+        return false;
+    }
+}
+
+namespace {
+
+// The day counter's row: count and day, or none.
+struct DayCount {
+    bool exists = false;
+    int count = 0;
+    int day = 0;
+};
+
+DayCount ReadDayCount(sql::sqlite3_connection& con) {
+    sql::sqlite3_command select(con, "SELECT * FROM addfriendstatistic");
+    sql::sqlite3_reader reader = select.executereader();
+    DayCount row;
+    if (reader.read()) row = DayCount{true, reader.getint(0), reader.getint(1)};
+    return row;
+}
+
+// Starts today's count at zero when the stored day is another one or there is no row; false when
+// the stored row is today's (nothing written).
+bool ResetDayCount(sql::sqlite3_connection& con, const DayCount& row, int today) {
+    if (row.exists && row.day == today) return false;
+    sql::sqlite3_command write(con, row.exists ? "UPDATE addfriendstatistic SET count =0,idx =?"
+                                               : "REPLACE INTO addfriendstatistic(count,idx) values(0,?)");
+    write.bind(1, today);
+    write.executenonquery();
+    return true;
+}
+
+}  // namespace
+
+bool DataManager::AddFriendRequestCount(int n) {
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_transaction tx(con);
+        int today = now().GetDate().Get();
+        DayCount row = ReadDayCount(con);
+        sql::sqlite3_command write(con, row.exists ? "UPDATE addfriendstatistic SET count =?,idx =?"
+                                                   : "REPLACE INTO addfriendstatistic(count,idx) values(?,?)");
+        write.bind(1, row.exists && row.day == today ? row.count + n : n);
+        write.bind(2, today);
+        write.executenonquery();
+        tx.commit();
+        return true;
+    } catch (const sql::database_error&) {
+        return false;
+    }
+}
+
+bool DataManager::CanSendFriendRequests() {
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_transaction tx(con);
+        int today = now().GetDate().Get();
+        DayCount row = ReadDayCount(con);
+        if (!ResetDayCount(con, row, today)) return row.count < kDailyFriendRequests;
+        tx.commit();
+        return true;
+    } catch (const sql::database_error&) {
+        return false;
+    }
+}
+
+int DataManager::GetTodayFriendRequestCount() {
+    try {
+        sql::sqlite3_connection con(Path(), key);
+        sql::sqlite3_transaction tx(con);
+        int today = now().GetDate().Get();
+        DayCount row = ReadDayCount(con);
+        if (!ResetDayCount(con, row, today)) return row.count;
+        tx.commit();
+        return 0;
+    } catch (const sql::database_error&) {
+        return 0;
+    }
+}
+
+}  // namespace lobby

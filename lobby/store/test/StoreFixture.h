@@ -1,0 +1,47 @@
+#pragma once
+// A private configuration folder and user-data folder for store tests, and a settable clock.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/config/Config.h"
+#include "kit/core/Time.h"
+#include "lobby/store/DataManager.h"
+#include "sql/test/TestFiles.h"
+
+namespace lobby::test {
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        configDir = dir.File("config");
+        dataHome = dir.File("data");
+        std::filesystem::create_directories(configDir);
+        std::filesystem::create_directories(dataHome + "/lobby");
+        qvbase::Config::Instance().Set("run.config-dir", configDir);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    }
+    void TearDown() override { qvbase::Config::Instance().Set("run.config-dir", std::string()); }
+
+    // A store whose clock reads `clock`.
+    std::unique_ptr<DataManager> Store(const std::string& name = "12345") {
+        auto store = std::make_unique<DataManager>(name);
+        store->SetClock([this] { return clock; });
+        return store;
+    }
+    std::string StorePath(const std::string& name = "12345") { return configDir + "/" + name + "lobby.db"; }
+    void InstallFixture(const std::string& fixture, const std::string& name = "12345") {
+        std::filesystem::copy_file(sql::test::Fixture(fixture), StorePath(name),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    sql::test::TempDir dir;
+    std::string configDir;
+    std::string dataHome;
+    kit::Time clock{2020, 1, 1, 12, 0, 0};
+};
+
+}  // namespace lobby::test
