@@ -43,11 +43,21 @@ std::vector<Ctrl*>& internal::TopCtrls() {
 // Turns host input into the kit's events for one top-level control.
 class CtrlHostEvents : public HostEvents {
 public:
-    explicit CtrlHostEvents(Ctrl& top) : top(top) {}
+    explicit CtrlHostEvents(Ctrl& top) : topp(&top) {}
+    // The window closed; events still queued for it go nowhere.
+    void Detach() { topp = nullptr; }
+    // True while one of this window's events is being handled.
+    bool InEvent() const { return depth > 0; }
 
-    void HostPaint(Draw& w, const Rect& clip) override { top.CtrlPaint(w, clip); }
+    void HostPaint(Draw& w, const Rect& clip) override {
+        Depth guard(depth);
+        if (topp) topp->CtrlPaint(w, clip);
+    }
 
     void HostMouseEvent(const HostMouse& m) override {
+        Depth guard(depth);
+        if (!topp) return;
+        Ctrl& top = *topp;
         if (internal::move_loop_top == &top) return;
         if (m.action != HOST_MOVE && m.action != HOST_LEAVE && internal::IsBlockedByModal(&top)) return;
         Ctrl::Ref self(&top);
@@ -79,24 +89,44 @@ public:
     }
 
     bool HostKey(std::uint32_t key, int count) override {
+        Depth guard(depth);
+        if (!topp) return true;
+        Ctrl& top = *topp;
         if (internal::move_loop_top == &top) return true;
         if (internal::IsBlockedByModal(&top)) return true;
         return top.DispatchKey(key, count);
     }
-    void HostFocus(bool in) override { top.HostActivated(in); }
+    void HostFocus(bool in) override {
+        Depth guard(depth);
+        if (topp) topp->HostActivated(in);
+    }
 
     void HostConfigure(const Rect& r) override {
+        Depth guard(depth);
+        if (!topp) return;
         const Ctrl* was = configuring;
-        configuring = &top;
-        top.HostMovedOrResized(r);
+        configuring = topp;
+        topp->HostMovedOrResized(r);
         configuring = was;
     }
 
-    void HostCloseRequest() override { top.HostCloseRequested(); }
-    void HostIconified(bool iconified) override { top.HostIconify(iconified); }
+    void HostCloseRequest() override {
+        Depth guard(depth);
+        if (topp) topp->HostCloseRequested();
+    }
+    void HostIconified(bool iconified) override {
+        Depth guard(depth);
+        if (topp) topp->HostIconify(iconified);
+    }
 
 private:
-    Ctrl& top;
+    struct Depth {
+        explicit Depth(int& d) : d(d) { ++d; }
+        ~Depth() { --d; }
+        int& d;
+    };
+    int depth = 0;
+    Ctrl* topp;
     HostButton last_button = HOST_NOBUTTON;
     std::uint32_t last_time = 0;
     Point last_pos;
@@ -137,9 +167,24 @@ void Ctrl::CloseHost() {
     tops.erase(std::remove(tops.begin(), tops.end(), this), tops.end());
     is_open = false;
     popup = false;
-    std::unique_ptr<HostWindow> h = std::move(host);
-    h.reset();
-    host_events.reset();
+    auto* events = static_cast<CtrlHostEvents*>(host_events.get());
+    events->Detach();
+    if (!events->InEvent()) {
+        host.reset();
+        host_events.reset();
+        owner = Ref();
+        host::Wakeup();
+        return;
+    }
+    // Closing from inside one of the window's own events: hide it now and destroy it on a
+    // later loop pass, when no handler of it is running.
+    host->Show(false);
+    struct Grave {
+        std::unique_ptr<HostWindow> window;
+        std::unique_ptr<HostEvents> events;
+    };
+    auto grave = std::make_shared<Grave>(Grave{std::move(host), std::move(host_events)});
+    host::PostIdle([grave] { grave->window.reset(); });
     owner = Ref();
     host::Wakeup();
 }

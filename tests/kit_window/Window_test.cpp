@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include "kit/core/TimeCallback.h"
+#include "kit/ctrl/DHCtrl.h"
+#include "kit/draw/Draw.h"
+#include "tests/kit_window/ExampleWindow.h"
+#include "tests/kit_window/XDisplay.h"
+
+extern char** environ;
+
+namespace kit {
+namespace {
+
+using test::Near;
+using test::WaitFor;
+
+TEST(KitWindow, ExampleWindowPaintsTakesInputAndCloses) {
+    SKIP_WITHOUT_DISPLAY();
+    test::XDisplay x;
+    ExampleWindow win;
+    win.Open();
+    ASSERT_TRUE(win.IsOpen());
+    Rect r = win.GetScreenRect();
+    Point in_panel = r.TopLeft() + Point(40, 40);
+    ASSERT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(in_panel), Color(0, 0, 200)); }))
+        << "the panel never showed on the screen";
+
+    x.Click(in_panel);
+    ASSERT_TRUE(WaitFor([&] { return win.panel.clicks == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(in_panel), Color(0, 200, 0)); }));
+
+    ASSERT_TRUE(WaitFor([&] { return win.IsForeground(); }));
+    x.Key(XK_h);
+    x.Key(XK_i, true);
+    ASSERT_TRUE(WaitFor([&] { return win.typed == "hI"; })) << win.typed;
+    EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(r.TopLeft() + Point(10 + 5, 10 + 5)), White()); }));
+
+    x.Click(win.close.GetScreenRect().CenterPoint());
+    EXPECT_TRUE(WaitFor([&] { return !win.IsOpen(); }));
+}
+
+TEST(KitWindow, ModalLoopRunsUntilAButtonBreaksIt) {
+    SKIP_WITHOUT_DISPLAY();
+    test::XDisplay x;
+    TopWindow dlg;
+    dlg.FrameLess().SetRect(300, 200, 120, 80);
+    ExampleWindow::Panel ok;
+    dlg << ok.SizePos();
+    int result = -1;
+    bool clicked = false;
+    // Click once the dialog shows; the click's handler breaks the loop.
+    kit::SetTimeCallback(-20, [&] {
+        if (clicked || !dlg.IsOpen()) return;
+        if (!Near(x.ScreenPixel(Point(360, 240)), Color(0, 0, 200))) return;
+        clicked = true;
+        x.Click(Point(360, 240));
+    }, &dlg);
+    kit::SetTimeCallback(15000, [&] { dlg.Break(-2); }, &result);  // bound: never hang the suite
+    ok.WhenAction = [] {};
+    struct Breaker : Ctrl {
+        TopWindow* dlg;
+        void LeftDown(Point, dword) override { dlg->Break(IDOK); }
+    } breaker;
+    breaker.dlg = &dlg;
+    ok << breaker.SizePos();
+    breaker.IgnoreMouse(false);
+    result = dlg.Run();
+    kit::KillTimeCallback(&dlg);
+    kit::KillTimeCallback(&result);
+    EXPECT_EQ(result, IDOK);
+    dlg.Close();
+}
+
+TEST(KitWindow, KitMovesFramelessWindowWithoutAWindowManager) {
+    SKIP_WITHOUT_DISPLAY();
+    test::XDisplay x;
+    TopWindow win;
+    win.FrameLess().SetRect(50, 50, 100, 100);
+    struct Grip : ExampleWindow::Panel {
+        void LeftDown(Point, dword) override { static_cast<TopWindow*>(GetTopCtrl())->SysCommand(0xF009); }
+    } grip;
+    win << grip.SizePos();
+    win.Open();
+    ASSERT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(100, 100)), Color(0, 0, 200)); }));
+    x.MoveMouse(Point(100, 100));
+    x.Button(1, true);
+    bool released = false;
+    // Drag from inside the loop the press starts; release ends it.
+    kit::SetTimeCallback(-20, [&] {
+        if (released || !win.InMoveSizeLoop()) return;
+        x.MoveMouse(Point(160, 130));
+        if (win.GetRect().TopLeft() == Point(110, 80)) {
+            x.Button(1, false);
+            released = true;
+        }
+    }, &win);
+    EXPECT_TRUE(WaitFor([&] { return released && !win.InMoveSizeLoop(); }));
+    kit::KillTimeCallback(&win);
+    EXPECT_EQ(win.GetRect(), RectC(110, 80, 100, 100));
+    EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(200, 170)), Color(0, 0, 200)); }));
+    win.Close();
+}
+
+// Another process embeds its window into a DHCtrl; the control then moves to a second window.
+TEST(KitWindow, EmbeddedWindowSurvivesMoveToAnotherTopWindow) {
+    SKIP_WITHOUT_DISPLAY();
+    test::XDisplay x;
+    TopWindow one, two;
+    one.FrameLess().SetRect(0, 300, 200, 150);
+    two.FrameLess().SetRect(400, 300, 200, 150);
+    struct Keeper : DHCtrl {
+        void OpenHWND() override {
+            if (GetHWND() && ReparentHWND()) return;
+            DHCtrl::OpenHWND();
+        }
+    } dh;
+    one << dh.LeftPos(20, 100).TopPos(20, 80);
+    one.Open();
+    two.Open();
+    ASSERT_NE(dh.GetHWND(), 0u);
+    Hwnd socket = dh.GetHWND();
+
+    std::string plug = std::string(std::getenv("LOBBY_BINARY_DIR") ? std::getenv("LOBBY_BINARY_DIR") : ".") +
+                       "/bin/kit_test_plug";
+    std::string id = std::to_string(socket);
+    char* argv[] = {plug.data(), id.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, plug.c_str(), nullptr, nullptr, argv, environ), 0);
+    auto alive = [&] { return waitpid(pid, nullptr, WNOHANG) == 0; };
+
+    ASSERT_TRUE(WaitFor([&] { return dh.HasPlug(); })) << "the plug never embedded";
+    EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(0 + 60, 300 + 60)), Color(255, 0, 0)); }));
+
+    one.RemoveChild(&dh);
+    two << dh;
+    EXPECT_EQ(dh.GetHWND(), socket);
+    EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(400 + 60, 300 + 60)), Color(255, 0, 0)); }))
+        << "the embedded window did not follow";
+    test::Settle(*x);
+    EXPECT_TRUE(alive());
+    EXPECT_TRUE(dh.HasPlug());
+
+    // Closing the first window must not take the embedded window along.
+    one.Close();
+    test::Settle(*x);
+    EXPECT_TRUE(alive());
+    EXPECT_TRUE(dh.HasPlug());
+
+    dh.CloseHWND();  // destroying the socket ends the plug
+    bool ended = WaitFor([&] { return !alive(); });
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    EXPECT_TRUE(ended);
+    two.Close();
+}
+
+}  // namespace
+}  // namespace kit
