@@ -154,7 +154,7 @@ void SetTimeCallbackClock(std::function<dword()> clock) {
     {
         std::lock_guard<std::mutex> g(q.lock);
         q.Now();  // fold in the old clock's progress
-        q.fake_clock = std::move(clock);
+        std::swap(q.fake_clock, clock);  // the old one dies outside the lock
         if (q.fake_clock) q.last_fake = q.fake_clock();
         else q.last_system = SystemMs();
     }

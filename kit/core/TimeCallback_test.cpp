@@ -141,6 +141,19 @@ TEST_F(TimeCallbacks, FakeClockDrivesTheTick) {
     clock += 1234;
     EXPECT_EQ(msecs(t0), 1234);
     EXPECT_EQ(GetTickCount(), t0 + 1234);
+
+    // Switching clocks keeps what is left of a pending delay.
+    SetTimeCallback(100, [&] { log += 'd'; }, Id(0));
+    Advance(40);
+    std::atomic<dword> other{7};
+    SetTimeCallbackClock([&] { return other.load(); });
+    other += 59;
+    ProcessTimeCallbacks();
+    EXPECT_EQ(log, "");
+    other += 1;
+    ProcessTimeCallbacks();
+    EXPECT_EQ(log, "d");
+    SetTimeCallbackClock([this] { return clock.load(); });  // `other` dies with this test
 }
 
 // A worker thread hands its result to this (GUI) thread through the GLib loop.
