@@ -118,10 +118,10 @@ struct Server::Impl {
     }
 
     void Handle(const httplib::Request& in, httplib::Response& out) {
-        // Replies go out exactly as the endpoint made them, never compressed.
-        const_cast<httplib::Request&>(in).headers.erase("Accept-Encoding");
         Target target = ResolveTarget(in.target, in.get_header_value("Host"), port);
         Request request = ToRequest(in, target);
+        // Replies go out exactly as the endpoint made them, never compressed.
+        const_cast<httplib::Request&>(in).headers.erase("Accept-Encoding");
         Reply reply;
         if (target.refusal) {
             site.Record(request);
