@@ -146,6 +146,7 @@ bool DataLoader::ParseImageAt(const std::string& key, kit::Image& out, int depth
 
 bool DataLoader::ParseValue(const std::string& key, kit::Value& out) {
     std::string text = TextOrKey(*this, key);
+    if (text.empty()) return false;
     if (text == "null") {
         out = kit::Value();
         return true;

@@ -177,6 +177,7 @@ TEST_F(ParsersTest, Values) {
     EXPECT_EQ(v.To<kit::Image>().GetSize(), kit::Size(17, 18));
     kit::Value keep = 5;
     EXPECT_FALSE(l.ParseValue("missing", keep));
+    EXPECT_FALSE(l.ParseValue("", keep));
     EXPECT_EQ(keep, 5);
 
     ASSERT_TRUE(l.ParseValue("look", v));

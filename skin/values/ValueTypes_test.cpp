@@ -160,6 +160,12 @@ Style { margin "[1,2,3,4]" }
     EXPECT_TRUE(s->inner.on);
     EXPECT_EQ(s->margin, kit::Rect());  // two numbers are no rectangle
 
+    // A nested font is replaced whole: the standard font made bold, not the previous font.
+    Sample prev;
+    prev.font = kit::Font().Height(40).Italic();
+    ASSERT_TRUE(l.Load<Sample>("Child", prev));
+    EXPECT_EQ(prev.font, kit::Font(DataLoader::DefaultValue<kit::Font>()).Bold());
+
     Sample keep;
     keep.margin = kit::Rect(9, 9, 9, 9);
     EXPECT_FALSE(l.Load<Sample>("Empty", keep));
