@@ -107,6 +107,9 @@ struct Server::Impl {
 
     explicit Impl(Site& s) : site(s) {
         http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        // One catch-all handler per method does the routing: the library matches its patterns
+        // against the path, which for a proxy request is the whole "http://host/path", and its
+        // pre-routing hook runs before the body has been read.
         auto handler = [this](const httplib::Request& in, httplib::Response& out) { Handle(in, out); };
         const char* any = ".*";
         http.Get(any, handler);

@@ -4,6 +4,12 @@
 #include <sstream>
 
 namespace sitesim {
+namespace {
+
+// A long demo run keeps only the newest requests.
+constexpr size_t kMaxRecorded = 20000;
+
+}  // namespace
 
 std::filesystem::path ResolveInside(const std::filesystem::path& root, const std::string& relative) {
     std::filesystem::path rel(relative);
@@ -46,6 +52,7 @@ void Site::Serve(Request& request, Reply& reply) {
 void Site::Record(const RecordedRequest& request) {
     {
         std::lock_guard lock(mutex);
+        if (record.size() >= kMaxRecorded) record.erase(record.begin(), record.begin() + kMaxRecorded / 10);
         RecordedRequest& r = record.emplace_back(request);
         r.seq = next_seq++;
         ++hits[r.path];
