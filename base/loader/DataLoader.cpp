@@ -1,4 +1,5 @@
 #include "base/loader/DataLoader.h"
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,11 +47,37 @@ bool HasDirective(const std::string& text) {
     return false;
 }
 
+// Deepest block nesting a document may have: trees are torn down recursively.
+constexpr int kMaxNesting = 100;
+
+// The deepest "{" nesting of an INFO text, braces in quoted texts and comments left out.
+int NestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted) {
+            if (c == '\\') ++i;
+            else if (c == '"' || c == '\n') quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ';') {
+            i = text.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 bool DataLoader::SetTree(std::istream& in) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || HasDirective(text)) return false;
+    if (in.bad() || HasDirective(text) || NestingDepth(text) > kMaxNesting) return false;
     auto fresh = std::make_unique<pt::ptree>();
     try {
         std::istringstream src(text);

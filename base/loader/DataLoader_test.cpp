@@ -125,6 +125,11 @@ TEST(DataLoader, DirectivesAreRefused) {
     EXPECT_EQ(l.GetValue("a"), "1");
     Load(l, "c \"#00FF00\"\n; a comment\n");
     EXPECT_EQ(l.GetValue("c"), "#00FF00");
+    // Deep nesting is refused before it is parsed; braces in texts and comments do not count.
+    std::istringstream deep(std::string(200000, '{'));
+    EXPECT_FALSE(l.LoadStream(deep));
+    Load(l, "q \"{{{{\" ; {{{{\nz { y { x 1 } }\n");
+    EXPECT_EQ(l.GetValue("z.y.x"), "1");
 }
 
 TEST(DataLoader, StoresCacheMissesUntilAResetAndReloadInPlace) {
