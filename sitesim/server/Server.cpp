@@ -14,6 +14,8 @@ namespace {
 
 // Enough workers that hanging requests never starve the others.
 constexpr size_t kWorkers = 32;
+// Requests one kept-alive connection may carry, like a real site rather than the library's 5.
+constexpr size_t kKeepAliveRequests = 1000;
 constexpr auto kHangLimit = std::chrono::minutes(10);
 // How often a waiting reply looks whether its client is still there.
 constexpr auto kClientCheck = std::chrono::milliseconds(50);
@@ -107,6 +109,7 @@ struct Server::Impl {
 
     explicit Impl(Site& s) : site(s) {
         http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        http.set_keep_alive_max_count(kKeepAliveRequests);
         // One catch-all handler per method does the routing: the library matches its patterns
         // against the path, which for a proxy request is the whole "http://host/path", and its
         // pre-routing hook runs before the body has been read.
