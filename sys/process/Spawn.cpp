@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <thread>
 
 extern char** environ;
@@ -65,6 +68,19 @@ bool SpawnProcess(const std::vector<std::string>& argv, const SpawnOptions& opti
     if (pid) *pid = child;
     if (options.reap) ReapLater(child);
     return true;
+}
+
+bool IsProcessAlive(pid_t pid) {
+    if (pid <= 0 || kill(pid, 0) != 0) return false;
+    std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    FILE* f = std::fopen(path.c_str(), "re");
+    if (!f) return true;
+    char text[512] = {};
+    size_t n = std::fread(text, 1, sizeof text - 1, f);
+    std::fclose(f);
+    // "pid (name) S ...": the state follows the last ')'.
+    const char* close = std::strrchr(text, ')');
+    return !(n && close && close[1] == ' ' && (close[2] == 'Z' || close[2] == 'X'));
 }
 
 std::vector<std::string> SplitCommandLine(std::string_view line) {

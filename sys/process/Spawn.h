@@ -21,6 +21,10 @@ struct SpawnOptions {
 bool SpawnProcess(const std::vector<std::string>& argv, const SpawnOptions& options = {},
                   pid_t* pid = nullptr);
 
+// True when a process of that id runs, belongs to this user's reach (a signal could be
+// sent to it) and has not ended (a zombie counts as ended).
+bool IsProcessAlive(pid_t pid);
+
 // Splits a Windows-style command line into arguments: white space separates, double quotes
 // group, 2n backslashes before a quote give n backslashes and open or close the quote, 2n+1
 // give n and a literal quote; "" inside a quoted part is a literal quote. The program name

@@ -65,6 +65,21 @@ TEST(SpawnProcess, MissingProgramFails) {
     EXPECT_FALSE(sys::SpawnProcess({}));
 }
 
+TEST(IsProcessAlive, RunningEndedAndZombie) {
+    EXPECT_TRUE(sys::IsProcessAlive(getpid()));
+    EXPECT_FALSE(sys::IsProcessAlive(0));
+    sys::SpawnOptions options;
+    options.reap = false;
+    pid_t pid = 0;
+    ASSERT_TRUE(sys::SpawnProcess({"/bin/true"}, options, &pid));
+    // Wait for the child to end without reaping it: it stays a zombie.
+    siginfo_t info{};
+    ASSERT_EQ(waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(sys::IsProcessAlive(pid));
+    EXPECT_EQ(WaitExit(pid), 0);
+    EXPECT_FALSE(sys::IsProcessAlive(pid));
+}
+
 TEST(SplitCommandLine, WindowsRules) {
     struct Case {
         const char* line;
