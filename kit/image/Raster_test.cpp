@@ -327,3 +327,23 @@ TEST(Raster, LoadFileAny) {
     std::remove(path.c_str());
     EXPECT_TRUE(StreamRaster::LoadFileAny(path).IsEmpty());
 }
+
+TEST(Raster, MutatedFilesNeverReadOutsideTheirBytes) {
+    // Deterministic byte mutations; any out-of-bounds read fails under the address sanitizer.
+    std::vector<std::string> files = {PNGEncoder().SaveString(Gradient(8, 8)), EncodeJpeg(Gradient(16, 16)), Bmp24(),
+                                      Bmp8(), Bmp32Alpha(), Ico(1, {{IconDib32(), 2}}), Ico(1, {{IconDib4(), 2}}),
+                                      Gif(4, 4, {0, 1, 2, 3, 0, 1, 2, 3, 3, 2, 1, 0, 0, 0, 1, 1})};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { seed = seed * 1664525u + 1013904223u; return seed >> 8; };
+    for (const std::string& file : files) {
+        for (int round = 0; round < 300; round++) {
+            std::vector<char> data(file.begin(), file.end());
+            for (int k = 0, flips = 1 + int(next() % 4); k < flips; k++)
+                data[next() % data.size()] = char(next() & 0xff);
+            Image img = StreamRaster::LoadStringAny(std::string_view(data.data(), data.size()));
+            if (!img.IsEmpty()) {
+                ASSERT_TRUE(IsImageSizeAllowed(img.GetWidth(), img.GetHeight()));
+            }
+        }
+    }
+}
