@@ -142,6 +142,12 @@ void HttpClient::start() {
     StartHop();
 }
 
+void HttpClient::abort() {
+    RemoveTransfer();
+    thread->Clear(this);
+    running = false;
+}
+
 void HttpClient::StartHop() {
     CURL* e = curl_easy_init();
     if (!e) {

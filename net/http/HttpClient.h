@@ -48,6 +48,8 @@ public:
     sys::StreamInterface* response_document() const { return document.get(); }
 
     void start();
+    // Ends a running transfer without a signal; status, headers and body so far stay.
+    void abort();
     bool is_running() const { return running; }
     int status() const { return statusCode; }
     const HttpHeaders& response_headers() const { return headers; }
