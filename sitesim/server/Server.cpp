@@ -51,48 +51,58 @@ Request ToRequest(const httplib::Request& in, const Target& target) {
     return r;
 }
 
-// Writes `body` from `offset`, `step` bytes at a time with `gap` between pieces, until `end`.
-// Returns false when the connection broke.
-bool WritePiece(Site& site, const std::string& body, size_t offset, size_t end, const Reply& reply,
-                httplib::DataSink& sink) {
-    size_t step = reply.trickle_bytes > 0 ? reply.trickle_bytes : end - offset;
-    size_t count = std::min(step, end - offset);
-    if (reply.trickle_bytes > 0 && offset > 0 && reply.trickle_ms > 0)
-        site.Pause(std::chrono::milliseconds(reply.trickle_ms));
-    return count == 0 || sink.write(body.data() + offset, count);
+// How a body goes out: up to `end` bytes in pieces of `step` bytes `gap_ms` apart, and whether
+// the connection is dropped after `end` instead of finishing the message.
+struct BodyPlan {
+    std::shared_ptr<const std::string> body;
+    size_t end = 0;
+    bool cut = false;
+    size_t step = 0;
+    int gap_ms = 0;
+};
+
+BodyPlan PlanBody(const Reply& reply) {
+    BodyPlan plan;
+    plan.body = std::make_shared<const std::string>(reply.body);
+    plan.cut = reply.cut_after >= 0;
+    plan.end = plan.cut ? std::min(reply.body.size(), static_cast<size_t>(reply.cut_after)) : reply.body.size();
+    plan.step = reply.trickle_bytes > 0 ? reply.trickle_bytes : plan.end;
+    plan.gap_ms = reply.trickle_bytes > 0 ? reply.trickle_ms : 0;
+    return plan;
 }
 
-// Sends the body as the reply's framing, trickle and cut ask.
+// Writes the piece at `offset`; false when the connection broke.
+bool WritePiece(Site& site, const BodyPlan& plan, size_t offset, httplib::DataSink& sink) {
+    size_t count = std::min(plan.step, plan.end - offset);
+    if (offset > 0 && plan.gap_ms > 0) site.Pause(std::chrono::milliseconds(plan.gap_ms));
+    return count == 0 || sink.write(plan.body->data() + offset, count);
+}
+
+// Sends the body in the reply's framing, pacing and cut.
 void SetBody(Site& site, const Reply& reply, httplib::Response& out) {
-    auto body = std::make_shared<std::string>(reply.body);
-    size_t full = body->size();
-    size_t end = reply.cut_after >= 0 ? std::min(full, static_cast<size_t>(reply.cut_after)) : full;
-    bool cut = end < full || reply.cut_after >= 0;
-    Reply shape = reply;
-    shape.body.clear();
+    BodyPlan plan = PlanBody(reply);
     if (reply.framing == Framing::Length) {
-        if (full == 0 && !cut) {
+        if (reply.body.empty() && !plan.cut) {
             out.set_content("", reply.content_type);
             return;
         }
-        out.set_content_provider(full, reply.content_type,
-                                 [&site, body, end, shape, cut](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset >= end) return !cut;
-                                     return WritePiece(site, *body, offset, end, shape, sink);
+        out.set_content_provider(reply.body.size(), reply.content_type,
+                                 [&site, plan](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset >= plan.end) return !plan.cut;
+                                     return WritePiece(site, plan, offset, sink);
                                  });
         return;
     }
     auto sent = std::make_shared<size_t>(0);
-    auto provider = [&site, body, end, shape, cut, sent](size_t, httplib::DataSink& sink) {
-        if (*sent >= end) {
-            if (cut) return false;
+    auto provider = [&site, plan, sent](size_t, httplib::DataSink& sink) {
+        if (*sent >= plan.end) {
+            if (plan.cut) return false;
             sink.done();
             return true;
         }
-        size_t before = *sent;
-        size_t step = shape.trickle_bytes > 0 ? shape.trickle_bytes : end - before;
-        *sent = before + std::min(step, end - before);
-        return WritePiece(site, *body, before, end, shape, sink);
+        size_t offset = *sent;
+        *sent = std::min(offset + plan.step, plan.end);
+        return WritePiece(site, plan, offset, sink);
     };
     if (reply.framing == Framing::Chunked)
         out.set_chunked_content_provider(reply.content_type, provider);
