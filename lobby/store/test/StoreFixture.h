@@ -2,7 +2,11 @@
 // A private configuration folder and user-data folder for store tests, and a settable clock.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,6 +17,23 @@
 #include "sql/test/TestFiles.h"
 
 namespace lobby::test {
+
+// Runs body in a child process and returns its exit code (128 + signal when killed).
+template <class Body>
+int InChild(Body body) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// In a child: files may grow to at most `bytes`; longer writes fail as on a full disk.
+inline void LimitFileSize(std::size_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 class StoreTest : public ::testing::Test {
 protected:
