@@ -37,6 +37,10 @@ void Draw::Attach(void* cairo, Size page_) {
 }
 
 void Draw::Detach() {
+    if (text_context) {
+        g_object_unref(text_context);
+        text_context = nullptr;
+    }
     if (!cr) return;
     while (levels.size() > 1) End();
     cairo_destroy(Cr(cr));
@@ -223,17 +227,27 @@ void Draw::DrawTextLayout(int x, int y, int angle, const String& utf8, Font font
     cairo_save(g);
     cairo_translate(g, x, y);
     if (angle) cairo_rotate(g, -angle * M_PI / 1800.0);
-    PangoContext* context = pango_cairo_create_context(g);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-    if (font.IsNonAntiAliased()) cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-    pango_cairo_context_set_font_options(context, options);
-    cairo_font_options_destroy(options);
+    // One context per target, told of the current transformation before each text.
+    auto* context = static_cast<PangoContext*>(text_context);
+    if (!context) {
+        context = pango_cairo_create_context(g);
+        text_context = context;
+        text_aliased = !font.IsNonAntiAliased();   // forces the options below
+    } else {
+        pango_cairo_update_context(g, context);
+    }
+    if (text_aliased != font.IsNonAntiAliased()) {
+        text_aliased = font.IsNonAntiAliased();
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+        if (text_aliased) cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+    }
     PangoLayout* layout = NewTextLayout(font, utf8.data(), int(utf8.size()), context);
     SetColor(g, ink);
     pango_cairo_show_layout(g, layout);
     g_object_unref(layout);
-    g_object_unref(context);
     cairo_restore(g);
 }
 

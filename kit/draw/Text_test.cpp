@@ -73,6 +73,10 @@ TEST(Text, ChineseInSongTiFacePaintsInk) {
     PangoLayout* layout = NewTextLayout(font, text.c_str(), text.GetLength());
     EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0);
     g_object_unref(layout);
+    // A Latin face that is not installed still finds the Chinese glyphs through fallback.
+    layout = NewTextLayout(Font().FaceName("Tahoma").Height(12), text.c_str(), text.GetLength());
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0);
+    g_object_unref(layout);
     EXPECT_GT(Inked(img, Rect(0, 0, sz.cx / 2, 100)), 40);
     EXPECT_GT(Inked(img, Rect(sz.cx / 2, 0, sz.cx + 4, 100)), 40);
 }
