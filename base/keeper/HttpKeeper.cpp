@@ -1,0 +1,70 @@
+#include "base/keeper/HttpKeeper.h"
+#include <atomic>
+#include "base/log/Logging.h"
+#include "net/cache/DiskCache.h"
+#include "net/http/NetworkThread.h"
+
+namespace qvbase {
+
+namespace {
+
+constexpr uint32_t kInitDiskCache = 86;
+std::atomic<HttpKeeper*> keeper{nullptr};
+
+}  // namespace
+
+HttpKeeper::HttpKeeper(const std::string& folder, int size) : cacheFolder(folder), cacheSize(size) {}
+
+HttpKeeper::~HttpKeeper() {
+    if (thread) thread->Stop();
+    thread.reset();
+    diskCache.reset();
+}
+
+HttpKeeper* HttpKeeper::Instance(const std::string& cacheFolder, int cacheSize) {
+    if (!keeper) keeper = new HttpKeeper(cacheFolder, cacheSize);
+    return keeper;
+}
+
+void HttpKeeper::Init(const std::string& cacheFolder, int cacheSize, bool lazy) {
+    HttpKeeper* k = Instance(cacheFolder, cacheSize);
+    if (!lazy) k->Start();
+}
+
+HttpKeeper* HttpKeeper::Current() {
+    return keeper;
+}
+
+void HttpKeeper::Shutdown() {
+    delete keeper.exchange(nullptr);
+}
+
+void HttpKeeper::Start() {
+    if (started) return;
+    started = true;
+    if (!cacheFolder.empty()) diskCache = std::make_unique<net::DiskCache>();
+    thread = std::make_unique<net::NetworkThread>();
+    thread->Start();
+    thread->Post(this, kInitDiskCache);
+}
+
+sys::Thread* HttpKeeper::GetThread() {
+    return GetNetworkThread();
+}
+
+net::NetworkThread* HttpKeeper::GetNetworkThread() {
+    if (!started) Start();
+    return thread.get();
+}
+
+net::DiskCache* HttpKeeper::GetDiskCache() {
+    return diskCacheReady ? diskCache.get() : nullptr;
+}
+
+void HttpKeeper::OnMessage(sys::Message* msg) {
+    if (msg->message_id != kInitDiskCache || !diskCache) return;
+    diskCacheReady = diskCache->Initialize(cacheFolder, cacheSize);
+    if (!diskCacheReady) LOG(LS_WARNING) << "disk cache unusable: " << cacheFolder;
+}
+
+}  // namespace qvbase

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "sys/thread/Thread.h"
+
+namespace net {
+class DiskCache;
+class NetworkThread;
+}
+
+namespace qvbase {
+
+// Owns the process's one network thread, on which every AsyncHttpRequest runs, and the
+// optional HTTP disk cache they share. Created and shut down on the GUI thread.
+class HttpKeeper : public sys::MessageHandler {
+public:
+    // The keeper, created with these values on the first call; later calls ignore them.
+    static HttpKeeper* Instance(const std::string& cacheFolder = std::string(), int cacheSize = 0);
+    // Instance, then Start unless lazy.
+    static void Init(const std::string& cacheFolder, int cacheSize, bool lazy);
+    // The keeper when one exists, else null.
+    static HttpKeeper* Current();
+    // Stops the network thread and deletes the keeper.
+    static void Shutdown();
+
+    void Start();
+    // The network thread, started first when needed.
+    sys::Thread* GetThread();
+    net::NetworkThread* GetNetworkThread();
+    // The disk cache once the network thread prepared it; use on the network thread only.
+    net::DiskCache* GetDiskCache();
+
+    void OnMessage(sys::Message* msg) override;
+    ~HttpKeeper() override;
+
+private:
+    HttpKeeper(const std::string& cacheFolder, int cacheSize);
+
+    std::unique_ptr<net::NetworkThread> thread;
+    std::unique_ptr<net::DiskCache> diskCache;
+    bool diskCacheReady = false;
+    std::string cacheFolder;
+    int cacheSize;
+    bool started = false;
+};
+
+}  // namespace qvbase
