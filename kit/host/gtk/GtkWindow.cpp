@@ -3,6 +3,7 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkx.h>
+#include <X11/extensions/shape.h>
 #include <cstring>
 #include <map>
 #include "kit/core/WString.h"
@@ -226,20 +227,25 @@ public:
     bool IsActive() const override { return active; }
 
     void SetShape(const std::vector<Rect>& rects) override {
+        // Straight to the SHAPE extension: GDK keeps toplevel shapes to itself.
         GdkWindow* w = gtk_widget_get_window(window);
         if (!w) return;
+        Display* dpy = GDK_WINDOW_XDISPLAY(w);
+        ::Window xid = GDK_WINDOW_XID(w);
+        int event_base = 0, error_base = 0;
+        if (!XShapeQueryExtension(dpy, &event_base, &error_base)) return;
         if (rects.empty()) {
-            gdk_window_shape_combine_region(w, nullptr, 0, 0);
-            gdk_window_input_shape_combine_region(w, nullptr, 0, 0);
+            XShapeCombineMask(dpy, xid, ShapeBounding, 0, 0, None, ShapeSet);
+            XShapeCombineMask(dpy, xid, ShapeInput, 0, 0, None, ShapeSet);
             return;
         }
-        std::vector<cairo_rectangle_int_t> cr;
-        cr.reserve(rects.size());
-        for (const Rect& r : rects) cr.push_back({r.left, r.top, r.Width(), r.Height()});
-        cairo_region_t* region = cairo_region_create_rectangles(cr.data(), int(cr.size()));
-        gdk_window_shape_combine_region(w, region, 0, 0);
-        gdk_window_input_shape_combine_region(w, region, 0, 0);
-        cairo_region_destroy(region);
+        std::vector<XRectangle> xr;
+        xr.reserve(rects.size());
+        for (const Rect& r : rects)
+            if (!r.IsEmpty())
+                xr.push_back({short(r.left), short(r.top), (unsigned short)r.Width(), (unsigned short)r.Height()});
+        XShapeCombineRectangles(dpy, xid, ShapeBounding, 0, 0, xr.data(), int(xr.size()), ShapeSet, Unsorted);
+        XShapeCombineRectangles(dpy, xid, ShapeInput, 0, 0, xr.data(), int(xr.size()), ShapeSet, Unsorted);
     }
 
     void SetAlpha(int a) override { gtk_widget_set_opacity(window, a / 255.0); }

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include "kit/ctrl/TopWindow.h"
+#include "tests/kit_window/ExampleWindow.h"
+#include "tests/kit_window/XDisplay.h"
+
+namespace kit {
+namespace {
+
+using test::Near;
+using test::WaitFor;
+
+TEST(KitDesktop, WindowShapeCutsThePaintedArea) {
+    SKIP_WITHOUT_DISPLAY();
+    test::XDisplay x;
+    TopWindow win;
+    win.FrameLess().SetRect(600, 20, 100, 100);
+    ExampleWindow::Panel panel;
+    win << panel.SizePos();
+    win.Open();
+    ASSERT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(690, 110)), Color(0, 0, 200)); }));
+    win.SetWindowRegion({Rect(0, 0, 50, 100)});
+    EXPECT_TRUE(WaitFor([&] { return !Near(x.ScreenPixel(Point(690, 110)), Color(0, 0, 200)); }));
+    EXPECT_TRUE(Near(x.ScreenPixel(Point(610, 110)), Color(0, 0, 200)));
+    win.ClearWindowRegion();
+    EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(690, 110)), Color(0, 0, 200)); }));
+    win.Close();
+}
+
+TEST(KitDesktop, ClipboardRoundTripsUtf8Text) {
+    SKIP_WITHOUT_DISPLAY();
+    WriteClipboardText("游戏 lobby");
+    EXPECT_EQ(ReadClipboardText(), "游戏 lobby");
+}
+
+TEST(KitDesktop, MinimizeWithoutWindowManagerHidesAndRestores) {
+    SKIP_WITHOUT_DISPLAY();
+    test::XDisplay x;
+    TopWindow win;
+    win.FrameLess().SetRect(600, 200, 80, 80);
+    ExampleWindow::Panel panel;
+    win << panel.SizePos();
+    win.Open();
+    ASSERT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(640, 240)), Color(0, 0, 200)); }));
+    win.Minimize();
+    EXPECT_TRUE(win.IsMinimized());
+    EXPECT_TRUE(WaitFor([&] { return !Near(x.ScreenPixel(Point(640, 240)), Color(0, 0, 200)); }));
+    win.Overlap();
+    EXPECT_FALSE(win.IsMinimized());
+    EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(640, 240)), Color(0, 0, 200)); }));
+    win.Close();
+}
+
+}  // namespace
+}  // namespace kit
