@@ -1,0 +1,106 @@
+#include "base/image/CachedImageDownloader.h"
+#include "base/log/Logging.h"
+#include "base/monitor/Monitor.h"
+#include "kit/image/Raster.h"
+
+namespace qvbase {
+
+namespace {
+
+const char kTimerName[] = "100210";
+constexpr int kTimerLimitMs = 5000;
+
+}  // namespace
+
+CachedImageDownloader& CachedImageDownloader::Instance() {
+    static CachedImageDownloader downloader;
+    return downloader;
+}
+
+CachedImageDownloader::CachedImageDownloader() : CacheManagerDelayDelete(1000) {
+    WhenEvicted = [this](const std::string& url) { OnEntryEvicted(url); };
+}
+
+CachedImageDownloader::~CachedImageDownloader() {
+    Clear();
+    Sweep();
+    kit::KillTimeCallback(this);
+}
+
+ImageRef CachedImageDownloader::Get(const std::string& url) {
+    Data* h = GetOrCreate(url);
+    if (h->value->image.IsEmpty()) Request(url);
+    Data* second = GetOrCreate(url);
+    h->Release();
+    return ImageRef::Adopt(second);
+}
+
+void CachedImageDownloader::Request(const std::string& url) {
+    if (running.count(url)) return;
+    if (MonitorRegistry* registry = MonitorRegistry::Instance()) registry->StartTimer(url, kTimerName, kTimerLimitMs);
+    auto* request = new ImageHttpRequest(this);
+    running[url] = request;
+    request->SetUrl(url);
+    request->responseDocument = new sys::MemoryStream;
+    request->failRedirect = true;
+    request->autoDelete = true;
+    request->Start();
+}
+
+void CachedImageDownloader::Forget(const std::string& url, ImageHttpRequest* request) {
+    auto it = running.find(url);
+    if (it != running.end() && it->second == request) running.erase(it);
+}
+
+void CachedImageDownloader::OnEntryEvicted(const std::string& url) {
+    auto it = running.find(url);
+    if (it == running.end()) return;
+    ImageHttpRequest* request = it->second;
+    running.erase(it);
+    request->owner = nullptr;  // its release must not touch a newer download of the URL
+    request->Cancel();
+}
+
+void CachedImageDownloader::Clear() {
+    for (auto it = running.rbegin(); it != running.rend(); ++it) {
+        it->second->owner = nullptr;
+        it->second->Cancel();
+    }
+    running.clear();
+    WhenEvicted.Clear();
+}
+
+CachedImageDownloader::ImageHttpRequest::~ImageHttpRequest() {
+    if (owner) owner->Forget(GetUrl(), this);
+}
+
+void CachedImageDownloader::ImageHttpRequest::OnComplete(int status, sys::StreamInterface* document, int) {
+    if (!owner) return;
+    CachedImageDownloader* downloader = owner;
+    owner = nullptr;
+    const std::string url = GetUrl();
+    downloader->Forget(url, this);
+    ImageRef entry = ImageRef::Adopt(downloader->GetOrCreate(url));
+    if (status != 200) {
+        entry->SignalFailed();
+        LOG(LS_INFO) << "[Download Failed]" << url;
+        return;
+    }
+    entry->cookie = GetCookie();
+    entry->SignalCookie();
+    auto* memory = dynamic_cast<sys::MemoryStream*>(document);
+    if (!memory) return;
+    if (MonitorRegistry* registry = MonitorRegistry::Instance()) registry->StopTimer(url);
+    // Icons are told by the URL, as the server names them; both kinds decode in memory.
+    const std::string& body = memory->GetData();
+    kit::Image image = url.find(".ico") != std::string::npos ? kit::DecodeICO(body)
+                                                             : kit::StreamRaster::LoadStringAny(body);
+    if (image.IsEmpty()) {
+        entry->SignalFailed();
+        return;
+    }
+    entry->image = image;
+    entry->SignalLoaded();
+}
+
+}  // namespace qvbase

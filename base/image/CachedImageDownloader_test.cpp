@@ -1,0 +1,150 @@
+#include "base/image/CachedImageDownloader.h"
+#include <gtest/gtest.h>
+#include "base/keeper/HttpKeeper.h"
+#include "kit/core/TimeCallback.h"
+#include "sitesim/fixture/SiteSim.h"
+
+namespace {
+
+// Records what an entry told its holder, in order.
+struct Watcher : sigslot::has_slots<> {
+    std::vector<std::string> events;
+    void Watch(qvbase::ImageEntry& e) {
+        e.SignalLoaded.connect(this, &Watcher::Loaded);
+        e.SignalFailed.connect(this, &Watcher::Failed);
+        e.SignalCookie.connect(this, &Watcher::Cookie);
+    }
+    void Loaded() { events.push_back("loaded"); }
+    void Failed() { events.push_back("failed"); }
+    void Cookie() { events.push_back("cookie"); }
+    bool Ended() const {
+        return std::find_if(events.begin(), events.end(), [](const std::string& e) { return e != "cookie"; }) !=
+               events.end();
+    }
+};
+
+class ImageCacheTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sim = new sitesim::SiteSim;
+        qvbase::HttpKeeper::Init("", 0, false);
+    }
+    static void TearDownTestSuite() {
+        qvbase::CachedImageDownloader::Instance().Clear();
+        qvbase::HttpKeeper::Shutdown();
+        delete sim;
+        sim = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(sim->Running()) << sim->Error();
+        sim->Clear();
+        sim->ClearFaults();
+        gui = sys::ThreadManager::WrapCurrentThread();
+        kit::SetTimeCallbackClock([this] { return now; });
+    }
+    void TearDown() override {
+        Advance(1000);  // drop whatever the test let go
+        kit::SetTimeCallbackClock({});
+    }
+    bool PumpUntil(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            gui->ProcessMessages(100);
+        }
+        return true;
+    }
+    void Advance(int ms) {
+        now += ms;
+        kit::ProcessTimeCallbacks();
+    }
+    std::string Url(const std::string& path) { return sim->BaseUrl() + path; }
+    qvbase::CachedImageDownloader& cache = qvbase::CachedImageDownloader::Instance();
+    sys::Thread* gui = nullptr;
+    kit::dword now = 100000;
+    static inline sitesim::SiteSim* sim = nullptr;
+};
+
+TEST_F(ImageCacheTest, SharesOneDownloadAndKeepsTheEntryForASecond) {
+    const std::string url = Url("/img/sample.png");
+    Watcher a, b;
+    qvbase::ImageRef first = cache.Get(url);
+    qvbase::ImageRef second = cache.Get(url);
+    a.Watch(*first);
+    b.Watch(*second);
+    ASSERT_TRUE(PumpUntil([&] { return a.Ended() && b.Ended(); }));
+    EXPECT_EQ(a.events, (std::vector<std::string>{"cookie", "loaded"}));
+    EXPECT_EQ(b.events.back(), "loaded");
+    EXPECT_EQ(first.Get(), second.Get());
+    EXPECT_FALSE(first->image.IsEmpty());
+    EXPECT_EQ(sim->Hits("/img/sample.png"), 1);
+
+    qvbase::CachedData<qvbase::ImageEntry>* entry = first.Get();
+    first = qvbase::ImageRef();
+    second = qvbase::ImageRef();
+    Advance(999);
+    qvbase::ImageRef again = cache.Get(url);
+    EXPECT_EQ(again.Get(), entry);
+    EXPECT_FALSE(again->image.IsEmpty());
+    EXPECT_FALSE(cache.IsDownloading(url));
+    again = qvbase::ImageRef();
+    Advance(1000);
+    EXPECT_FALSE(cache.Has(url));
+    EXPECT_EQ(sim->Hits("/img/sample.png"), 1);
+}
+
+TEST_F(ImageCacheTest, LettingGoDuringTheDownloadCancelsItASecondLater) {
+    const std::string url = Url("/hang");
+    {
+        qvbase::ImageRef ref = cache.Get(url);
+        ASSERT_EQ(sim->WaitForHits("/hang", 1), 1);
+    }
+    EXPECT_TRUE(cache.IsDownloading(url));
+    Advance(999);
+    EXPECT_TRUE(cache.IsDownloading(url));
+    Advance(1);
+    EXPECT_FALSE(cache.IsDownloading(url));
+    EXPECT_FALSE(cache.Has(url));
+    sim->Release();
+    qvbase::ImageRef ref = cache.Get(url);
+    EXPECT_TRUE(cache.IsDownloading(url));
+    ASSERT_EQ(sim->WaitForHits("/hang", 2), 2);
+    sim->Release();
+    Watcher w;
+    w.Watch(*ref);
+    ASSERT_TRUE(PumpUntil([&] { return w.Ended(); }));
+    EXPECT_EQ(w.events.back(), "failed");  // "released" is no image
+}
+
+TEST_F(ImageCacheTest, FailuresAndIconsAndCookies) {
+    ASSERT_TRUE(sim->SetFault(sitesim::FaultSpec("/img/sample.jpg").SetCookie("ick=c1; path=/")));
+    ASSERT_TRUE(sim->SetFault(sitesim::FaultSpec("/img/sample.gif").Corrupt()));
+    struct Case { std::string path; std::vector<std::string> events; };
+    const std::vector<Case> cases = {
+        {"/img/sample.ico", {"cookie", "loaded"}},
+        {"/img/sample.png?x=.ico", {"cookie", "failed"}},  // the URL says icon; PNG bytes are none
+        {"/img/sample.jpg", {"cookie", "loaded"}},
+        {"/img/sample.gif", {"cookie", "failed"}},
+        {"/img/missing.png", {"failed"}},
+        {"/status/302?location=%2Fimg%2Fsample.png", {"failed"}},
+    };
+    for (const Case& c : cases) {
+        Watcher w;
+        qvbase::ImageRef ref = cache.Get(Url(c.path));
+        w.Watch(*ref);
+        ASSERT_TRUE(PumpUntil([&] { return w.Ended(); })) << c.path;
+        EXPECT_EQ(w.events, c.events) << c.path;
+        EXPECT_EQ(ref->image.IsEmpty(), c.events.back() == "failed") << c.path;
+        if (c.path == "/img/sample.jpg") {
+            EXPECT_EQ(ref->cookie, "ick=c1; path=/");
+        }
+    }
+    // A failed entry downloads again on the next Get.
+    qvbase::ImageRef missing = cache.Get(Url("/img/missing.png"));
+    Watcher w;
+    w.Watch(*missing);
+    ASSERT_TRUE(PumpUntil([&] { return w.Ended(); }));
+    EXPECT_EQ(sim->Hits("/img/missing.png"), 2);
+}
+
+}  // namespace
