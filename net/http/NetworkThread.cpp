@@ -11,6 +11,8 @@ namespace net {
 NetworkThread::Engine::Engine() {
     InitNetwork();
     multi = curl_multi_init();
+    // Like a browser: a few kept-alive connections per server, further requests wait for one.
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
 }
 
 NetworkThread::Engine::~Engine() {
