@@ -33,7 +33,7 @@ void OnStart(void* data, const XML_Char* name, const XML_Char** attrs) {
         element = &b->open.back()->children.emplace_back();
     }
     element->name = name;
-    for (int i = 0; attrs[i]; i += 2) element->attributes[attrs[i]] = attrs[i + 1];
+    for (int i = 0; attrs[i]; i += 2) element->attributes.emplace_back(attrs[i], attrs[i + 1]);
     b->open.push_back(element);
 }
 
@@ -57,8 +57,9 @@ const XmlElement* XmlElement::FindChild(std::string_view childName) const {
 }
 
 const std::string* XmlElement::FindAttribute(const std::string& attribute) const {
-    auto it = attributes.find(attribute);
-    return it == attributes.end() ? nullptr : &it->second;
+    for (const auto& [name, value] : attributes)
+        if (name == attribute) return &value;
+    return nullptr;
 }
 
 std::optional<XmlElement> ParseXmlTree(std::string_view text) {

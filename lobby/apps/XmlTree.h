@@ -1,7 +1,7 @@
 #pragma once
 // A small element tree parsed with expat, for the site's catalogue answers.
 
-#include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@ namespace lobby {
 
 struct XmlElement {
     std::string name;
-    std::map<std::string, std::string> attributes;
+    std::vector<std::pair<std::string, std::string>> attributes;  // in document order
     std::string text;  // character data directly inside the element, concatenated
     std::vector<XmlElement> children;
 
