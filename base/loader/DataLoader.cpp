@@ -1,5 +1,6 @@
 #include "base/loader/DataLoader.h"
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

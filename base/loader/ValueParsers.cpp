@@ -1,12 +1,10 @@
 // Direct readers of the scalar value texts of a skin: flags, numbers, sizes, colours,
 // pictures with hot spots and looks.
-#include <climits>
 #include <sstream>
 #include <boost/lexical_cast/try_lexical_convert.hpp>
 #include "base/loader/DataLoader.h"
 #include "base/loader/ValueText.h"
 #include "kit/draw/ChPaint.h"
-#include "kit/image/ImageBuffer.h"
 #include "kit/image/ImageOps.h"
 
 namespace qvbase {
