@@ -316,6 +316,25 @@ public:
 
     static void InstallStateHook(bool (*hook)(Ctrl*, int));
     static void DeinstallStateHook(bool (*hook)(Ctrl*, int));
+    // Told when a control's own native window (a top window's, a DHCtrl's child window) is
+    // created (opened true) or about to be destroyed; message endpoints hang on this.
+    using NativeWindowHook = void (*)(Ctrl& ctrl, Hwnd hwnd, bool opened);
+    static void InstallNativeWindowHook(NativeWindowHook hook);
+    static void DeinstallNativeWindowHook(NativeWindowHook hook);
+    // The control whose own native window this is, or null.
+    static Ctrl* FromHWND(Hwnd hwnd);
+    // The top control of the active (foreground) window of this process, or null.
+    static Ctrl* GetActiveCtrl();
+
+    // The skin function runs now and again whenever the look of every control must be rebuilt.
+    static void SetSkin(void (*skin)());
+    static void ReSkin();
+
+    // A text caret (control view coordinates) shown blinking while the control has the focus.
+    void SetCaret(int x, int y, int cx, int cy);
+    void SetCaret(const Rect& r) { SetCaret(r.left, r.top, r.Width(), r.Height()); }
+    void KillCaret() { SetCaret(0, 0, 0, 0); }
+    Rect GetCaret() const { return caret; }
 
     // Deletes the control on a later pass of the event loop, so it may be called from inside
     // the control's own callbacks. It is hidden and disabled at once.
@@ -399,7 +418,8 @@ private:
     std::unique_ptr<HostWindow> host;
     std::unique_ptr<HostEvents> host_events;
     Ref owner;
-    Ref active_focus;      // top controls: the focused control while the window is inactive
+    Ref active_focus;
+    Rect caret;      // top controls: the focused control while the window is inactive
     int backpaint = TRANSPARENTBACKPAINT;
     bool visible = true;
     bool enabled = true;
@@ -429,6 +449,7 @@ bool GetMouseRight();
 bool GetShift();
 bool GetCtrl();
 bool GetAlt();
+bool GetCapsLock();
 Rect GetWorkArea();
 Rect GetScreenSize();
 void WriteClipboardText(const String& text);

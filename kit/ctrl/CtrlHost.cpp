@@ -51,7 +51,12 @@ public:
 
     void HostPaint(Draw& w, const Rect& clip) override {
         Depth guard(depth);
-        if (topp) topp->CtrlPaint(w, clip);
+        if (!topp) return;
+        Ctrl::Ref self(topp);
+        topp->WindowProc(WM_PAINT, 0, 0);
+        if (!self || !topp) return;
+        topp->CtrlPaint(w, clip);
+        internal::PaintCaret(topp, w);
     }
 
     void HostMouseEvent(const HostMouse& m) override {
@@ -146,6 +151,8 @@ void Ctrl::OpenHost(const HostWindowOptions& options) {
     is_open = true;
     internal::TopCtrls().push_back(this);
     Ref self(this);
+    internal::NotifyNativeWindow(this, host->GetHwnd(), true);
+    if (!self || !host) return;
     SyncLayout();
     if (self) NcCreate();
     if (self) StateDeep(OPEN);
@@ -163,6 +170,8 @@ void Ctrl::CloseHost() {
     }
     if (capture_ctrl && (capture_ctrl == this || HasChildDeep(capture_ctrl))) capture_ctrl = nullptr;
     if (mouse_ctrl && (mouse_ctrl == this || HasChildDeep(mouse_ctrl))) mouse_ctrl = nullptr;
+    internal::NotifyNativeWindow(this, host->GetHwnd(), false);
+    if (!self || !host) return;
     auto& tops = internal::TopCtrls();
     tops.erase(std::remove(tops.begin(), tops.end(), this), tops.end());
     is_open = false;
@@ -258,6 +267,7 @@ bool GetMouseRight() { return host::GetMouseKeyFlags() & K_MOUSERIGHT; }
 bool GetShift() { return host::GetMouseKeyFlags() & K_SHIFT; }
 bool GetCtrl() { return host::GetMouseKeyFlags() & K_CTRL; }
 bool GetAlt() { return host::GetMouseKeyFlags() & K_ALT; }
+bool GetCapsLock() { return host::GetCapsLock(); }
 Rect GetWorkArea() { return host::GetWorkArea(); }
 Rect GetScreenSize() { return host::GetScreenRect(); }
 void WriteClipboardText(const String& text) { host::WriteClipboardText(text); }

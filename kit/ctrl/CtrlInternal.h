@@ -24,5 +24,9 @@ bool IsBlockedByModal(Ctrl* top);
 extern Ctrl* move_loop_top;
 // Places the native child windows of a top control over their controls again.
 void SyncNativeChildren(Ctrl* top);
+void NotifyNativeWindow(Ctrl* c, Hwnd hwnd, bool opened);
+Ctrl* FindNativeChild(Hwnd hwnd);
+// Paints the blinking caret of the focused control over a top control's painting.
+void PaintCaret(Ctrl* top, Draw& w);
 
 }  // namespace kit::internal

@@ -10,8 +10,7 @@ void Ctrl::CtrlPaint(Draw& w, const Rect& clip) {
     Rect whole(rect.GetSize());
     Rect c = clip & whole;
     if (!visible || c.IsEmpty()) return;
-    w.Begin();
-    w.Clip(c);
+    w.Clip(c);  // each Clip and Offset opens a level that End closes
     Rect view = whole;
     for (auto& f : frames) {
         f.frame->FramePaint(w, view);
@@ -19,7 +18,6 @@ void Ctrl::CtrlPaint(Draw& w, const Rect& clip) {
     }
     Rect vc = c & view;
     if (!vc.IsEmpty()) {
-        w.Begin();
         w.Clip(vc);
         w.Offset(view.TopLeft());
         Paint(w);

@@ -14,6 +14,12 @@ std::vector<DHCtrl*>& NativeChildren() {
 }
 }  // namespace
 
+Ctrl* internal::FindNativeChild(Hwnd hwnd) {
+    for (DHCtrl* c : NativeChildren())
+        if (c->GetHWND() == hwnd) return c;
+    return nullptr;
+}
+
 void internal::SyncNativeChildren(Ctrl* top) {
     for (DHCtrl* c : std::vector(NativeChildren()))
         if (c->GetTopCtrl() == top) c->SyncHWND();
@@ -39,15 +45,20 @@ void DHCtrl::OpenHWND() {
     socket_top = Ref(top);
     last_rect = Rect();
     last_shown = false;
+    if (socket) internal::NotifyNativeWindow(this, socket->GetHwnd(), true);
 }
 
 void DHCtrl::CloseHWND() {
+    if (socket) internal::NotifyNativeWindow(this, socket->GetHwnd(), false);
     socket.reset();
     socket_top = Ref();
 }
 
 void DHCtrl::NcDestroy() {
-    if (socket) socket.release();  // the native window is gone already
+    if (socket) {
+        internal::NotifyNativeWindow(this, socket->GetHwnd(), false);
+        socket.release();  // the native window is gone already
+    }
     socket_top = Ref();
 }
 

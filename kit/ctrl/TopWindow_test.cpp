@@ -151,3 +151,57 @@ TEST(DHCtrl, NativeChildFollowsTheControlIntoAnotherWindow) {
 
 }  // namespace
 }  // namespace kit
+
+namespace kit {
+namespace {
+
+std::vector<std::pair<Hwnd, bool>> native_log;
+void NativeHook(Ctrl& c, Hwnd h, bool opened) {
+    EXPECT_EQ(opened ? Ctrl::FromHWND(h) : &c, &c);
+    native_log.push_back({h, opened});
+}
+
+TEST(NativeWindows, HookSeesEveryNativeWindowComeAndGo) {
+    test::UseHeadless();
+    native_log.clear();
+    Ctrl::InstallNativeWindowHook(NativeHook);
+    {
+        TopWindow win;
+        DHCtrl dh;
+        win.SetRect(0, 0, 100, 100);
+        win << dh.SetRect(0, 0, 10, 10);
+        win.Open();
+        Hwnd top = win.GetHWND(), child = dh.GetHWND();
+        EXPECT_EQ(Ctrl::FromHWND(top), &win);
+        EXPECT_EQ(Ctrl::FromHWND(child), &dh);
+        win.Close();
+        EXPECT_EQ(Ctrl::FromHWND(top), nullptr);
+        ASSERT_EQ(native_log.size(), 3u);  // the child window outlives the closed window
+        EXPECT_EQ(native_log[0], std::make_pair(top, true));
+        EXPECT_EQ(native_log[1], std::make_pair(child, true));
+        EXPECT_EQ(native_log[2], std::make_pair(top, false));
+    }
+    EXPECT_EQ(native_log.size(), 4u);
+    EXPECT_FALSE(native_log.back().second);
+    Ctrl::DeinstallNativeWindowHook(NativeHook);
+}
+
+TEST(NativeWindows, CaretShowsOnlyInTheFocusedControl) {
+    test::UseHeadless();
+    TopWindow win;
+    test::Recorder a("a", White()), b("b", White());
+    win.SetRect(0, 0, 40, 20);
+    win << a.SetRect(0, 0, 20, 20) << b.SetRect(20, 0, 20, 20);
+    win.Open();
+    a.SetCaret(2, 2, 1, 10);
+    a.SetFocus();
+    Image img = test::HostOf(win).Render();
+    EXPECT_EQ(img.GetPixel(2, 5), ToRGBA(Black()));
+    b.SetFocus();
+    img = test::HostOf(win).Render();
+    EXPECT_EQ(img.GetPixel(2, 5), ToRGBA(White()));
+    win.Close();
+}
+
+}  // namespace
+}  // namespace kit

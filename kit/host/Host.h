@@ -30,6 +30,7 @@ std::uint32_t GetMouseKeyFlags();
 Rect GetWorkArea();
 Rect GetScreenRect();
 int GetDoubleClickTime();
+bool GetCapsLock();
 
 void WriteClipboardText(const String& text);
 String ReadClipboardText();

@@ -76,6 +76,11 @@ int GetDoubleClickTime() {
     return ms;
 }
 
+bool GetCapsLock() {
+    GdkDisplay* d = gdk_display_get_default();
+    return d && gdk_keymap_get_caps_lock_state(gdk_keymap_get_for_display(d));
+}
+
 void WriteClipboardText(const String& text) {
     GtkClipboard* c = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
     gtk_clipboard_set_text(c, text.c_str(), int(text.size()));
