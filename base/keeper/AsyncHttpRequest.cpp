@@ -1,4 +1,5 @@
 #include "base/keeper/AsyncHttpRequest.h"
+#include <functional>
 #include <future>
 #include "base/keeper/HttpKeeper.h"
 #include "base/util/Url.h"
@@ -20,16 +21,16 @@ SiteDomains& Sites() {
     return *sites;
 }
 
-// Deletes a client on the network thread and tells the waiting thread.
-class ClientDisposer : public sys::MessageHandler {
+// Runs one action on the network thread and tells the waiting thread.
+class NetworkCall : public sys::MessageHandler {
 public:
-    explicit ClientDisposer(net::HttpClient* c) : client(c) {}
+    explicit NetworkCall(std::function<void()> a) : action(std::move(a)) {}
     void OnMessage(sys::Message*) override {
-        delete client;
-        gone.set_value();
+        action();
+        finished.set_value();
     }
-    net::HttpClient* client;
-    std::promise<void> gone;
+    std::function<void()> action;
+    std::promise<void> finished;
 };
 
 }  // namespace
@@ -83,6 +84,7 @@ sys::Thread* AsyncHttpRequest::NetworkThread() {
 }
 
 void AsyncHttpRequest::Start() {
+    started = true;
     HttpKeeper::Instance()->GetThread()->Post(this, MSG_START);
 }
 
@@ -211,22 +213,24 @@ void AsyncHttpRequest::StopTransfer() {
 }
 
 void AsyncHttpRequest::DeleteClientOnNetworkThread() {
-    net::HttpClient* c;
-    {
-        std::lock_guard<std::recursive_mutex> hold(lock);
-        c = client;
-        client = nullptr;
-    }
-    if (!c) return;
-    sys::Thread* net = NetworkThread();
+    sys::Thread* net = started ? NetworkThread() : nullptr;
+    auto release = [this, net] {
+        {
+            std::lock_guard<std::recursive_mutex> hold(lock);
+            delete client;
+            client = nullptr;
+        }
+        if (net) net->Clear(this);
+    };
     if (!net || net->IsCurrent()) {
-        delete c;
+        release();
         return;
     }
-    ClientDisposer disposer(c);
-    auto gone = disposer.gone.get_future();
-    net->Post(&disposer);
-    gone.wait();
+    // Queued behind every message of this request, so none of them runs any more.
+    NetworkCall call(release);
+    auto finished = call.finished.get_future();
+    net->Post(&call);
+    finished.wait();
 }
 
 }  // namespace qvbase

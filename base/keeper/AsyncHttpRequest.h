@@ -30,6 +30,8 @@ public:
     static constexpr int kTimeoutError = 12;
 
     AsyncHttpRequest();
+    // Safe at any time on the creating thread: waits until the network thread has let
+    // the request go.
     ~AsyncHttpRequest() override;
 
     // Status code and response body, on the creating thread. The document belongs to the
@@ -85,6 +87,7 @@ private:
     std::string contentType;
     std::recursive_mutex lock;
     bool cancelled = false;
+    bool started = false;
 };
 
 }  // namespace qvbase

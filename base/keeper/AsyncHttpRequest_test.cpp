@@ -136,6 +136,19 @@ TEST_F(AsyncHttpRequestTest, CancelBeforeTheStartSendsNothingAndFreesAutoDeleteR
     EXPECT_EQ(sim->Hits("/counter/cancelled"), 0);
 }
 
+TEST_F(AsyncHttpRequestTest, OwnerMayDeleteARunningOrJustDeliveredRequest) {
+    std::unique_ptr<Probe> running(Make(Url("/hang")));
+    running->Start();
+    ASSERT_EQ(sim->WaitForHits("/hang", 1), 1);
+    running.reset();
+    sim->Release();
+    std::unique_ptr<Probe> delivered(Make(Url("/status/200")));
+    delivered->Start();
+    ASSERT_TRUE(PumpUntil([&] { return !delivered->results.empty(); }));
+    delivered.reset();  // its clean-up may be running on the network thread right now
+    origin->ProcessMessages(50);
+}
+
 TEST_F(AsyncHttpRequestTest, AutoDeleteRequestDiesOnTheNetworkThreadAfterDelivery) {
     auto* p = Make(Url("/status/204"));
     p->autoDelete = true;
