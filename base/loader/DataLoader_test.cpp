@@ -1,5 +1,6 @@
 #include "base/loader/DataLoader.h"
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -232,6 +233,49 @@ TEST(TrailingIdentifier, Table) {
     EXPECT_EQ(qvbase::TrailingIdentifier("abc_1"), "abc_1");
     EXPECT_EQ(qvbase::TrailingIdentifier("x.y.z"), "z");
     EXPECT_EQ(qvbase::TrailingIdentifier(""), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Random documents whose values name each other every way the skin allows: every load ends.
+TEST(DataLoader, RandomReferenceWebsAlwaysEnd) {
+    std::mt19937 rng(12345);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    const int nodes = 12;
+    auto value = [&]() -> std::string {
+        switch (pick(7)) {
+        case 0: return "@n" + std::to_string(pick(nodes));
+        case 1: return "@n" + std::to_string(pick(nodes)) + ".c" + std::to_string(pick(3));
+        case 2: return "n" + std::to_string(pick(nodes));                 // a bare picture name
+        case 3: return "\"@n" + std::to_string(pick(nodes)) + "[1,2]\"";  // a picture with spots
+        case 4: return "@";
+        case 5: return "\"#FF000000[1,1]\"";
+        default: return "true";
+        }
+    };
+    for (int round = 0; round < 20; ++round) {
+        std::string text;
+        for (int i = 0; i < nodes; ++i) {
+            text += "n" + std::to_string(i) + " " + value() + "\n{\n";
+            for (int c = 0; c < 3; ++c) text += "  c" + std::to_string(c) + " " + value() + "\n";
+            text += "}\n";
+        }
+        DataLoader l;
+        Load(l, text);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < nodes; ++i)
+                for (const std::string suffix : {"", ".c0", ".c1", ".c2", ".c0.x"}) {
+                    const std::string path = "n" + std::to_string(i) + suffix;
+                    l.FindString(path);
+                    l.Find<bool>(path);
+                    l.FindImage(path);
+                    l.Find<kit::Value>(path);
+                }
+            l.ResetCaches();  // the second pass reloads reset entries, cycles included
+        }
+    }
 }
 
 }  // namespace
