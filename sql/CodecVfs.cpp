@@ -15,9 +15,13 @@ namespace {
 
 constexpr char kVfsName[] = "lobby-aes128";
 
+// What a database file and its journal share.
 struct KeyState {
-    FileKey key;
+    std::optional<FileKey> key;  // none: a plain file
     std::uint32_t pageSize = 0;  // learnt from the file or from the first page-1 write; 0 unknown
+    // Whether the key opens the file (-1 not known yet). A journal is never played back under a
+    // key that does not fit: its checksums would fail and SQLite would discard it as finished.
+    int fits = -1;
 };
 
 thread_local std::optional<FileKey> pendingKey;
@@ -36,7 +40,7 @@ struct CodecFile {
     sqlite3_file* real;
     Kind kind;
     const char* registeredName;
-    std::shared_ptr<KeyState>* state;  // heap, null for plain files
+    std::shared_ptr<KeyState>* state;  // heap; null for files other than databases and their journals
     // Where the journal stands in a record: page number (4 bytes), page image, checksum (4 bytes).
     enum class Step { Other, AfterPageNumber, AfterImage } step;
     sqlite3_int64 expectOffset;  // where the image or the checksum of the current record starts
@@ -45,6 +49,7 @@ struct CodecFile {
 
 CodecFile* Self(sqlite3_file* f) { return reinterpret_cast<CodecFile*>(f); }
 KeyState& State(CodecFile* f) { return **f->state; }
+const FileKey& Key(CodecFile* f) { return *State(f).key; }
 
 std::uint32_t BigEndian32(const void* p) {
     auto b = static_cast<const std::uint8_t*>(p);
@@ -59,7 +64,8 @@ std::uint32_t PageSize(CodecFile* f) {
     if (st.pageSize) return st.pageSize;
     std::uint8_t head[32];
     if (f->real->pMethods->xRead(f->real, head, sizeof head, 0) != SQLITE_OK) return 0;
-    st.pageSize = EncryptedPageSize(st.key, head);
+    st.pageSize = EncryptedPageSize(*st.key, head);
+    st.fits = st.pageSize != 0;
     return st.pageSize;
 }
 
@@ -73,19 +79,32 @@ int ReadPlainPage(CodecFile* f, std::uint32_t page, std::uint32_t size, std::uin
     if (rc != SQLITE_OK) return rc;
     KeyState& st = State(f);
     if (page == 1) {
-        if (!DecryptPage1(st.key, out, out, size)) std::memset(out, 0, size);  // wrong key: not a database
+        if (!DecryptPage1(*st.key, out, out, size)) std::memset(out, 0, size);  // wrong key: not a database
     } else {
-        DecryptPage(st.key, page, out, out, size);
+        DecryptPage(*st.key, page, out, out, size);
     }
     return SQLITE_OK;
 }
 
+// A plain file fits when it is empty or starts with the database header.
+int PlainRead(CodecFile* f, void* buf, int amount, sqlite3_int64 offset) {
+    int rc = f->real->pMethods->xRead(f->real, buf, amount, offset);
+    if (offset == 0 && amount >= 16 && (rc == SQLITE_OK || rc == SQLITE_IOERR_SHORT_READ)) {
+        auto p = static_cast<const std::uint8_t*>(buf);
+        bool empty = rc == SQLITE_IOERR_SHORT_READ && std::all_of(p, p + amount, [](std::uint8_t b) { return b == 0; });
+        State(f).fits = empty || std::memcmp(p, "SQLite format 3", 16) == 0;
+    }
+    return rc;
+}
+
 int MainRead(CodecFile* f, void* buf, int amount, sqlite3_int64 offset) {
+    if (!State(f).key) return PlainRead(f, buf, amount, offset);
     std::uint32_t size = PageSize(f);
     if (size == 0) {
         sqlite3_int64 fileSize = 0;
         int rc = f->real->pMethods->xFileSize(f->real, &fileSize);
         if (rc != SQLITE_OK) return rc;
+        if (fileSize == 0) State(f).fits = 1;
         std::memset(buf, 0, size_t(amount));
         return offset + amount > fileSize ? SQLITE_IOERR_SHORT_READ : SQLITE_OK;
     }
@@ -108,6 +127,7 @@ int MainRead(CodecFile* f, void* buf, int amount, sqlite3_int64 offset) {
 
 int MainWrite(CodecFile* f, const void* buf, int amount, sqlite3_int64 offset) {
     KeyState& st = State(f);
+    if (!st.key) return f->real->pMethods->xWrite(f->real, buf, amount, offset);
     auto in = static_cast<const std::uint8_t*>(buf);
     if (offset == 0 && amount >= 100 && HeaderPageSize(in)) st.pageSize = HeaderPageSize(in);
     std::uint32_t size = PageSize(f);
@@ -123,7 +143,7 @@ int MainWrite(CodecFile* f, const void* buf, int amount, sqlite3_int64 offset) {
             if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
         }
         std::memcpy(page.data() + (pos - pageStart), in + (pos - offset), size_t(chunk));
-        EncryptPage(st.key, index + 1, page.data(), page.data(), size);
+        EncryptPage(*st.key, index + 1, page.data(), page.data(), size);
         int rc = f->real->pMethods->xWrite(f->real, page.data(), int(size), pageStart);
         if (rc != SQLITE_OK) return rc;
         pos += chunk;
@@ -155,22 +175,24 @@ bool TrackJournal(CodecFile* f, const void* buf, int amount, sqlite3_int64 offse
 }
 
 int JournalRead(CodecFile* f, void* buf, int amount, sqlite3_int64 offset) {
+    if (State(f).fits == 0) return SQLITE_IOERR_READ;  // keep the journal for a connection that can use it
     int rc = f->real->pMethods->xRead(f->real, buf, amount, offset);
     if (rc != SQLITE_OK) {
         f->step = CodecFile::Step::Other;
         return rc;
     }
-    if (TrackJournal(f, buf, amount, offset)) {
+    if (TrackJournal(f, buf, amount, offset) && State(f).key) {
         auto p = static_cast<std::uint8_t*>(buf);
-        DecryptPage(State(f).key, f->pageNumber, p, p, size_t(amount));
+        DecryptPage(Key(f), f->pageNumber, p, p, size_t(amount));
     }
     return rc;
 }
 
 int JournalWrite(CodecFile* f, const void* buf, int amount, sqlite3_int64 offset) {
-    if (!TrackJournal(f, buf, amount, offset)) return f->real->pMethods->xWrite(f->real, buf, amount, offset);
+    if (!TrackJournal(f, buf, amount, offset) || !State(f).key)
+        return f->real->pMethods->xWrite(f->real, buf, amount, offset);
     std::vector<std::uint8_t> copy(static_cast<std::size_t>(amount));
-    EncryptPage(State(f).key, f->pageNumber, static_cast<const std::uint8_t*>(buf), copy.data(), copy.size());
+    EncryptPage(Key(f), f->pageNumber, static_cast<const std::uint8_t*>(buf), copy.data(), copy.size());
     return f->real->pMethods->xWrite(f->real, copy.data(), amount, offset);
 }
 
@@ -239,9 +261,9 @@ int xOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int
     f->pageNumber = 0;
 
     std::shared_ptr<KeyState> state;
-    if ((flags & SQLITE_OPEN_MAIN_DB) && name && pendingKey) {
+    if ((flags & SQLITE_OPEN_MAIN_DB) && name) {
         state = std::make_shared<KeyState>();
-        state->key = *pendingKey;
+        state->key = pendingKey;
         f->kind = Kind::MainDb;
     } else if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && name) {
         state = JournalKey(name);

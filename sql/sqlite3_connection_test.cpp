@@ -241,6 +241,13 @@ TEST(CodecConnection, KilledWriterLeavesCommittedRows) {
     ASSERT_TRUE(std::filesystem::exists(path + "-journal"));
     ASSERT_NE(ReadBytes(path), committed);  // the torn state reached the file
 
+    // Connections the key does not fit leave the journal for one it fits.
+    for (const char* wrong : {"another key", ""}) {
+        sqlite3_connection other(path, wrong);
+        EXPECT_THROW(other.executeint("SELECT count(*) FROM t"), database_error) << wrong;
+        EXPECT_TRUE(std::filesystem::exists(path + "-journal")) << wrong;
+    }
+
     sqlite3_connection con(path, "12345Kq7w!mP2v");
     EXPECT_EQ(con.executestring("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(con.executeint("SELECT count(*) FROM t"), 500);
