@@ -6,6 +6,7 @@ void RegisterEndpoints(Router& router) {
     RegisterGeneric(router);
     RegisterImages(router);
     RegisterStatistics(router);
+    RegisterServicePackage(router);
 }
 
 }  // namespace sitesim

@@ -8,6 +8,7 @@ class Router;
 void RegisterGeneric(Router& router);     // echo, status, redirects, cookies, counters, cache, framing
 void RegisterImages(Router& router);      // images and other files under data/static
 void RegisterStatistics(Router& router);  // stat, alert, crash/submit
+void RegisterServicePackage(Router& router);  // the background service package
 
 // Registers all groups above; a new group adds its line here.
 void RegisterEndpoints(Router& router);

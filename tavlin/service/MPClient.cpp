@@ -1,0 +1,201 @@
+#include "tavlin/service/MPClient.h"
+
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "base/config/Config.h"
+#include "base/log/Logging.h"
+#include "base/sysutil/SysUtil.h"
+#include "kit/core/App.h"
+#include "kit/core/TimeCallback.h"
+#include "sys/process/Spawn.h"
+#include "sys/xwin/HiddenWindow.h"
+
+namespace qvbase {
+
+namespace {
+
+constexpr int kReconnectMs = 10000;
+constexpr int kRegisterTimeoutMs = 500;
+constexpr kit::WPARAM kReconnectTimerId = 2;
+constexpr char kDefaultServiceFolder[] = "TavLinService";
+constexpr char kDefaultUpdateHost[] = "http://update.site.test";
+
+std::atomic<MPClient*> instance{nullptr};
+
+// A folder name from the settings: one plain name, else the default.
+std::string FolderName(const std::string& setting) {
+    if (setting.empty() || setting == "." || setting == ".." || setting.find('/') != std::string::npos)
+        return kDefaultServiceFolder;
+    return setting;
+}
+
+}  // namespace
+
+struct MPClient::UpdaterState {
+    std::atomic<bool> running{false};  // the Part's "updating" flag
+    std::mutex mutex;
+    std::condition_variable idle;
+    int runs = 0;  // updater threads that have not ended
+    ServiceUpdateResult last = ServiceUpdateResult::NoProgram;
+};
+
+MPClient::MPClient(const char* name) : updater(std::make_shared<UpdaterState>()) {
+    if (name) std::strncpy(clientName, name, sizeof clientName - 1);
+    instance = this;
+}
+
+MPClient::~MPClient() {
+    if (window) WindowProc(window, WM_DESTROY, 0, 0);
+    kit::KillTimeCallback(&timerKey);
+    endpoint.reset();
+    hiddenWindow.reset();
+    MPClient* self = this;
+    instance.compare_exchange_strong(self, nullptr);
+}
+
+MPClient* MPClient::Instance() { return instance.load(); }
+
+bool MPClient::RegisterWindowClass() { return Instance() != nullptr; }
+
+std::string MPClient::ServiceDataFolder(const std::string& folderName) {
+    std::string root = kit::GetEnv("APPDATA");
+    if (root.size() < 2 || root[0] != '/') {
+        std::string common, documents;
+        GetSpecialFolders(common, root, documents);
+    }
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    return root + "/" + FolderName(folderName);
+}
+
+bool MPClient::Create() {
+    hiddenWindow = sys::HiddenWindow::Create("TavLinClient", "TavLinClient");
+    if (!hiddenWindow) return false;
+    window = hiddenWindow->Handle();
+    endpoint = kit::MessageEndpoint::Open(window, [this](kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {
+        return WindowProc(window, message, wParam, lParam);
+    });
+    if (!endpoint) {
+        hiddenWindow.reset();
+        window = 0;
+        return false;
+    }
+    LOG(LS_INFO) << (ChangeMessageFilter(kit::WM_COPYDATA, 1) ? "changefilter success " : "changefilter failed ");
+
+    const Config& config = Config::Instance();
+    dataFolder = ServiceDataFolder(config.GetString(kServiceFolderSetting));
+    std::string host = config.GetString(kUpdateHostSetting);
+    if (host.empty()) host = kDefaultUpdateHost;
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    packageUrl = host + kServicePackagePath;
+    LoadSignatureKey();
+
+    Connect();
+    kit::SetTimeCallback(-kReconnectMs, [this] { WindowProc(window, WM_TIMER, kReconnectTimerId, 0); }, &timerKey);
+    return true;
+}
+
+bool MPClient::ReadServerInfo(kit::Hwnd& w, std::uint32_t& processId) {
+    return ReadServerInfoFile(dataFolder + "/" + kServerInfoFile, w, processId);
+}
+
+void MPClient::SendRegistration(kit::WPARAM code, kit::Hwnd target, int timeout_ms, bool* sent) {
+    std::string record = BuildRegistrationRecord(kit::GetExeFilePath(), clientName, std::uint32_t(getpid()), window);
+    bool ok = SendCopyData(target, code, record.data(), record.size(), timeout_ms);
+    if (sent) *sent = ok;
+}
+
+void MPClient::Connect() {
+    if (updater->running) return;
+    kit::Hwnd w = 0;
+    std::uint32_t pid = 0;
+    ReadServerInfo(w, pid);
+    bool alive = w != 0 && sys::WindowExists(w) && sys::IsProcessAlive(pid_t(pid));
+    if (alive) {
+        if (w == serviceWindow && pid == serviceProcess) return;
+        bool sent = false;
+        SendRegistration(kServiceRegister, w, kRegisterTimeoutMs, &sent);
+        if (!sent) return;  // the next tick tries again
+        serviceWindow = w;
+        serviceProcess = pid;
+        if (connected) {
+            connected = false;
+            OnServerLost();
+        }
+        connected = true;
+        OnServerFound();
+        return;
+    }
+    if (connected) {
+        connected = false;
+        OnServerLost();
+    }
+    StartUpdater();
+}
+
+void MPClient::StartUpdater() {
+    updater->running = true;
+    ServiceUpdateJob job;
+    job.dataFolder = dataFolder;
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd)) job.currentFolder = cwd;
+    job.packageUrl = packageUrl;
+    job.pause = updaterPause ? updaterPause : DefaultUpdaterPause;
+    {
+        std::lock_guard lock(updater->mutex);
+        ++updater->runs;
+    }
+    // The thread owns what it uses, so the client may go while it runs.
+    std::thread([state = updater, job = std::move(job)] {
+        ServiceUpdateResult result = RunServiceUpdate(job);
+        std::lock_guard lock(state->mutex);
+        state->last = result;
+        state->running = false;
+        --state->runs;
+        state->idle.notify_all();
+    }).detach();
+}
+
+bool MPClient::WaitForUpdater(int timeout_ms) {
+    std::unique_lock lock(updater->mutex);
+    return updater->idle.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] { return updater->runs == 0; });
+}
+
+bool MPClient::IsUpdating() const { return updater->running.load(); }
+
+ServiceUpdateResult MPClient::LastUpdateResult() const {
+    std::lock_guard lock(updater->mutex);
+    return updater->last;
+}
+
+kit::LRESULT MPClient::WindowProc(kit::Hwnd, kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {
+    switch (message) {
+        case WM_DESTROY:
+            if (serviceWindow) SendRegistration(kServiceUnregister, serviceWindow, kRegisterTimeoutMs, nullptr);
+            break;
+        case WM_QUERYENDSESSION:
+            updater->running = true;
+            break;
+        case kit::WM_COPYDATA:
+            if (wParam == kServiceMessage && lParam) {
+                const auto* cds = reinterpret_cast<const kit::COPYDATASTRUCT*>(lParam);
+                ServiceRecord record;
+                record.size = std::min<std::size_t>(cds->cbData, kServiceRecordBytes);
+                if (cds->lpData && record.size) std::memcpy(record.bytes.data(), cds->lpData, record.size);
+                OnMessage(record);
+            }
+            break;
+        case WM_TIMER:
+            if (wParam == kReconnectTimerId) Connect();
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace qvbase

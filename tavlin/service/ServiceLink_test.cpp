@@ -1,0 +1,65 @@
+#include "tavlin/service/ServiceLink.h"
+
+#include <gtest/gtest.h>
+
+#include "tavlin/service/test/ServiceTestUtil.h"
+
+namespace {
+
+using namespace servicetest;
+
+TEST(ServiceLink, RegistrationRecordLayout) {
+    std::string record = qvbase::BuildRegistrationRecord("/opt/游戏/lobby", "lobby", 0x01020304u, 0x0a0b0c0du);
+    ASSERT_EQ(record.size(), 628u);
+    std::u16string path = u"/opt/游戏/lobby";
+    for (size_t i = 0; i < path.size(); ++i) {
+        EXPECT_EQ(uint8_t(record[2 * i]), path[i] & 0xff);
+        EXPECT_EQ(uint8_t(record[2 * i + 1]), path[i] >> 8);
+    }
+    EXPECT_EQ(record.substr(2 * path.size(), 520 - 2 * path.size()), std::string(520 - 2 * path.size(), '\0'));
+    EXPECT_EQ(record.substr(520, 6), std::string("lobby\0", 6));
+    EXPECT_EQ(record.substr(526, 94), std::string(94, '\0'));
+    EXPECT_EQ(record.substr(620, 8), std::string("\x04\x03\x02\x01\x0d\x0c\x0b\x0a", 8));
+
+    std::string longRecord = qvbase::BuildRegistrationRecord(std::string(400, 'p'), std::string(150, 'n'), 1, 2);
+    ASSERT_EQ(longRecord.size(), 628u);
+    EXPECT_EQ(longRecord.substr(518, 2), std::string("\0\0", 2)) << "the path ends with a NUL at 259 units";
+    EXPECT_EQ(longRecord[517], '\0');
+    EXPECT_EQ(longRecord[516], 'p');
+    EXPECT_EQ(longRecord[619], '\0') << "the name ends with a NUL at 99 bytes";
+    EXPECT_EQ(longRecord[618], 'n');
+}
+
+TEST(ServiceLink, ServerInfoFile) {
+    fs::path dir = TempFolder("serverinfo");
+    struct Case {
+        std::string bytes;
+        kit::Hwnd window;
+        uint32_t pid;
+    } cases[] = {
+        {std::string("\x01\x00\x00\x02\x05\x00\x00\x00", 8), 0x02000001u, 5},
+        {std::string("\x01\x00\x00\x02", 4), 0x02000001u, 0},
+        {std::string("\x01\x00", 2), 0, 0},
+        {std::string("\x07\x00\x00\x00\x09\x00\x00\x00trailing", 16), 7, 9},
+    };
+    for (const auto& c : cases) {
+        WriteText(dir / "serverinfo.bin", c.bytes);
+        kit::Hwnd window = 99;
+        uint32_t pid = 99;
+        EXPECT_TRUE(qvbase::ReadServerInfoFile((dir / "serverinfo.bin").string(), window, pid));
+        EXPECT_EQ(window, c.window);
+        EXPECT_EQ(pid, c.pid);
+    }
+    kit::Hwnd window = 99;
+    uint32_t pid = 99;
+    EXPECT_FALSE(qvbase::ReadServerInfoFile((dir / "none.bin").string(), window, pid));
+    EXPECT_EQ(window, 0u);
+    EXPECT_EQ(pid, 0u);
+    fs::remove_all(dir);
+}
+
+TEST(ServiceLink, SendToAWindowWithoutEndpointFails) {
+    EXPECT_FALSE(qvbase::SendCopyData(0x7ffffff1u, qvbase::kServiceRegister, "x", 1, 500));
+}
+
+}  // namespace
