@@ -100,6 +100,7 @@ TEST_F(DataManagerLoad, ForeignKeyFileIsLeftAlone) {
     store->AddAppTimer(AppTimer{101, clock + 60, 0, "x", ""});
     store->SaveAppTimers();
     store->SaveDialogSize(kit::Rect(1, 2, 3, 4));
+    EXPECT_TRUE(store->CreateTables());  // every statement fails and is skipped
     EXPECT_FALSE(store->AddRemindText("x"));
     EXPECT_FALSE(store->SaveMultiAccounts({}));
     EXPECT_EQ(ReadBytes(StorePath()), before);
@@ -110,7 +111,12 @@ TEST_F(DataManagerLoad, MissingFolderOrBadNameGivesFailureValues) {
     struct Case {
         std::string folder;
         std::string name;
-    } cases[] = {{dir.File("missing/deeper"), "12345"}, {"", "12345"}, {configDir, "../escape"}, {configDir, ""}};
+    } cases[] = {{dir.File("missing/deeper"), "12345"},
+                 {"", "12345"},
+                 {configDir, "../escape"},
+                 {configDir, ""},
+                 {configDir, "unreadable"}};  // its file is a folder
+    std::filesystem::create_directory(StorePath("unreadable"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder + " / " + c.name);
         qvbase::Config::Instance().Set("run.config-dir", c.folder);
@@ -136,7 +142,7 @@ TEST_F(DataManagerLoad, MissingFolderOrBadNameGivesFailureValues) {
         EXPECT_TRUE(icons.empty());
         EXPECT_EQ(store->GetNickname("a"), "");
     }
-    EXPECT_TRUE(std::filesystem::is_empty(configDir));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(configDir), {}), 1);
     EXPECT_FALSE(std::filesystem::exists(dir.File("lobby.db")));
 }
 
