@@ -1,0 +1,214 @@
+#include "tavlin/service/MPClient.h"
+
+#include <glib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/config/Config.h"
+#include "kit/core/TimeCallback.h"
+#include "net/http/NetSettings.h"
+#include "sitesim/fixture/SiteSim.h"
+#include "sys/process/Spawn.h"
+#include "tavlin/service/test/ServiceTestUtil.h"
+
+namespace {
+
+using namespace servicetest;
+
+// Records the hooks in the order they ran.
+class RecordingClient : public qvbase::MPClient {
+public:
+    RecordingClient() : MPClient("lobby") {}
+    void OnMessage(const qvbase::ServiceRecord& record) override {
+        messages.emplace_back(reinterpret_cast<const char*>(record.bytes.data()), record.size);
+    }
+    void OnServerLost() override { events.push_back("lost"); }
+    void OnServerFound() override { events.push_back("found"); }
+    void Tick() { WindowProc(GetHwnd(), qvbase::WM_TIMER, 2, 0); }
+    std::vector<std::string> messages;
+    std::vector<std::string> events;
+};
+
+// Runs the GLib loop until pred() holds or the limit passes.
+template <class Pred>
+bool RunLoopUntil(Pred pred, int limitMs = 20000) {
+    bool timedOut = false;
+    guint timer = g_timeout_add(guint(limitMs), [](gpointer flag) -> gboolean {
+        *static_cast<bool*>(flag) = true;
+        return G_SOURCE_REMOVE;
+    }, &timedOut);
+    while (!pred() && !timedOut) g_main_context_iteration(nullptr, TRUE);
+    if (!timedOut) g_source_remove(timer);
+    return pred();
+}
+
+class MPClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+        const char* bin = std::getenv("LOBBY_BINARY_DIR");
+        ASSERT_TRUE(bin) << "run through ctest";
+        standin = fs::path(bin) / "bin/service_standin";
+        ASSERT_TRUE(fs::exists(standin));
+        root = TempFolder("mpclient");
+        setenv("APPDATA", root.c_str(), 1);
+        qvbase::Config::Instance().Set(qvbase::kServiceFolderSetting, "svc");
+        data = root / "svc";
+        fs::create_directories(data);
+    }
+    void TearDown() override {
+        for (pid_t pid : started) {
+            kill(pid, SIGTERM);
+            int status;
+            waitpid(pid, &status, 0);
+        }
+        // A service the updater started is ours too: it wrote its id in serverinfo.bin.
+        for (pid_t p : updaterStarted) kill(p, SIGTERM);
+        unsetenv("APPDATA");
+        if (!root.empty()) fs::remove_all(root);
+    }
+
+    void InstallStandin() {
+        fs::copy_file(standin, data / "TavLinService.exe", fs::copy_options::overwrite_existing);
+        sys::SignFile((data / "TavLinService.exe").string(), kTestPrivateKey);
+    }
+    // Starts the stand-in from the data folder and waits for its serverinfo.bin.
+    pid_t StartStandin() {
+        std::string before = ReadText(data / "serverinfo.bin");
+        sys::SpawnOptions options;
+        options.reap = false;
+        pid_t pid = 0;
+        EXPECT_TRUE(sys::SpawnProcess({(data / "TavLinService.exe").string()}, options, &pid));
+        started.push_back(pid);
+        EXPECT_TRUE(WaitInFolder(data, [&] {
+            std::string now = ReadText(data / "serverinfo.bin");
+            return now.size() == 8 && now != before;
+        }));
+        return pid;
+    }
+    std::string Log() const { return ReadText(data / "standin.log"); }
+
+    fs::path standin, root, data;
+    std::vector<pid_t> started, updaterStarted;
+};
+
+TEST_F(MPClientTest, RegistersOnceAndHearsTheService) {
+    InstallStandin();
+    StartStandin();
+    RecordingClient client;
+    ASSERT_TRUE(qvbase::MPClient::RegisterWindowClass());
+    ASSERT_TRUE(client.Create());
+    EXPECT_EQ(client.DataFolder(), data.string());
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_EQ(client.events, std::vector<std::string>{"found"});
+    std::string exe = fs::read_symlink("/proc/self/exe").string();
+    std::string expected = "register pid=" + std::to_string(getpid()) + " hwnd=" + std::to_string(client.GetHwnd()) +
+                           " name=lobby path=" + exe;
+    EXPECT_NE(Log().find(expected), std::string::npos) << Log();
+    EXPECT_TRUE(RunLoopUntil([&] { return !client.messages.empty(); }));
+    ASSERT_EQ(client.messages.size(), 1u);
+    EXPECT_EQ(client.messages[0], "registered 1");
+
+    client.Tick();
+    client.Tick();
+    EXPECT_EQ(CountLines(Log(), "register "), 1) << "the same service is registered once";
+    EXPECT_EQ(client.events.size(), 1u);
+}
+
+TEST_F(MPClientTest, ServiceRestartedIsRegisteredAgainAndUnregisteredAtTheEnd) {
+    InstallStandin();
+    StartStandin();
+    {
+        RecordingClient client;
+        ASSERT_TRUE(client.Create());
+        StartStandin();  // a new service window takes over serverinfo.bin
+        client.Tick();
+        EXPECT_EQ(client.events, (std::vector<std::string>{"found", "lost", "found"}));
+        EXPECT_EQ(CountLines(Log(), "register "), 2);
+    }
+    EXPECT_EQ(CountLines(Log(), "unregister "), 1) << Log();
+}
+
+TEST_F(MPClientTest, MissingServiceIsInstalledFromThePackageAndRegistered) {
+    sitesim::SiteSim sim;
+    ASSERT_TRUE(sim.Running()) << sim.Error();
+    net::SetProxy(sim.ProxyUrl());
+    qvbase::Config::Instance().Set(qvbase::kUpdateHostSetting, "http://update.site.test/");
+    fs::path staging = root / "staging";
+    fs::create_directories(staging);
+    fs::copy_file(standin, staging / "TavLinService.exe");
+    sys::SignFile((staging / "TavLinService.exe").string(), kTestPrivateKey);
+    ASSERT_TRUE(WriteZip(fs::path(sim.DataDir()) / "service/TavLinServicePackage.zip",
+                         {{"TavLinService.exe", ReadText(staging / "TavLinService.exe")},
+                          {"TavLinService.exe.sig", ReadText(staging / "TavLinService.exe.sig")}}));
+    WriteText(data / "serverinfo.bin", std::string("\x01\x00\x00\x00", 4));  // too short: no service
+
+    RecordingClient client;
+    ASSERT_TRUE(client.Create());
+    EXPECT_FALSE(client.IsConnected());
+    ASSERT_TRUE(client.WaitForUpdater(60000));
+    EXPECT_EQ(client.LastUpdateResult(), qvbase::ServiceUpdateResult::Started);
+    EXPECT_EQ(sim.Hits("/product/program/TavLinServicePackage.zip"), 1);
+    ASSERT_TRUE(WaitInFolder(data, [&] { return ReadText(data / "serverinfo.bin").size() == 8; }));
+    kit::Hwnd w = 0;
+    uint32_t pid = 0;
+    ASSERT_TRUE(client.ReadServerInfo(w, pid));
+    updaterStarted.push_back(pid_t(pid));
+
+    client.Tick();
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_EQ(client.events, std::vector<std::string>{"found"});
+    net::SetProxy("");
+    qvbase::Config::Instance().Set(qvbase::kUpdateHostSetting, "");
+}
+
+TEST_F(MPClientTest, ServiceGoneStartsTheUpdaterAndSessionEndStopsIt) {
+    InstallStandin();
+    pid_t pid = StartStandin();
+    RecordingClient client;
+    client.SetUpdaterPause([](int) {});
+    ASSERT_TRUE(client.Create());
+    ASSERT_TRUE(client.IsConnected());
+
+    kill(pid, SIGTERM);
+    int status;
+    waitpid(pid, &status, 0);
+    started.clear();
+    client.WindowProc(client.GetHwnd(), qvbase::WM_QUERYENDSESSION, 0, 0);
+    client.Tick();
+    EXPECT_TRUE(client.IsConnected()) << "no reconnect while the session ends";
+    EXPECT_TRUE(client.IsUpdating());
+}
+
+TEST_F(MPClientTest, LostServiceIsReportedAndRestarted) {
+    InstallStandin();
+    pid_t pid = StartStandin();
+    RecordingClient client;
+    ASSERT_TRUE(client.Create());
+    kill(pid, SIGTERM);
+    int status;
+    waitpid(pid, &status, 0);
+    started.clear();
+    std::string before = ReadText(data / "serverinfo.bin");
+    client.Tick();
+    EXPECT_FALSE(client.IsConnected());
+    EXPECT_EQ(client.events, (std::vector<std::string>{"found", "lost"}));
+    ASSERT_TRUE(client.WaitForUpdater(60000));
+    EXPECT_EQ(client.LastUpdateResult(), qvbase::ServiceUpdateResult::Started);
+    ASSERT_TRUE(WaitInFolder(data, [&] { return ReadText(data / "serverinfo.bin") != before; }));
+    kit::Hwnd w = 0;
+    uint32_t newPid = 0;
+    client.ReadServerInfo(w, newPid);
+    updaterStarted.push_back(pid_t(newPid));
+    client.Tick();
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_EQ(client.events, (std::vector<std::string>{"found", "lost", "found"}));
+}
+
+}  // namespace
