@@ -248,6 +248,10 @@ public:
     Ctrl& NoIgnoreMouse() { return IgnoreMouse(false); }
     bool IsIgnoreMouse() const { return ignoremouse; }
     Ctrl& Tip(const String& text) { tip = text; return *this; }
+    // Keys reach the control untranslated by the input method while it has the focus
+    // (password boxes).
+    Ctrl& NoInputMethod(bool no = true);
+    bool IsNoInputMethod() const { return no_input_method; }
     const String& GetTip() const { return tip; }
     void SetModify() { modified = true; }
     void ClearModify() { modified = false; }
@@ -300,6 +304,9 @@ public:
     // Opens the control as a pop-up window over owner (screen rectangle from SetRect).
     void PopUp(Ctrl* owner = nullptr, bool savebits = true, bool activate = true,
                bool dropshadow = false, bool topmost = false);
+    // A pop-up that shows an image with per-pixel alpha (UpdateLayered) instead of painting.
+    void PopUpLayered(Ctrl* owner = nullptr);
+    void UpdateLayered(const Image& img);
     bool IsOpen() const;
     bool IsPopUp() const { return popup; }
     virtual void Close();
@@ -433,6 +440,7 @@ private:
     bool delete_pending = false;
     bool layout_running = false;
     bool is_open = false;
+    bool no_input_method = false;
 
     static Ctrl* focus_ctrl;
     static Ctrl* capture_ctrl;
@@ -450,6 +458,8 @@ bool GetShift();
 bool GetCtrl();
 bool GetAlt();
 bool GetCapsLock();
+// True when a compositing manager shows window alpha (SetAlpha, layered pop-ups).
+bool IsCompositedDesktop();
 Rect GetWorkArea();
 Rect GetScreenSize();
 void WriteClipboardText(const String& text);

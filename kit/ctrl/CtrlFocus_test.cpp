@@ -107,3 +107,19 @@ TEST(KeyDesc, NamesKeysWithModifiers) {
 
 }  // namespace
 }  // namespace kit
+
+namespace kit {
+namespace {
+
+TEST_F(FocusTree, InputMethodIsOffWhileAPasswordBoxHasFocus) {
+    b.NoInputMethod();
+    a.SetFocus();
+    EXPECT_TRUE(test::HostOf(win).input_method);
+    b.SetFocus();
+    EXPECT_FALSE(test::HostOf(win).input_method);
+    c.SetFocus();
+    EXPECT_TRUE(test::HostOf(win).input_method);
+}
+
+}  // namespace
+}  // namespace kit

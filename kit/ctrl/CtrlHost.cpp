@@ -198,6 +198,34 @@ void Ctrl::CloseHost() {
     host::Wakeup();
 }
 
+void Ctrl::PopUpLayered(Ctrl* own) {
+    if (host) Close();
+    if (parent) parent->RemoveChild(this);
+    HostWindowOptions o;
+    o.kind = WindowKind::POPUP;
+    o.rect = rect;
+    o.activate = false;
+    o.tool = true;
+    o.layered = true;
+    Ctrl* owner_top = own ? own->GetTopCtrl() : nullptr;
+    o.owner = owner_top ? owner_top->GetHWND() : 0;
+    owner = Ref(owner_top);
+    popup = true;
+    OpenHost(o);
+}
+
+void Ctrl::UpdateLayered(const Image& img) {
+    if (host) host->SetLayeredImage(img);
+}
+
+Ctrl& Ctrl::NoInputMethod(bool no) {
+    no_input_method = no;
+    if (HasFocus() && GetTopCtrl()->host) GetTopCtrl()->host->EnableInputMethod(!no);
+    return *this;
+}
+
+bool IsCompositedDesktop() { return host::IsComposited(); }
+
 void Ctrl::PopUp(Ctrl* own, bool savebits, bool activate, bool dropshadow, bool topmost) {
     if (host) Close();
     if (parent) parent->RemoveChild(this);

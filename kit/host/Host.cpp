@@ -60,6 +60,7 @@ std::uint32_t GetMouseKeyFlags() {
 Rect GetWorkArea() { return Resolve() == Backend::GTK ? gtk::GetWorkArea() : Rect(0, 0, 1024, 768); }
 Rect GetScreenRect() { return Resolve() == Backend::GTK ? gtk::GetScreenRect() : Rect(0, 0, 1024, 768); }
 int GetDoubleClickTime() { return Resolve() == Backend::GTK ? gtk::GetDoubleClickTime() : 500; }
+bool IsComposited() { return Resolve() == Backend::GTK && gtk::IsComposited(); }
 bool GetCapsLock() { return Resolve() == Backend::GTK && gtk::GetCapsLock(); }
 
 namespace {

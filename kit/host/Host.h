@@ -31,6 +31,8 @@ Rect GetWorkArea();
 Rect GetScreenRect();
 int GetDoubleClickTime();
 bool GetCapsLock();
+// True when a compositing manager shows per-pixel and constant window alpha.
+bool IsComposited();
 
 void WriteClipboardText(const String& text);
 String ReadClipboardText();

@@ -58,6 +58,7 @@ struct HostWindowOptions {
     bool visible = true;
     bool decorated = false;       // a frame drawn by the window manager
     bool sizeable = true;
+    bool layered = false;         // shows an image with per-pixel alpha instead of the kit's painting
 };
 
 // A native child window that another process can embed its window into.
@@ -100,6 +101,11 @@ public:
     // Pointer grab for a move or size loop driven by the kit.
     virtual bool GrabPointer(bool grab) = 0;
     virtual std::unique_ptr<HostSocket> CreateSocket() = 0;
+    // Layered windows: the picture shown, alpha and all. Without a compositing manager the
+    // window is cut to the pixels of alpha 128 and above.
+    virtual void SetLayeredImage(const Image& img) = 0;
+    // Keys go through the input method (composition of CJK text) or straight to the controls.
+    virtual void EnableInputMethod(bool enable) = 0;
 };
 
 }  // namespace kit

@@ -52,3 +52,37 @@ TEST(KitDesktop, MinimizeWithoutWindowManagerHidesAndRestores) {
 
 }  // namespace
 }  // namespace kit
+
+#include "kit/image/ImageBuffer.h"
+
+namespace kit {
+namespace {
+
+// Without a compositing manager a layered pop-up keeps only its mostly opaque pixels.
+TEST(KitDesktop, LayeredPopUpShowsItsOpaquePart) {
+    SKIP_WITHOUT_DISPLAY();
+    if (IsCompositedDesktop()) GTEST_SKIP() << "a compositor blends instead of cutting";
+    test::XDisplay x;
+    TopWindow under;
+    under.FrameLess().SetRect(700, 300, 100, 100);
+    ExampleWindow::Panel panel;  // blue
+    under << panel.SizePos();
+    under.Open();
+    ASSERT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(750, 350)), Color(0, 0, 200)); }));
+
+    ImageBuffer ib(Size(100, 100));
+    for (int y = 0; y < 100; ++y)
+        for (int xx = 0; xx < 100; ++xx) ib[y][xx] = xx < 50 ? ToRGBA(Color(255, 255, 0)) : ToRGBA(Color(255, 255, 0), 40);
+    Image img(ib);
+    Ctrl balloon;
+    balloon.SetRect(700, 300, 100, 100);
+    balloon.PopUpLayered(&under);
+    balloon.UpdateLayered(img);
+    EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(720, 350)), Color(255, 255, 0)); }));
+    EXPECT_TRUE(Near(x.ScreenPixel(Point(780, 350)), Color(0, 0, 200)));
+    balloon.Close();
+    under.Close();
+}
+
+}  // namespace
+}  // namespace kit

@@ -76,6 +76,11 @@ int GetDoubleClickTime() {
     return ms;
 }
 
+bool IsComposited() {
+    GdkScreen* s = gdk_screen_get_default();
+    return s && gdk_screen_is_composited(s);
+}
+
 bool GetCapsLock() {
     GdkDisplay* d = gdk_display_get_default();
     return d && gdk_keymap_get_caps_lock_state(gdk_keymap_get_for_display(d));

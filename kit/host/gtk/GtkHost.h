@@ -14,6 +14,7 @@ Rect GetWorkArea();
 Rect GetScreenRect();
 int GetDoubleClickTime();
 bool GetCapsLock();
+bool IsComposited();
 void WriteClipboardText(const String& text);
 String ReadClipboardText();
 

@@ -88,6 +88,12 @@ public:
         gtk_window_set_gravity(win, GDK_GRAVITY_STATIC);
         gtk_window_set_title(win, o.title.c_str());
         gtk_widget_set_app_paintable(window, TRUE);
+        layered = o.layered;
+        if (layered) {
+            GdkScreen* screen = gtk_widget_get_screen(window);
+            GdkVisual* rgba = gdk_screen_get_rgba_visual(screen);
+            if (rgba && gdk_screen_is_composited(screen)) gtk_widget_set_visual(window, rgba);
+        }
         if (o.kind == WindowKind::POPUP) {
             gtk_window_set_type_hint(win, GDK_WINDOW_TYPE_HINT_UTILITY);
             gtk_window_set_skip_pager_hint(win, TRUE);
@@ -278,6 +284,30 @@ public:
 
     std::unique_ptr<HostSocket> CreateSocket() override;
 
+    void SetLayeredImage(const Image& img) override {
+        layered_image = img;
+        if (!gdk_screen_is_composited(gtk_widget_get_screen(window))) {
+            // No compositor to blend with: keep the mostly opaque pixels, row runs as rectangles.
+            std::vector<Rect> rects;
+            for (int y = 0; y < img.GetHeight(); ++y)
+                for (int x = 0; x < img.GetWidth();) {
+                    while (x < img.GetWidth() && img[y][x].a < 128) ++x;
+                    int from = x;
+                    while (x < img.GetWidth() && img[y][x].a >= 128) ++x;
+                    if (x > from) rects.push_back(Rect(from, y, x, y + 1));
+                }
+            if (rects.empty()) rects.push_back(Rect(0, 0, 0, 0));
+            SetShape(rects);
+        }
+        gtk_widget_queue_draw(area);
+    }
+
+    void EnableInputMethod(bool enable) override {
+        if (enable == im_enabled) return;
+        im_enabled = enable;
+        if (!enable) gtk_im_context_reset(im);
+    }
+
     GtkWidget* window = nullptr;
     GtkWidget* overlay = nullptr;
     GtkWidget* area = nullptr;
@@ -299,6 +329,18 @@ private:
         double x1, y1, x2, y2;
         cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
         Rect clip(int(x1), int(y1), int(x2 + 0.999), int(y2 + 0.999));
+        if (self->layered) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            if (self->layered_image.IsEmpty()) {
+                cairo_set_source_rgba(cr, 0, 0, 0, 0);
+            } else {
+                cairo_surface_t* s = ImageSurface(self->layered_image);
+                cairo_set_source_surface(cr, s, 0, 0);
+                cairo_surface_destroy(s);
+            }
+            cairo_paint(cr);
+            return TRUE;
+        }
         Size sz(gtk_widget_get_allocated_width(self->area), gtk_widget_get_allocated_height(self->area));
         CairoDraw w(cr, sz);
         self->events.HostPaint(w, clip);
@@ -370,8 +412,15 @@ private:
         if (!vk) vk = KeysymToVirtualKey(e->keyval);
         if (vk && self->events.HostKey(std::uint32_t(vk) | K_DELTA | mods | (up ? dword(K_KEYUP) : 0u), 1)) return TRUE;
         self->key_mods = mods;
-        if (gtk_im_context_filter_keypress(self->im, e)) return TRUE;
+        if (self->im_enabled && gtk_im_context_filter_keypress(self->im, e)) return TRUE;
         if (up) return TRUE;
+        if (!self->im_enabled && !(mods & (K_CTRL | K_ALT))) {
+            gunichar ch = gdk_keyval_to_unicode(e->keyval);
+            if (ch >= 32 && ch != 127) {
+                self->events.HostKey(std::uint32_t(ch), 1);
+                return TRUE;
+            }
+        }
         // Characters the input method does not commit.
         if (vk == 0x0D || vk == 0x09) self->events.HostKey(std::uint32_t(vk) | mods, 1);
         return TRUE;
@@ -424,6 +473,9 @@ private:
     bool active = false;
     bool iconified = false;
     bool emulated_iconic = false;
+    bool layered = false;
+    bool im_enabled = true;
+    Image layered_image;
 };
 
 class GtkHostSocket : public HostSocket {

@@ -47,7 +47,7 @@ HeadlessWindow* FindHeadlessWindow(Hwnd h) {
 
 HeadlessWindow::HeadlessWindow(HostEvents& events, const HostWindowOptions& options)
     : events(events), hwnd(next_hwnd++), rect(options.rect), title(options.title), visible(options.visible),
-      topmost(options.topmost) {
+      topmost(options.topmost), layered(options.layered) {
     Windows().push_back(this);
     if (options.activate && options.visible) Activate();
 }
@@ -96,6 +96,7 @@ void HeadlessWindow::SendFocus(bool in) {
 }
 
 Image HeadlessWindow::Render(bool everything) {
+    if (layered) return layered_image ? *layered_image : Image();
     Size sz = rect.GetSize();
     ImageDraw w(sz);
     Rect clip = everything ? Rect(sz) : invalid & Rect(sz);
@@ -105,5 +106,7 @@ Image HeadlessWindow::Render(bool everything) {
 }
 
 std::unique_ptr<HostSocket> HeadlessWindow::CreateSocket() { return std::make_unique<HeadlessSocket>(); }
+
+void HeadlessWindow::SetLayeredImage(const Image& img) { layered_image = std::make_unique<Image>(img); }
 
 }  // namespace kit::host

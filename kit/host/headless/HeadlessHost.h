@@ -30,6 +30,8 @@ public:
     void SetCursor(const Image&) override { ++cursor_changes; }
     bool GrabPointer(bool g) override { grabbed = g; return true; }
     std::unique_ptr<HostSocket> CreateSocket() override;
+    void SetLayeredImage(const Image& img) override;
+    void EnableInputMethod(bool enable) override { input_method = enable; }
 
     // Replays input as the desktop would deliver it.
     void SendMouse(const HostMouse& m) { events.HostMouseEvent(m); }
@@ -51,6 +53,9 @@ public:
     int alpha = 255;
     int cursor_changes = 0;
     std::vector<Rect> shape;
+    bool input_method = true;
+    bool layered = false;
+    std::unique_ptr<Image> layered_image;
 };
 
 // The headless windows alive now, in opening order.
