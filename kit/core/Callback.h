@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include "kit/core/Null.h"
 
@@ -38,6 +39,7 @@ using Callback = CallbackN<>;
 template <class P1> using Callback1 = CallbackN<P1>;
 template <class P1, class P2> using Callback2 = CallbackN<P1, P2>;
 template <class P1, class P2, class P3> using Callback3 = CallbackN<P1, P2, P3>;
+template <class P1, class P2, class P3, class P4> using Callback4 = CallbackN<P1, P2, P3, P4>;
 template <class... A> using Event = CallbackN<A...>;
 
 // A nullable predicate; an empty Gate answers false.
@@ -66,13 +68,45 @@ template <class O, class R, class... A>
 CallbackN<A...> callback(const O* obj, R (O::*m)(A...) const) {
     return CallbackN<A...>([obj, m](A... a) { (obj->*m)(a...); });
 }
-// callback1(obj, &Class::Method, arg): binds the method's last argument too.
+namespace detail {
+// A callback taking the method's first parameters, the last ones bound to stored values.
+template <class Params, class O, class M, class... B, size_t... I>
+auto BindLast(O* obj, M m, std::index_sequence<I...>, B... bound) {
+    using Cb = CallbackN<std::tuple_element_t<I, Params>...>;
+    return Cb([obj, m, bound...](std::tuple_element_t<I, Params>... a) { (obj->*m)(a..., bound...); });
+}
+template <class Params, size_t K>
+using LastParam = std::decay_t<std::tuple_element_t<std::tuple_size_v<Params> - K, Params>>;
+}  // namespace detail
+
+// callback1(obj, &Class::Method, arg): binds the method's last argument; the callback takes
+// the others. The argument is stored as the parameter's plain type.
 template <class O, class R, class... A, class P>
-CallbackN<A...> callback1(O* obj, R (O::*m)(A..., P), P p) {
-    return CallbackN<A...>([obj, m, p](A... a) { (obj->*m)(a..., p); });
+auto callback1(O* obj, R (O::*m)(A...), P&& p) {
+    static_assert(sizeof...(A) >= 1, "the method needs a parameter to bind");
+    using Params = std::tuple<A...>;
+    return detail::BindLast<Params>(obj, m, std::make_index_sequence<sizeof...(A) - 1>(),
+                                    detail::LastParam<Params, 1>(std::forward<P>(p)));
+}
+
+// callback2(obj, &Class::Method, a, b): binds the method's last two arguments.
+template <class O, class R, class... A, class P, class Q>
+auto callback2(O* obj, R (O::*m)(A...), P&& p, Q&& q) {
+    static_assert(sizeof...(A) >= 2, "the method needs two parameters to bind");
+    using Params = std::tuple<A...>;
+    return detail::BindLast<Params>(obj, m, std::make_index_sequence<sizeof...(A) - 2>(),
+                                    detail::LastParam<Params, 2>(std::forward<P>(p)),
+                                    detail::LastParam<Params, 1>(std::forward<Q>(q)));
+}
+
+// Proxy(cb): calls whatever cb holds at the time of the call (cb must outlive the proxy).
+template <class... A>
+CallbackN<A...> Proxy(const CallbackN<A...>& cb) {
+    return CallbackN<A...>([&cb](A... a) { cb(a...); });
 }
 
 }  // namespace kit
 
+#define THISBACK2(m, a, b) ::kit::callback2(this, &CLASSNAME::m, a, b)
 #define THISBACK(m) ::kit::callback(this, &CLASSNAME::m)
 #define THISBACK1(m, a) ::kit::callback1(this, &CLASSNAME::m, a)
