@@ -17,6 +17,16 @@ kit::Image Picture(int cx, int cy, kit::byte shade) {
     return kit::Image(b);
 }
 
+// Pixels that do not compress.
+kit::Image Noise(int cx, int cy, std::uint32_t seed) {
+    kit::ImageBuffer b(cx, cy);
+    for (int p = 0; p < b.GetLength(); ++p) {
+        seed = seed * 1664525 + 1013904223;
+        b.Begin()[p] = kit::RGBA{kit::byte(seed >> 24), kit::byte(seed >> 16), kit::byte(seed >> 8), 255};
+    }
+    return kit::Image(b);
+}
+
 using test::InChild;
 
 class DataManagerRecords : public test::StoreTest {
@@ -80,33 +90,37 @@ TEST_F(DataManagerRecords, IconCache) {
 // A save that fails part-way (the disk is full) keeps what was stored before, and the store
 // still opens afterwards.
 TEST_F(DataManagerRecords, FullDiskKeepsPreviousRows) {
+    auto icons = Store("icon_");
+    icons->Load();
     std::vector<IconCacheEntry> cache = {{"http://img.site.test/a.png", Picture(8, 8, 1)}};
-    ASSERT_TRUE(store->SaveIconCache(cache));
+    ASSERT_TRUE(icons->SaveIconCache(cache));
     ASSERT_TRUE(store->SaveMultiAccounts({{"a@mail.test", "甲", "pw", true}}));
-    std::int64_t size = std::filesystem::file_size(StorePath("null_id"));
+    ASSERT_TRUE(store->SaveAccountInfo("a@mail.test", Picture(2, 2, 50), "甲"));
+    auto size = std::max(std::filesystem::file_size(StorePath("null_id")), std::filesystem::file_size(StorePath("icon_")));
 
     int code = InChild([&] {
-        test::LimitFileSize(std::size_t(size) + 2048);
+        test::LimitFileSize(size + 2048);
         std::vector<IconCacheEntry> big;
-        for (int i = 0; i < 40; ++i) {
-            kit::ImageBuffer b(64, 64);
-            for (int p = 0; p < b.GetLength(); ++p) b.Begin()[p] = kit::RGBA{kit::byte(p * 7 + i), kit::byte(p), kit::byte(i), 255};
-            big.push_back({"http://img.site.test/" + std::to_string(i), kit::Image(b)});
-        }
+        for (int i = 0; i < 40; ++i) big.push_back({"http://img.site.test/" + std::to_string(i), Noise(64, 64, i)});
         std::vector<MultiAccountEntry> many;
         for (int i = 0; i < 200; ++i) many.push_back({std::string(200, char('a' + i % 26)) + std::to_string(i), "", "", false});
-        bool icons = store->SaveIconCache(big);
+        bool iconsSaved = icons->SaveIconCache(big);
         bool accounts = store->SaveMultiAccounts(many);
-        return icons || accounts ? 1 : 0;
+        bool picture = store->SaveAccountInfo("a@mail.test", big[5].image, "new");
+        return iconsSaved || accounts || picture ? 1 : 0;
     });
     EXPECT_EQ(code, 0);
 
     std::vector<IconCacheEntry> loaded;
-    EXPECT_TRUE(store->LoadIconCache(loaded));
+    EXPECT_TRUE(icons->LoadIconCache(loaded));
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0].url, "http://img.site.test/a.png");
     std::vector<MultiAccountEntry> accounts;
     EXPECT_EQ(store->LoadMultiAccounts(accounts), 1);
+    kit::Image picture;
+    ASSERT_TRUE(store->GetAccountInfo("a@mail.test", picture));
+    EXPECT_TRUE(picture.IsSame(Picture(2, 2, 50)));
+    EXPECT_EQ(store->GetNickname("a@mail.test"), "甲");
 }
 
 // A writer killed at any point of a save leaves either the old or the new rows, whole.
