@@ -265,6 +265,7 @@ TEST(CodecConnection, RekeyBetweenPlainAndKeys) {
     }
     auto bytes = ReadBytes(path);
     EXPECT_EQ(test::Hex(bytes.data(), 16), "7b05a6165768bdfac506e401dbd9fbad");
+    EXPECT_EQ(bytes, ReadBytes(Fixture("accounts-export.lob")));  // the page transform alone: nothing else moves
     EXPECT_EQ(PlainRows(path, kAccounts), "error: file is not a database");
     {
         sqlite3_connection con(path, "test1234");
@@ -285,6 +286,16 @@ TEST(CodecConnection, RekeyBetweenPlainAndKeys) {
         con.rekey("");
     }
     EXPECT_EQ(ReadBytes(big), ReadBytes(Fixture("store-rekeyed-4096.db.decrypted")));
+    {
+        sqlite3_connection con(big);
+        con.rekey("12345Kq7w!mP2v");
+    }
+    EXPECT_EQ(ReadBytes(big), ReadBytes(Fixture("store-rekeyed-4096.db")));
+    {
+        sqlite3_connection con(big);
+        con.rekey("");  // no key to no key: nothing to do
+    }
+    EXPECT_EQ(ReadBytes(big), ReadBytes(Fixture("store-rekeyed-4096.db")));
     auto before = ReadBytes(big);
     sqlite3_connection wrong(big, "not the key");
     EXPECT_THROW(wrong.rekey("x"), database_error);
