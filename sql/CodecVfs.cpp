@@ -63,7 +63,13 @@ std::uint32_t PageSize(CodecFile* f) {
     KeyState& st = State(f);
     if (st.pageSize) return st.pageSize;
     std::uint8_t head[32];
-    if (f->real->pMethods->xRead(f->real, head, sizeof head, 0) != SQLITE_OK) return 0;
+    int rc = f->real->pMethods->xRead(f->real, head, sizeof head, 0);
+    if (rc != SQLITE_OK) {
+        // An empty file is decided by the caller; a few stray bytes are no database under any key.
+        if (rc == SQLITE_IOERR_SHORT_READ && std::any_of(head, head + sizeof head, [](std::uint8_t b) { return b; }))
+            st.fits = 0;
+        return 0;
+    }
     st.pageSize = EncryptedPageSize(*st.key, head);
     st.fits = st.pageSize != 0;
     return st.pageSize;
