@@ -1,4 +1,5 @@
 #include "base/image/CachedImageDownloader.h"
+#include "base/image/IconImage.h"
 #include "base/log/Logging.h"
 #include "base/monitor/Monitor.h"
 #include "kit/image/Raster.h"
@@ -93,7 +94,7 @@ void CachedImageDownloader::ImageHttpRequest::OnComplete(int status, sys::Stream
     if (MonitorRegistry* registry = MonitorRegistry::Instance()) registry->StopTimer(url);
     // Icons are told by the URL, as the server names them; both kinds decode in memory.
     const std::string& body = memory->GetData();
-    kit::Image image = url.find(".ico") != std::string::npos ? kit::DecodeICO(body)
+    kit::Image image = url.find(".ico") != std::string::npos ? DecodeIconOfDefaultSize(body)
                                                              : kit::StreamRaster::LoadStringAny(body);
     if (image.IsEmpty()) {
         entry->SignalFailed();

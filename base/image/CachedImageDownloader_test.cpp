@@ -1,4 +1,5 @@
 #include "base/image/CachedImageDownloader.h"
+#include "base/image/IconImage.h"
 #include <gtest/gtest.h>
 #include "base/keeper/HttpKeeper.h"
 #include "kit/core/TimeCallback.h"
@@ -135,6 +136,9 @@ TEST_F(ImageCacheTest, FailuresAndIconsAndCookies) {
         ASSERT_TRUE(PumpUntil([&] { return w.Ended(); })) << c.path;
         EXPECT_EQ(w.events, c.events) << c.path;
         EXPECT_EQ(ref->image.IsEmpty(), c.events.back() == "failed") << c.path;
+        if (c.path == "/img/sample.ico") {
+            EXPECT_EQ(ref->image.GetWidth(), qvbase::kDefaultIconSide);
+        }
         if (c.path == "/img/sample.jpg") {
             EXPECT_EQ(ref->cookie, "ick=c1; path=/");
         }

@@ -30,8 +30,8 @@ public:
     static constexpr int kTimeoutError = 12;
 
     AsyncHttpRequest();
-    // Safe at any time on the creating thread: waits until the network thread has let
-    // the request go.
+    // Safe at any time on the creating thread, except from the request's own SignalDone
+    // or OnComplete: waits until the network thread has let the request go.
     ~AsyncHttpRequest() override;
 
     // Status code and response body, on the creating thread. The document belongs to the
