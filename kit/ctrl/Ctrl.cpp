@@ -75,7 +75,6 @@ void Ctrl::AddChild(Ctrl* child) { AddChild(child, last_child); }
 
 void Ctrl::AddChild(Ctrl* child, Ctrl* insert_after) {
     if (!child || child == this || child == insert_after) return;
-    if (child->parent == this && child == insert_after) return;
     if (child->parent) child->parent->RemoveChild(child);
     if (child->host) child->CloseHost();
     if (insert_after && insert_after->parent != this) insert_after = last_child;
@@ -91,22 +90,10 @@ void Ctrl::AddChild(Ctrl* child, Ctrl* insert_after) {
 }
 
 void Ctrl::AddChildBefore(Ctrl* child, Ctrl* insert_before) {
-    if (insert_before && insert_before->parent == this)
-        AddChild(child, insert_before->prev ? insert_before->prev : nullptr);
-    else
-        AddChild(child);
-    if (insert_before && insert_before->parent == this && !insert_before->prev && child->next != insert_before) {
-        // Inserting at the very front.
-        RemoveChild(child);
-        child->parent = this;
-        child->prev = nullptr;
-        child->next = first_child;
-        (first_child ? first_child->prev : last_child) = child;
-        first_child = child;
-        child->UpdateRect(true);
-        ChildAdded(child);
-        if (IsOpen()) child->StateDeep(OPEN);
-    }
+    if (!insert_before || insert_before->parent != this) return AddChild(child);
+    if (!child || child == insert_before) return;
+    if (child->parent) child->parent->RemoveChild(child);  // may change insert_before->prev
+    AddChild(child, insert_before->prev);  // a null "after" puts it first
 }
 
 void Ctrl::RemoveChild(Ctrl* child) {

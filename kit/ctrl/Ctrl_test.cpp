@@ -67,6 +67,9 @@ TEST(CtrlTree, AddRemoveOrderAndReAdd) {
     EXPECT_EQ(order, (std::vector<Ctrl*>{&a, &c, &b}));
     parent.AddChild(&a);  // moves to the end
     EXPECT_EQ(parent.GetLastChild(), &a);
+    parent.AddChildBefore(&a, &c);  // c was first
+    EXPECT_EQ(parent.GetFirstChild(), &a);
+    EXPECT_EQ(a.GetNext(), &c);
     parent.RemoveChild(&c);
     EXPECT_EQ(c.GetParent(), nullptr);
     EXPECT_EQ(parent.GetChildCount(), 2);

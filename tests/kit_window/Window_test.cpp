@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <string>
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/DHCtrl.h"
 #include "kit/draw/Draw.h"
@@ -126,8 +129,23 @@ TEST(KitWindow, EmbeddedWindowSurvivesMoveToAnotherTopWindow) {
                        "/bin/kit_test_plug";
     std::string id = std::to_string(socket);
     char* argv[] = {plug.data(), id.data(), nullptr};
+    int out[2];
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, plug.c_str(), nullptr, nullptr, argv, environ), 0);
+    ASSERT_EQ(posix_spawn(&pid, plug.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    fcntl(out[0], F_SETFL, O_NONBLOCK);
+    std::string reported;  // what the plug printed so far
+    auto heard = [&](const char* what) {
+        char buf[256];
+        ssize_t n;
+        while ((n = read(out[0], buf, sizeof buf)) > 0) reported.append(buf, size_t(n));
+        return reported.find(what) != std::string::npos;
+    };
     auto alive = [&] { return waitpid(pid, nullptr, WNOHANG) == 0; };
 
     ASSERT_TRUE(WaitFor([&] { return dh.HasPlug(); })) << "the plug never embedded";
@@ -142,6 +160,12 @@ TEST(KitWindow, EmbeddedWindowSurvivesMoveToAnotherTopWindow) {
     EXPECT_TRUE(alive());
     EXPECT_TRUE(dh.HasPlug());
 
+    // Pointer and keys reach the embedded window in its new place.
+    x.Click(Point(400 + 60, 300 + 60));
+    EXPECT_TRUE(WaitFor([&] { return heard("press"); })) << reported;
+    x.Key(XK_q);
+    EXPECT_TRUE(WaitFor([&] { return heard("key 113"); })) << reported;
+
     // Closing the first window must not take the embedded window along.
     one.Close();
     test::Settle(*x);
@@ -155,6 +179,7 @@ TEST(KitWindow, EmbeddedWindowSurvivesMoveToAnotherTopWindow) {
         waitpid(pid, nullptr, 0);
     }
     EXPECT_TRUE(ended);
+    close(out[0]);
     two.Close();
 }
 
