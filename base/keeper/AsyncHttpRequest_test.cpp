@@ -136,6 +136,28 @@ TEST_F(AsyncHttpRequestTest, CancelBeforeTheStartSendsNothingAndFreesAutoDeleteR
     EXPECT_EQ(sim->Hits("/counter/cancelled"), 0);
 }
 
+TEST_F(AsyncHttpRequestTest, CancelDuringTheTransferDeliversNothingAndFreesTheRequest) {
+    auto* p = Make(Url("/hang"));
+    p->autoDelete = true;
+    bool signalled = false;
+    struct Slot : sigslot::has_slots<> {
+        bool* flag;
+        void On(int, sys::StreamInterface*) { *flag = true; }
+    } slot;
+    slot.flag = &signalled;
+    p->SignalDone.connect(&slot, &Slot::On);
+    std::promise<std::thread::id> destroyed;
+    p->destroyed = &destroyed;
+    auto gone = destroyed.get_future();
+    p->Start();
+    ASSERT_EQ(sim->WaitForHits("/hang", 1), 1);
+    p->Cancel();
+    ASSERT_EQ(gone.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    sim->Release();
+    origin->ProcessMessages(100);
+    EXPECT_FALSE(signalled);
+}
+
 TEST_F(AsyncHttpRequestTest, OwnerMayDeleteARunningOrJustDeliveredRequest) {
     std::unique_ptr<Probe> running(Make(Url("/hang")));
     running->Start();
