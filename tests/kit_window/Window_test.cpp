@@ -125,8 +125,17 @@ TEST(KitWindow, EmbeddedWindowSurvivesMoveToAnotherTopWindow) {
     ASSERT_NE(dh.GetHWND(), 0u);
     Hwnd socket = dh.GetHWND();
 
-    std::string plug = std::string(std::getenv("LOBBY_BINARY_DIR") ? std::getenv("LOBBY_BINARY_DIR") : ".") +
-                       "/bin/kit_test_plug";
+    // The build's bin/ folder: from CTest's environment, else beside this program's tests/.
+    std::string bin_dir;
+    if (const char* b = std::getenv("LOBBY_BINARY_DIR")) {
+        bin_dir = std::string(b) + "/bin";
+    } else {
+        char self[4096] = {};
+        ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        std::string path(self, n > 0 ? size_t(n) : 0);
+        bin_dir = path.substr(0, path.rfind("/tests/")) + "/bin";
+    }
+    std::string plug = bin_dir + "/kit_test_plug";
     std::string id = std::to_string(socket);
     char* argv[] = {plug.data(), id.data(), nullptr};
     int out[2];
