@@ -124,14 +124,21 @@ TEST_F(MPClientTest, RegistersOnceAndHearsTheService) {
 TEST_F(MPClientTest, ServiceRestartedIsRegisteredAgainAndUnregisteredAtTheEnd) {
     InstallStandin();
     StartStandin();
+    kit::dword now = 1000;
+    kit::SetTimeCallbackClock([&now] { return now; });
     {
         RecordingClient client;
         ASSERT_TRUE(client.Create());
         StartStandin();  // a new service window takes over serverinfo.bin
-        client.Tick();
+        now += 9999;
+        kit::ProcessTimeCallbacks();
+        EXPECT_EQ(client.events, std::vector<std::string>{"found"}) << "not yet time to reconnect";
+        now += 1;
+        kit::ProcessTimeCallbacks();
         EXPECT_EQ(client.events, (std::vector<std::string>{"found", "lost", "found"}));
         EXPECT_EQ(CountLines(Log(), "register "), 2);
     }
+    kit::SetTimeCallbackClock(nullptr);
     EXPECT_EQ(CountLines(Log(), "unregister "), 1) << Log();
 }
 
