@@ -64,8 +64,8 @@ void Ctrl::ChildRemoved(Ctrl*) {}
 Size Ctrl::GetMinSize() const { return Size(0, 0); }
 Size Ctrl::GetStdSize() const { return GetMinSize(); }
 Size Ctrl::GetMaxSize() const { return Size(32000, 32000); }
-void Ctrl::SetData(const String&) {}
-String Ctrl::GetData() const { return String(); }
+void Ctrl::SetData(const Value&) {}
+Value Ctrl::GetData() const { return Value(); }
 void Ctrl::NcCreate() {}
 LRESULT Ctrl::WindowProc(UINT, WPARAM, LPARAM) { return 0; }
 

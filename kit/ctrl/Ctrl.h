@@ -8,6 +8,7 @@
 #include "kit/core/Null.h"
 #include "kit/core/Ptr.h"
 #include "kit/core/String.h"
+#include "kit/core/Value.h"
 #include "kit/ctrl/Keys.h"
 #include "kit/image/Image.h"
 
@@ -136,8 +137,8 @@ public:
     virtual Size GetStdSize() const;
     virtual Size GetMaxSize() const;
 
-    virtual void SetData(const String& data);
-    virtual String GetData() const;
+    virtual void SetData(const Value& data);
+    virtual Value GetData() const;
 
     // After the control's native window was created (top-level controls only).
     virtual void NcCreate();
@@ -297,6 +298,8 @@ public:
     // --- actions and data ---
     Callback WhenAction;
     void Action() { WhenAction(); }
+    Ctrl& operator<<=(const Value& v) { SetData(v); return *this; }
+    Value operator~() const { return GetData(); }
     void Accept() {}
     void Reject() {}
 
