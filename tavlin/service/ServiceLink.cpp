@@ -30,6 +30,7 @@ std::string BuildRegistrationRecord(std::string_view programPath, std::string_vi
     std::string record(kRegistrationBytes, '\0');
     kit::WString path = kit::ToUtf16(programPath);
     std::size_t units = std::min<std::size_t>(path.size(), 259);
+    if (units < path.size() && path[units - 1] >= 0xD800 && path[units - 1] <= 0xDBFF) --units;  // keep pairs whole
     for (std::size_t i = 0; i < units; ++i) {
         record[2 * i] = char(path[i] & 0xff);
         record[2 * i + 1] = char(path[i] >> 8);
