@@ -1,0 +1,23 @@
+// tlbrowser: shows one web page inside a window of the lobby ("/hwnd=<handle>").
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+#include "tlbrowser/BrowserWindow.h"
+#include "tlbrowser/HostText.h"
+#include "tlbrowser/protocol/TlbProtocol.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> tokens;
+    for (int i = 1; i < argc; ++i)
+        for (std::string& t : tlb::SplitCommandLine(argv[i])) tokens.push_back(std::move(t));
+    std::string value = tlb::GetCommandLineValue(tokens, tlb::kHwndSwitch);
+    if (value.empty()) return 0;
+    kit::Hwnd parent = tlb::ParseWindowHandle(value);
+    if (!parent) return 0;
+    gdk_set_allowed_backends("x11");
+    if (!gtk_init_check(&argc, &argv)) return 0;
+    tlb::BrowserWindow window;
+    if (!window.Create(parent, tlb::HostSettings::FromEnvironment())) return 0;
+    gtk_main();
+    kit::FlushMessages(1000);
+    return 0;
+}

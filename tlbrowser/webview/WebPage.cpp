@@ -1,0 +1,417 @@
+#include "tlbrowser/webview/WebPage.h"
+#include <webkit2/webkit2.h>
+#include <cstring>
+#include <deque>
+#include "tlbrowser/webview/PageScript.h"
+
+namespace webview {
+
+namespace {
+bool IsHttp(const char* uri) { return uri && std::strncmp(uri, "http://", 7) == 0; }
+std::string Str(const char* s) { return s ? s : ""; }
+}  // namespace
+
+int NavigationErrorStatus(const std::string& domain, int code) {
+    auto status = [](std::uint32_t v) { return int(v); };
+    if (domain == "g-resolver-error-quark") return status(INET_E_RESOURCE_NOT_FOUND);
+    if (domain == "g-io-error-quark") {
+        switch (code) {
+        case G_IO_ERROR_CANCELLED: return 0;
+        case G_IO_ERROR_HOST_NOT_FOUND: return status(INET_E_RESOURCE_NOT_FOUND);
+        case G_IO_ERROR_CONNECTION_REFUSED:
+        case G_IO_ERROR_HOST_UNREACHABLE:
+        case G_IO_ERROR_NETWORK_UNREACHABLE: return status(INET_E_CANNOT_CONNECT);
+        case G_IO_ERROR_TIMED_OUT: return status(INET_E_CONNECTION_TIMEOUT);
+        default: return status(INET_E_DOWNLOAD_FAILURE);
+        }
+    }
+    if (domain == "g-tls-error-quark") return status(INET_E_INVALID_CERTIFICATE);
+    if (domain == "WebKitNetworkError" && code == WEBKIT_NETWORK_ERROR_CANCELLED) return 0;
+    if (domain == "WebKitPolicyError" || domain == "WebKitDownloadError") return 0;
+    return status(INET_E_DOWNLOAD_FAILURE);
+}
+
+struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
+    WebKitWebsiteDataManager* data = nullptr;
+    WebKitWebContext* context = nullptr;
+    WebKitWebView* view = nullptr;
+    Events events;
+    int cookiesPending = 0;
+    std::deque<std::string> navigations;  // waiting for the cookies
+    bool loadFailed = false;
+    bool tlsReported = false;
+    std::uint32_t hostFlags = 0;
+    std::uint32_t overflowFlags = 0;
+    bool contextMenu = false;
+
+    ~Impl() {
+        if (view) {
+            g_signal_handlers_disconnect_by_data(view, this);
+            g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(view), this);
+            gtk_widget_destroy(GTK_WIDGET(view));
+            g_object_unref(view);
+        }
+        if (context) g_object_unref(context);
+        if (data) g_object_unref(data);
+    }
+
+    // A weak reference to hand to asynchronous calls; deleted by Take.
+    std::weak_ptr<Impl>* Weak() { return new std::weak_ptr<Impl>(weak_from_this()); }
+    static std::shared_ptr<Impl> Take(gpointer p) {
+        auto* w = static_cast<std::weak_ptr<Impl>*>(p);
+        auto s = w->lock();
+        delete w;
+        return s;
+    }
+
+    void StartPendingNavigations() {
+        while (cookiesPending == 0 && !navigations.empty()) {
+            std::string url = std::move(navigations.front());
+            navigations.pop_front();
+            webkit_web_view_load_uri(view, url.c_str());
+        }
+    }
+
+    void RebuildStyleSheets() {
+        WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(view);
+        webkit_user_content_manager_remove_all_style_sheets(ucm);
+        std::string css;
+        if (hostFlags & HOSTUI_DIALOG) css += "html{-webkit-user-select:none !important;user-select:none !important}";
+        if (hostFlags & HOSTUI_SCROLL_NO) css += "html,body{overflow:hidden !important}";
+        if (css.empty()) return;
+        WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
+            css.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+        webkit_user_content_manager_add_style_sheet(ucm, sheet);
+        webkit_user_style_sheet_unref(sheet);
+    }
+
+    void Connect();
+    static void Emit(const std::function<void(const std::string&)>& f, const char* s) {
+        if (f) f(Str(s));
+    }
+};
+
+namespace {
+using Impl = WebPage::Impl;
+
+void OnTitle(WebKitWebView* view, GParamSpec*, Impl* self) {
+    Impl::Emit(self->events.title, webkit_web_view_get_title(view));
+}
+
+void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Impl* self) {
+    switch (event) {
+    case WEBKIT_LOAD_STARTED:
+        self->loadFailed = false;
+        self->tlsReported = false;
+        if (self->events.navigating) self->events.navigating();
+        break;
+    case WEBKIT_LOAD_COMMITTED:
+        Impl::Emit(self->events.navigateComplete, webkit_web_view_get_uri(view));
+        break;
+    case WEBKIT_LOAD_FINISHED:
+        if (!self->loadFailed) Impl::Emit(self->events.documentComplete, webkit_web_view_get_uri(view));
+        break;
+    default:
+        break;
+    }
+}
+
+gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, const char* uri, GError* error, Impl* self) {
+    self->loadFailed = true;
+    int status = NavigationErrorStatus(Str(g_quark_to_string(error->domain)), error->code);
+    if (status != 0 && !self->tlsReported && self->events.navigateError)
+        self->events.navigateError(Str(uri), "", status);
+    return TRUE;  // no built-in error page
+}
+
+gboolean OnTlsFailed(WebKitWebView*, const char* uri, GTlsCertificate*, GTlsCertificateFlags, Impl* self) {
+    self->loadFailed = true;
+    self->tlsReported = true;
+    if (self->events.navigateError) self->events.navigateError(Str(uri), "", int(INET_E_INVALID_CERTIFICATE));
+    return FALSE;
+}
+
+gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, Impl* self) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    auto* rd = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    WebKitURIResponse* response = webkit_response_policy_decision_get_response(rd);
+    guint status = webkit_uri_response_get_status_code(response);
+    if (status >= 400 && self->events.navigateError)
+        self->events.navigateError(Str(webkit_uri_response_get_uri(response)), "", int(status));
+    if (!webkit_response_policy_decision_is_mime_type_supported(rd)) {
+        webkit_policy_decision_ignore(decision);  // never a download
+        return TRUE;
+    }
+    return FALSE;
+}
+
+GtkWidget* OnCreate(WebKitWebView*, WebKitNavigationAction* action, Impl* self) {
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    std::uint32_t flags = webkit_navigation_action_is_user_gesture(action) ? NWMF_USERINITED | NWMF_FIRST : 0;
+    if (self->events.newWindow) self->events.newWindow(Str(webkit_uri_request_get_uri(request)), flags);
+    return nullptr;  // the page never opens a window itself
+}
+
+void OnBackForward(WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer, Impl* self) {
+    if (self->events.backForward)
+        self->events.backForward(webkit_web_view_can_go_back(self->view), webkit_web_view_can_go_forward(self->view));
+}
+
+void OnSentRequest(WebKitWebResource*, WebKitURIRequest* request, WebKitURIResponse* redirected, gpointer weak) {
+    auto self = static_cast<std::weak_ptr<Impl>*>(weak)->lock();
+    if (!self || !redirected) return;
+    const char* uri = webkit_uri_request_get_uri(request);
+    if (IsHttp(uri) && self->events.requestUrl) self->events.requestUrl(uri);
+}
+
+void OnResourceStarted(WebKitWebView*, WebKitWebResource* resource, WebKitURIRequest* request, Impl* self) {
+    const char* uri = webkit_uri_request_get_uri(request);
+    if (IsHttp(uri) && self->events.requestUrl) self->events.requestUrl(uri);
+    g_signal_connect_data(resource, "sent-request", G_CALLBACK(OnSentRequest), self->Weak(),
+                          [](gpointer p, GClosure*) { delete static_cast<std::weak_ptr<Impl>*>(p); },
+                          GConnectFlags(0));
+}
+
+void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, Impl* self) {
+    if (self->events.crashed) self->events.crashed();
+}
+
+gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, Impl* self) {
+    return !self->contextMenu;
+}
+}  // namespace
+
+void WebPage::Impl::Connect() {
+    g_signal_connect(view, "notify::title", G_CALLBACK(OnTitle), this);
+    g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), this);
+    g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), this);
+    g_signal_connect(view, "load-failed-with-tls-errors", G_CALLBACK(OnTlsFailed), this);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
+    g_signal_connect(view, "create", G_CALLBACK(OnCreate), this);
+    g_signal_connect(view, "resource-load-started", G_CALLBACK(OnResourceStarted), this);
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnTerminated), this);
+    g_signal_connect(view, "context-menu", G_CALLBACK(OnContextMenu), this);
+    g_signal_connect(webkit_web_view_get_back_forward_list(view), "changed", G_CALLBACK(OnBackForward), this);
+}
+
+std::unique_ptr<WebPage> WebPage::Create(const WebPageOptions& options, Events events) {
+    auto impl = std::make_shared<Impl>();
+    impl->events = std::move(events);
+    if (options.dataFolder.empty()) {
+        impl->data = webkit_website_data_manager_new_ephemeral();
+    } else {
+        impl->data = webkit_website_data_manager_new(
+            "base-data-directory", options.dataFolder.c_str(), "base-cache-directory",
+            options.cacheFolder.empty() ? nullptr : options.cacheFolder.c_str(), nullptr);
+    }
+    if (!impl->data) return nullptr;
+    if (!options.proxyUrl.empty()) {
+        WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(options.proxyUrl.c_str(), nullptr);
+        webkit_website_data_manager_set_network_proxy_settings(impl->data, WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
+        webkit_network_proxy_settings_free(proxy);
+    }
+    impl->context = webkit_web_context_new_with_website_data_manager(impl->data);
+    WebKitCookieManager* cookies = webkit_website_data_manager_get_cookie_manager(impl->data);
+    webkit_cookie_manager_set_accept_policy(cookies, WEBKIT_COOKIE_POLICY_ACCEPT_ALWAYS);
+    if (!options.dataFolder.empty()) {
+        std::string file = options.dataFolder + "/cookies.sqlite";
+        webkit_cookie_manager_set_persistent_storage(cookies, file.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+    }
+    GtkWidget* w = webkit_web_view_new_with_context(impl->context);
+    if (!w) return nullptr;
+    impl->view = WEBKIT_WEB_VIEW(g_object_ref_sink(w));
+    WebKitSettings* settings = webkit_web_view_get_settings(impl->view);
+    webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
+    webkit_settings_set_enable_developer_extras(settings, FALSE);
+    impl->Connect();
+    return std::unique_ptr<WebPage>(new WebPage(std::move(impl)));
+}
+
+WebPage::WebPage(std::shared_ptr<Impl> i) : impl(std::move(i)) {}
+WebPage::~WebPage() = default;
+
+void* WebPage::Widget() const { return impl->view; }
+
+void WebPage::Navigate(const std::string& url) {
+    impl->navigations.push_back(url);
+    impl->StartPendingNavigations();
+}
+void WebPage::GoBack() { webkit_web_view_go_back(impl->view); }
+void WebPage::GoForward() { webkit_web_view_go_forward(impl->view); }
+void WebPage::Stop() { webkit_web_view_stop_loading(impl->view); }
+void WebPage::Reload(bool bypassCache) {
+    if (bypassCache) webkit_web_view_reload_bypass_cache(impl->view);
+    else webkit_web_view_reload(impl->view);
+}
+std::string WebPage::Url() const { return Str(webkit_web_view_get_uri(impl->view)); }
+
+bool WebPage::AddCookie(const std::string& text, const std::string& url) {
+    GUri* uri = g_uri_parse(url.c_str(), G_URI_FLAGS_NONE, nullptr);
+    if (!uri) return false;
+    SoupCookie* cookie = soup_cookie_parse(text.c_str(), uri);
+    g_uri_unref(uri);
+    if (!cookie) return false;
+    ++impl->cookiesPending;
+    WebKitCookieManager* cm = webkit_website_data_manager_get_cookie_manager(impl->data);
+    webkit_cookie_manager_add_cookie(
+        cm, cookie, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer weak) {
+            webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
+            if (auto self = Impl::Take(weak)) {
+                --self->cookiesPending;
+                self->StartPendingNavigations();
+            }
+        },
+        impl->Weak());
+    soup_cookie_free(cookie);
+    return true;
+}
+
+void WebPage::SetUserAgent(const std::string& agent) {
+    webkit_settings_set_user_agent(webkit_web_view_get_settings(impl->view), agent.c_str());
+}
+void WebPage::SetMuted(bool muted) { webkit_web_view_set_is_muted(impl->view, muted); }
+bool WebPage::IsMuted() const { return webkit_web_view_get_is_muted(impl->view); }
+
+void WebPage::AddHostFlags(std::uint32_t flags) {
+    impl->hostFlags |= flags;
+    impl->RebuildStyleSheets();
+}
+std::uint32_t WebPage::HostFlags() const { return impl->hostFlags; }
+void WebPage::AddOverflowFlags(std::uint32_t bits) { impl->overflowFlags |= bits; }
+void WebPage::AllowContextMenu(bool allow) { impl->contextMenu = allow; }
+
+namespace {
+std::string PropString(JSCValue* obj, const char* name) {
+    JSCValue* v = jsc_value_object_get_property(obj, name);
+    std::string out;
+    if (v && jsc_value_is_string(v)) {
+        char* s = jsc_value_to_string(v);
+        out = Str(s);
+        g_free(s);
+    }
+    if (v) g_object_unref(v);
+    return out;
+}
+int PropInt(JSCValue* obj, const char* name) {
+    JSCValue* v = jsc_value_object_get_property(obj, name);
+    int out = v && jsc_value_is_number(v) ? jsc_value_to_int32(v) : 0;
+    if (v) g_object_unref(v);
+    return out;
+}
+PageFacts ReadFacts(JSCValue* obj) {
+    PageFacts f;
+    if (!obj || !jsc_value_is_object(obj)) return f;
+    f.readyState = PropString(obj, "readyState");
+    f.cookie = PropString(obj, "cookie");
+    f.gameUrl = PropString(obj, "gameUrl");
+    f.bodyWidth = PropInt(obj, "bodyWidth");
+    f.bodyHeight = PropInt(obj, "bodyHeight");
+    f.pluginWidth = PropInt(obj, "pluginWidth");
+    f.pluginHeight = PropInt(obj, "pluginHeight");
+    JSCValue* links = jsc_value_object_get_property(obj, "links");
+    if (links && jsc_value_is_array(links)) {
+        int n = PropInt(links, "length");
+        for (int i = 0; i < n; ++i) {
+            JSCValue* item = jsc_value_object_get_property_at_index(links, guint(i));
+            char* s = item && jsc_value_is_string(item) ? jsc_value_to_string(item) : nullptr;
+            f.iconLinks.push_back(Str(s));
+            g_free(s);
+            if (item) g_object_unref(item);
+        }
+    }
+    if (links) g_object_unref(links);
+    return f;
+}
+
+struct QueryCall {
+    std::weak_ptr<Impl> page;
+    std::function<void(const PageFacts&)> done;
+};
+}  // namespace
+
+void WebPage::Query(bool applyScrollStyle, std::function<void(const PageFacts&)> done) {
+    GVariantDict args;
+    g_variant_dict_init(&args, nullptr);
+    g_variant_dict_insert(&args, "applyScroll", "b", gboolean(applyScrollStyle));
+    g_variant_dict_insert(&args, "hostFlags", "u", guint32(impl->hostFlags));
+    g_variant_dict_insert(&args, "overflowFlags", "u", guint32(impl->overflowFlags));
+    auto* call = new QueryCall{impl, std::move(done)};
+    webkit_web_view_call_async_javascript_function(
+        impl->view, kPageQueryScript, -1, g_variant_dict_end(&args), kScriptWorld, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer p) {
+            std::unique_ptr<QueryCall> call(static_cast<QueryCall*>(p));
+            JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
+                WEBKIT_WEB_VIEW(source), result, nullptr);
+            PageFacts facts = ReadFacts(value);
+            if (value) g_object_unref(value);
+            if (call->page.lock() && call->done) call->done(facts);
+        },
+        call);
+}
+
+namespace {
+struct CacheCall {
+    std::weak_ptr<Impl> page;
+    std::function<void(bool)> done;
+    void Finish(bool ok) {
+        if (page.lock() && done) done(ok);
+    }
+};
+constexpr auto kCacheTypes = WebKitWebsiteDataTypes(WEBKIT_WEBSITE_DATA_DISK_CACHE | WEBKIT_WEBSITE_DATA_MEMORY_CACHE);
+}  // namespace
+
+void WebPage::ClearCache(std::function<void(bool)> done) {
+    auto* call = new CacheCall{impl, std::move(done)};
+    webkit_website_data_manager_fetch(
+        impl->data, kCacheTypes, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer p) {
+            auto* mgr = WEBKIT_WEBSITE_DATA_MANAGER(source);
+            std::unique_ptr<CacheCall> call(static_cast<CacheCall*>(p));
+            GList* records = webkit_website_data_manager_fetch_finish(mgr, result, nullptr);
+            bool any = records != nullptr;
+            g_list_free_full(records, GDestroyNotify(webkit_website_data_unref));
+            if (!any) return call->Finish(false);
+            webkit_website_data_manager_clear(
+                mgr, kCacheTypes, 0, nullptr,
+                [](GObject* source, GAsyncResult* result, gpointer p) {
+                    std::unique_ptr<CacheCall> call(static_cast<CacheCall*>(p));
+                    bool ok = webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(source), result, nullptr);
+                    call->Finish(ok);
+                },
+                call.release());
+        },
+        call);
+}
+
+namespace {
+struct SnapshotCall {
+    std::weak_ptr<Impl> page;
+    std::function<void(std::string)> done;
+};
+}  // namespace
+
+void WebPage::Snapshot(std::function<void(std::string)> done) {
+    auto* call = new SnapshotCall{impl, std::move(done)};
+    webkit_web_view_get_snapshot(
+        impl->view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer p) {
+            std::unique_ptr<SnapshotCall> call(static_cast<SnapshotCall*>(p));
+            cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+            std::string png;
+            if (surface) {
+                cairo_surface_write_to_png_stream(
+                    surface,
+                    [](void* closure, const unsigned char* data, unsigned int length) {
+                        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+                        return CAIRO_STATUS_SUCCESS;
+                    },
+                    &png);
+                cairo_surface_destroy(surface);
+            }
+            if (call->page.lock() && call->done) call->done(std::move(png));
+        },
+        call);
+}
+
+}  // namespace webview

@@ -1,0 +1,105 @@
+#pragma once
+// One web page on WebKitGTK with the behaviour every host of the system shares: cookies
+// stored before the first navigation, reports of navigation, titles, new-window requests and
+// errors in the codes the lobby acts on, page queries in an isolated script world, muting,
+// cache clearing, and no downloads, pop-ups or built-in context menu.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace webview {
+
+// Error codes reported for failed navigations (negative as 32-bit signed values).
+enum : std::uint32_t {
+    INET_E_CANNOT_CONNECT = 0x800C0004,
+    INET_E_RESOURCE_NOT_FOUND = 0x800C0005,
+    INET_E_DOWNLOAD_FAILURE = 0x800C0008,
+    INET_E_CONNECTION_TIMEOUT = 0x800C000B,
+    INET_E_INVALID_CERTIFICATE = 0x800C0019,
+};
+
+// New-window flags: user initiated, first of its kind.
+enum : std::uint32_t { NWMF_USERINITED = 0x2, NWMF_FIRST = 0x4 };
+
+// Host UI flags (the values the host reports to its page).
+enum : std::uint32_t { HOSTUI_DIALOG = 0x1, HOSTUI_NO3DBORDER = 0x4, HOSTUI_SCROLL_NO = 0x8 };
+
+struct WebPageOptions {
+    std::string dataFolder;   // cookies and local storage; empty: kept in memory
+    std::string cacheFolder;  // disk cache; empty: the default
+    std::string proxyUrl;     // "http://host:port" or empty for a direct connection
+};
+
+// What the page's document tells in one query.
+struct PageFacts {
+    std::string readyState;
+    std::string cookie;       // document.cookie once complete, else empty
+    std::string gameUrl;      // value of input#gameurl
+    std::vector<std::string> iconLinks;
+    int bodyWidth = 0, bodyHeight = 0;
+    int pluginWidth = 0, pluginHeight = 0;
+};
+
+class WebPage {
+public:
+    struct Events {
+        std::function<void(const std::string&)> title;
+        std::function<void()> navigating;                                  // top level starts
+        std::function<void(const std::string&)> navigateComplete;          // committed address
+        std::function<void(const std::string&)> documentComplete;          // loaded, no failure
+        std::function<void(const std::string&, const std::string&, int)> navigateError;  // url, frame, status
+        std::function<void(const std::string&, std::uint32_t)> newWindow;  // url, NWMF flags
+        std::function<void(bool, bool)> backForward;                       // can go back, forward
+        std::function<void(const std::string&)> requestUrl;                // http requests, redirects
+        std::function<void(const std::string&)> responseCookies;           // new cookies, Set-Cookie form
+        std::function<void()> crashed;                                     // the web process ended
+    };
+
+    static std::unique_ptr<WebPage> Create(const WebPageOptions& options, Events events);
+    ~WebPage();
+
+    // The page's GtkWidget, to be put into a container of the caller.
+    void* Widget() const;
+
+    // Navigation waits until every cookie being stored has been stored.
+    void Navigate(const std::string& url);
+    void GoBack();
+    void GoForward();
+    void Stop();
+    void Reload(bool bypassCache);
+    std::string Url() const;
+
+    // Stores a cookie text ("name=value; attributes") for the address; false when refused.
+    bool AddCookie(const std::string& text, const std::string& url);
+    void SetUserAgent(const std::string& agent);
+    void SetMuted(bool muted);
+    bool IsMuted() const;
+    // Host UI flags take effect through user style sheets: DIALOG stops text selection,
+    // SCROLL_NO hides the scroll bars.
+    void AddHostFlags(std::uint32_t hostUiFlags);
+    std::uint32_t HostFlags() const;
+    void AddOverflowFlags(std::uint32_t bits);
+    // Context menu: false suppresses it (the host's pages have none).
+    void AllowContextMenu(bool allow);
+
+    // Queries the top document; applyScrollStyle also sets the page's overflow styles.
+    void Query(bool applyScrollStyle, std::function<void(const PageFacts&)> done);
+    // Clears the memory and disk caches, keeping cookies; done(false) when there was nothing.
+    void ClearCache(std::function<void(bool)> done);
+    // A PNG of the visible page; empty on failure.
+    void Snapshot(std::function<void(std::string png)> done);
+
+    struct Impl;
+
+private:
+    explicit WebPage(std::shared_ptr<Impl> impl);
+    std::shared_ptr<Impl> impl;  // shared with pending asynchronous calls
+};
+
+// Maps a failed load to the reported status; 0 for cancellations and policy decisions,
+// which are not errors. domain is the GError domain's name.
+int NavigationErrorStatus(const std::string& domain, int code);
+
+}  // namespace webview
