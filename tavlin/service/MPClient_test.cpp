@@ -219,3 +219,25 @@ TEST_F(MPClientTest, LostServiceIsReportedAndRestarted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MPClientWindowProc, ServiceRecordsAndSessionEnd) {
+    RecordingClient client;
+    EXPECT_EQ(qvbase::MPClient::Instance(), &client);
+    std::string big(3000, 'r');
+    kit::COPYDATASTRUCT cds{0, std::uint32_t(big.size()), big.data()};
+    EXPECT_EQ(client.WindowProc(0, kit::WM_COPYDATA, qvbase::kServiceMessage, reinterpret_cast<kit::LPARAM>(&cds)), 0);
+    kit::COPYDATASTRUCT other{0, 4, "abcd"};
+    client.WindowProc(0, kit::WM_COPYDATA, 1127, reinterpret_cast<kit::LPARAM>(&other));
+    ASSERT_EQ(client.messages.size(), 1u);
+    EXPECT_EQ(client.messages[0], std::string(2056, 'r')) << "cut to the record's size";
+
+    EXPECT_FALSE(client.IsUpdating());
+    client.WindowProc(0, qvbase::WM_QUERYENDSESSION, 0, 0);
+    EXPECT_TRUE(client.IsUpdating());
+    client.Connect();
+    EXPECT_TRUE(client.events.empty()) << "nothing starts while the session ends";
+}
+
+}  // namespace
