@@ -4,6 +4,7 @@
 #include <zlib.h>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/ImageOps.h"
@@ -143,7 +144,65 @@ std::string Gif(int w, int h, const std::vector<int>& indices, int transparent =
     return b.s;
 }
 
-std::string EncodeJpeg(const Image& img, int quality = 95) {
+// A compressing GIF encoder (codes grow to 12 bits, the table is cleared when full), 256
+// colours of grey, optionally interlaced, for checking the decoder against real LZW streams.
+std::string GifLzw(int w, int h, const std::vector<int>& indices, bool interlaced) {
+    Bytes b;
+    b.raw("GIF89a").u16(w).u16(h).u8(0x87).u8(0).u8(0);
+    for (int i = 0; i < 256; i++) b.u8(i).u8(i).u8(255 - i);
+    b.u8(0x2c).u16(0).u16(0).u16(w).u16(h).u8(interlaced ? 0x40 : 0).u8(8);
+    std::vector<int> order;
+    if (interlaced) {
+        const int start[4] = {0, 4, 2, 1}, step[4] = {8, 8, 4, 2};
+        for (int pass = 0; pass < 4; pass++)
+            for (int y = start[pass]; y < h; y += step[pass])
+                for (int x = 0; x < w; x++) order.push_back(indices[size_t(y * w + x)]);
+    } else {
+        order = indices;
+    }
+    const int clear = 256, eoi = 257;
+    std::string packed;
+    std::uint32_t acc = 0;
+    int acc_bits = 0, bits = 9, next = 258;
+    auto emit = [&](int code) {
+        acc |= std::uint32_t(code) << acc_bits;
+        acc_bits += bits;
+        while (acc_bits >= 8) { packed.push_back(char(acc & 0xff)); acc >>= 8; acc_bits -= 8; }
+    };
+    std::map<std::pair<int, int>, int> table;
+    emit(clear);
+    int prefix = order[0];
+    for (size_t i = 1; i < order.size(); i++) {
+        int k = order[i];
+        auto it = table.find({prefix, k});
+        if (it != table.end()) { prefix = it->second; continue; }
+        emit(prefix);
+        if (next >= (1 << bits) && bits < 12) bits++;
+        if (next >= 4095) {
+            emit(clear);
+            table.clear();
+            next = 258;
+            bits = 9;
+        } else {
+            table[{prefix, k}] = next++;
+        }
+        prefix = k;
+    }
+    emit(prefix);
+    if (next >= (1 << bits) && bits < 12) bits++;
+    emit(eoi);
+    if (acc_bits) packed.push_back(char(acc));
+    for (size_t at = 0; at < packed.size(); at += 255) {
+        std::string block = packed.substr(at, 255);
+        b.u8(int(block.size())).raw(block);
+    }
+    b.u8(0).u8(0x3b);
+    return b.s;
+}
+
+enum class JpegKind { Colour, Gray, Progressive };
+
+std::string EncodeJpeg(const Image& img, int quality = 95, JpegKind kind = JpegKind::Colour) {
     jpeg_compress_struct c;
     jpeg_error_mgr err;
     c.err = jpeg_std_error(&err);
@@ -153,15 +212,21 @@ std::string EncodeJpeg(const Image& img, int quality = 95) {
     jpeg_mem_dest(&c, &out, &size);
     c.image_width = JDIMENSION(img.GetWidth());
     c.image_height = JDIMENSION(img.GetHeight());
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
+    bool gray = kind == JpegKind::Gray;
+    c.input_components = gray ? 1 : 3;
+    c.in_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, quality, TRUE);
+    if (kind == JpegKind::Progressive) jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
     std::vector<unsigned char> row(size_t(img.GetWidth()) * 3);
     for (int y = 0; y < img.GetHeight(); y++) {
         for (int x = 0; x < img.GetWidth(); x++) {
             RGBA p = img[y][x];
+            if (gray) {
+                row[size_t(x)] = p.g;
+                continue;
+            }
             row[size_t(x) * 3] = p.r;
             row[size_t(x) * 3 + 1] = p.g;
             row[size_t(x) * 3 + 2] = p.b;
@@ -245,11 +310,42 @@ TEST(Raster, ValidFilesDecodeToTheirPixels) {
     }
 }
 
+TEST(Raster, GifWithGrowingCodesAndInterlacing) {
+    // Runs of repeated pixels build long table entries; noise fills the table until it clears.
+    const int w = 120, h = 90;
+    std::vector<int> indices(size_t(w * h));
+    std::uint32_t seed = 7;
+    for (int i = 0; i < w * h; i++) {
+        seed = seed * 1103515245u + 12345u;
+        indices[size_t(i)] = i < w * h / 3 ? (i / 7) % 5 : int((seed >> 16) & 0xff);
+    }
+    for (bool interlaced : {false, true}) {
+        Image img = DecodeGIF(GifLzw(w, h, indices, interlaced));
+        ASSERT_EQ(img.GetSize(), Size(w, h)) << interlaced;
+        int wrong = 0;
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                int v = indices[size_t(y * w + x)];
+                wrong += img[y][x] != RGBA{std::uint8_t(255 - v), std::uint8_t(v), std::uint8_t(v), 255};
+            }
+        EXPECT_EQ(wrong, 0) << interlaced;
+    }
+}
+
 TEST(Raster, JpegDecodesCloseToTheOriginal) {
     Image src = Gradient(16, 16);
     Image img = DecodeJPEG(EncodeJpeg(src));
     ASSERT_EQ(img.GetSize(), Size(16, 16));
     for (Point p : {Point(0, 0), Point(8, 8), Point(15, 15)}) EXPECT_TRUE(Near(img[p.y][p.x], src[p.y][p.x], 12));
+    Image progressive = DecodeJPEG(EncodeJpeg(src, 95, JpegKind::Progressive));
+    ASSERT_EQ(progressive.GetSize(), Size(16, 16));
+    EXPECT_TRUE(Near(progressive[8][8], src[8][8], 12));
+    Image gray = DecodeJPEG(EncodeJpeg(src, 95, JpegKind::Gray));
+    ASSERT_EQ(gray.GetSize(), Size(16, 16));
+    RGBA g = gray[8][8];
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_EQ(g.a, 255);
+    EXPECT_NEAR(g.g, src[8][8].g, 12);
     EXPECT_EQ(DetectImageFormat(EncodeJpeg(src)), ImageFormat::JPEG);
 }
 
