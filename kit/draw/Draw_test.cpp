@@ -124,6 +124,21 @@ TEST(Drawing, ReplaysScaled) {
     EXPECT_EQ(Px(img, 5, 5), RGBA{});
 }
 
+TEST(Drawing, KeepsRecordedImagesAndTextAlive) {
+    Drawing d;
+    {
+        DrawingDraw dd(20, 20);
+        dd.DrawImage(0, 0, CreateImage(Size(4, 4), LtBlue()));   // the only reference is the recording's
+        dd.DrawText(0, 5, "Hi", StdFont(12), Black());
+        d = dd;
+    }
+    ImageDraw w(20, 20);
+    w.DrawDrawing(0, 0, 20, 20, d);
+    Image img = w;
+    EXPECT_EQ(Px(img, 3, 3), Opaque(LtBlue()));
+    EXPECT_GT(CountInked(img, Rect(0, 5, 20, 20)), 5);
+}
+
 TEST(DrawFocus, DotsAlongTheEdge) {
     ImageDraw w(6, 6);
     DrawFocus(w, Rect(0, 0, 6, 6), Black());
