@@ -27,7 +27,7 @@ Image DecodeJPEG(std::string_view data) {
     if (data.size() < 4) return Image();
     ImageBuffer b;
     std::vector<JSAMPLE> row;
-    jpeg_decompress_struct jpg;
+    jpeg_decompress_struct jpg{};
     ErrorTrap trap;
     jpg.err = jpeg_std_error(&trap.mgr);
     trap.mgr.error_exit = OnError;
