@@ -33,15 +33,20 @@ sqlite3_connection::~sqlite3_connection() { close(); }
 void sqlite3_connection::open(const std::string& path) { OpenWithKey(path, std::nullopt); }
 void sqlite3_connection::open(const std::string& path, std::string_view key) { OpenWithKey(path, KeyFor(key)); }
 
-void sqlite3_connection::OpenWithKey(const std::string& path, const std::optional<FileKey>& key) {
+void sqlite3_connection::open_readonly(const std::string& path, std::string_view key) {
+    OpenWithKey(path, KeyFor(key), true);
+}
+
+void sqlite3_connection::OpenWithKey(const std::string& path, const std::optional<FileKey>& key, bool readOnly) {
     close();
     // An empty name would give SQLite's private temporary database, never the file meant.
     if (path.empty()) throw database_error("unable to open database code:" + std::to_string(SQLITE_CANTOPEN), SQLITE_CANTOPEN);
-    CreatePrivate(path);
+    if (!readOnly) CreatePrivate(path);
     int rc;
     {
         codec::PendingKey pending(key);
-        rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, codec::VfsName());
+        int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        rc = sqlite3_open_v2(path.c_str(), &handle, flags, codec::VfsName());
     }
     if (rc != SQLITE_OK) {
         sqlite3_close(handle);
@@ -50,6 +55,7 @@ void sqlite3_connection::OpenWithKey(const std::string& path, const std::optiona
     }
     filePath = path;
     fileKey = key;
+    readOnlyFile = readOnly;
     sqlite3_busy_timeout(handle, busy_timeout_ms);
     sqlite3_extended_result_codes(handle, 0);
     // Neither of these reads the file. New files get the page size of the stores written earlier;
@@ -60,7 +66,7 @@ void sqlite3_connection::OpenWithKey(const std::string& path, const std::optiona
 
 void sqlite3_connection::key(std::string_view key) {
     if (!handle) throw database_error("database is not open", SQLITE_MISUSE);
-    OpenWithKey(filePath, KeyFor(key));
+    OpenWithKey(filePath, KeyFor(key), readOnlyFile);
 }
 
 void sqlite3_connection::rekey(std::string_view key) {

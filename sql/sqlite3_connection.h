@@ -35,6 +35,9 @@ public:
     // Opens read-write, creating the file. "unable to open database code:<rc>" on failure.
     void open(const std::string& path);
     void open(const std::string& path, std::string_view key);
+    // Opens an existing file read-only (empty key: plain); never creates one. Files from outside
+    // are opened this way.
+    void open_readonly(const std::string& path, std::string_view key);
     // Uses these key bytes from now on (empty: a plain file). Reopens the file; reads nothing.
     void key(std::string_view key);
     // Re-encrypts the whole file under the new key (empty: decrypts it to a plain file). The file
@@ -55,10 +58,11 @@ public:
     const std::string& path() const { return filePath; }
 
 private:
-    void OpenWithKey(const std::string& path, const std::optional<FileKey>& key);
+    void OpenWithKey(const std::string& path, const std::optional<FileKey>& key, bool readOnly = false);
     ::sqlite3* handle = nullptr;
     std::string filePath;
     std::optional<FileKey> fileKey;
+    bool readOnlyFile = false;
 };
 
 }  // namespace sql

@@ -1,0 +1,112 @@
+#include "login/accounts/AccountManager.h"
+
+#include "base/log/Logging.h"
+#include "lobby/store/StorePassword.h"
+#include "login/accounts/AccountTable.h"
+#include "sql/sqlite3x.h"
+
+namespace lobby {
+namespace {
+
+// Store errors are logged under this source name.
+constexpr char kLogSource[] = "accountmng";
+
+void LogStoreError(int line, const char* text, const sql::database_error& e) {
+    if (qvbase::IsLogging(qvbase::LS_ERROR))
+        qvbase::LogMessage(kLogSource, line, qvbase::LS_ERROR).stream() << text << e.what();
+}
+
+// Writes rows in one transaction on a fresh connection; rolls back on failure.
+template <class Body>
+void WriteInTransaction(const std::string& path, int line, Body body) {
+    sql::sqlite3_connection con;
+    try {
+        con.open(path, AccountManager::StoreKey());
+        con.executenonquery("begin;");
+        try {
+            body(con);
+            con.executenonquery("commit;");
+        } catch (const sql::database_error&) {
+            try {
+                con.executenonquery("rollback;");
+            } catch (const sql::database_error&) {
+                // The connection closes below; SQLite rolls back what is left.
+            }
+            throw;
+        }
+    } catch (const sql::database_error& e) {
+        LogStoreError(line, "database delete error:", e);
+    }
+}
+
+}  // namespace
+
+std::string AccountManager::StoreKey() { return GetStorePassword(); }
+
+void AccountManager::Load(const std::string& path) {
+    dbPath = path;
+    try {
+        sql::sqlite3_connection con(dbPath, StoreKey());
+        con.executenonquery(tavlin::kCreateAccountTable);
+    } catch (const sql::database_error& e) {
+        LogStoreError(__LINE__, "common database create error:", e);
+    }
+    try {
+        sql::sqlite3_connection con(dbPath, StoreKey());
+        tavlin::ReadAccountRows(con, [this](const tavlin::Account& a) {
+            accounts.push_back(a);
+            return true;
+        });
+    } catch (const sql::database_error& e) {
+        LogStoreError(__LINE__, "common database read error:", e);
+    }
+}
+
+void AccountManager::Save() {
+    WriteInTransaction(dbPath, __LINE__, [this](sql::sqlite3_connection& con) {
+        con.executenonquery("DELETE FROM account;");
+        for (const tavlin::Account& a : accounts) tavlin::WriteAccountRow(con, a);
+    });
+}
+
+tavlin::Account* AccountManager::Find(const std::string& name) {
+    for (tavlin::Account& a : accounts)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+void AccountManager::Remove(const std::string& name) {
+    for (auto it = accounts.begin(); it != accounts.end(); ++it)
+        if (it->name == name) {
+            accounts.erase(it);
+            return;
+        }
+}
+
+void AccountManager::Update(const tavlin::Account& account) {
+    if (account.name.empty()) return;
+    if (account.autologin)
+        for (tavlin::Account& a : accounts) a.autologin = false;
+    tavlin::Account* known = Find(account.name);
+    tavlin::Account row = account;
+    if (known) {
+        known->name = account.name;
+        if (!account.passwd.empty()) known->passwd = account.passwd;
+        if (account.uid != 0) known->uid = account.uid;
+        known->savepasswd = account.savepasswd;
+        known->autologin = account.autologin;
+        known->logintime = account.logintime;
+        row = *known;
+    }
+    WriteInTransaction(dbPath, __LINE__, [&row](sql::sqlite3_connection& con) {
+        if (row.autologin) {
+            sql::sqlite3_command clear(con, "UPDATE account SET autologin=0 WHERE name<>?");
+            clear.bind(1, row.name);
+            clear.executenonquery();
+        }
+        tavlin::WriteAccountRow(con, row);
+    });
+    if (!known) accounts.push_back(account);
+}
+
+}  // namespace lobby

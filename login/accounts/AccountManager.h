@@ -1,0 +1,38 @@
+#pragma once
+// The saved accounts: a list in memory kept in step with the encrypted account store.
+// Every operation opens, keys and closes its own connection; errors are logged, never thrown.
+
+#include <string>
+#include <vector>
+
+#include "login/accounts/Account.h"
+
+namespace lobby {
+
+class AccountManager {
+public:
+    std::string dbPath;
+    std::vector<tavlin::Account> accounts;  // newest login first after Load; later additions at the end
+
+    AccountManager() = default;
+    AccountManager(const AccountManager&) = delete;
+    AccountManager& operator=(const AccountManager&) = delete;
+
+    // Remembers the path and reads the store (created when missing). A store that cannot be
+    // read leaves the list as far as it was read.
+    void Load(const std::string& path);
+    // Writes the whole list over the table in one transaction.
+    void Save();
+    // The first account with exactly this name, or null.
+    tavlin::Account* Find(const std::string& name);
+    // Erases the first account with this name from the list (not from the store).
+    void Remove(const std::string& name);
+    // Merges the account into the list and writes its row. An account that logs in
+    // automatically takes that flag from every other account, in the list and in the store.
+    void Update(const tavlin::Account& account);
+
+    // The key the store is opened with: the stores' database password setting.
+    static std::string StoreKey();
+};
+
+}  // namespace lobby
