@@ -326,6 +326,16 @@ public:
 
     static void InstallStateHook(bool (*hook)(Ctrl*, int));
     static void DeinstallStateHook(bool (*hook)(Ctrl*, int));
+    // Seen before any control gets a mouse event (the control it goes to, whether it falls in
+    // its frame, the event, the point on the screen); answering true eats the event. Tool tips
+    // follow the pointer through this.
+    using MouseHook = bool (*)(Ctrl* ctrl, bool inframe, int event, Point screen_p, int zdelta, dword keyflags);
+    static void InstallMouseHook(MouseHook hook);
+    static void DeinstallMouseHook(MouseHook hook);
+    // Seen before the focused control gets a key; answering true eats it.
+    using KeyHook = bool (*)(Ctrl* ctrl, dword key, int count);
+    static void InstallKeyHook(KeyHook hook);
+    static void DeinstallKeyHook(KeyHook hook);
     // Told when a control's own native window (a top window's, a DHCtrl's child window) is
     // created (opened true) or about to be destroyed; message endpoints hang on this.
     using NativeWindowHook = void (*)(Ctrl& ctrl, Hwnd hwnd, bool opened);

@@ -1,9 +1,27 @@
 // Keyboard focus and key dispatch.
+#include <algorithm>
 #include "kit/ctrl/Ctrl.h"
 #include "kit/ctrl/CtrlInternal.h"
 #include "kit/host/HostWindow.h"
 
 namespace kit {
+
+namespace {
+std::vector<Ctrl::KeyHook>& KeyHooks() {
+    static std::vector<Ctrl::KeyHook> hooks;
+    return hooks;
+}
+}  // namespace
+
+void Ctrl::InstallKeyHook(KeyHook hook) {
+    auto& hooks = KeyHooks();
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
+
+void Ctrl::DeinstallKeyHook(KeyHook hook) {
+    auto& hooks = KeyHooks();
+    hooks.erase(std::remove(hooks.begin(), hooks.end(), hook), hooks.end());
+}
 
 bool Ctrl::Key(dword, int) { return false; }
 void Ctrl::GotFocus() {}
@@ -111,6 +129,10 @@ bool Ctrl::IterateFocus(bool forward) {
 bool Ctrl::DispatchKey(dword key, int count) {
     Ref self(this);
     Ctrl* start = focus_ctrl && focus_ctrl->GetTopCtrl() == this ? focus_ctrl : this;
+    for (auto hook : std::vector(KeyHooks()))
+        if (hook(start, key, count)) return true;
+    if (!self) return true;
+    start = focus_ctrl && focus_ctrl->GetTopCtrl() == this ? focus_ctrl : this;
     for (Ctrl* q = start; q;) {
         Ref qr(q);
         Ref up(q->parent);

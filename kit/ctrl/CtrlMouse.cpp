@@ -1,4 +1,5 @@
 // Mouse input: finding the control under the pointer, enter/leave, capture and delivery.
+#include <algorithm>
 #include <cstdlib>
 #include "kit/ctrl/Ctrl.h"
 #include "kit/ctrl/CtrlInternal.h"
@@ -7,6 +8,11 @@
 namespace kit {
 
 namespace {
+std::vector<Ctrl::MouseHook>& MouseHooks() {
+    static std::vector<Ctrl::MouseHook> hooks;
+    return hooks;
+}
+
 // The control that took a button press keeps the pointer until every button is up.
 Ctrl::Ref implicit_capture;
 Ctrl::Ref drag_ctrl;
@@ -68,6 +74,16 @@ Image Ctrl::CursorImage(Point, dword) { return Image::Arrow(); }
 // The wheel goes up the tree until a control uses it.
 void Ctrl::MouseWheel(Point p, int zdelta, dword keyflags) {
     if (parent) parent->MouseWheel(p + GetScreenView().TopLeft() - parent->GetScreenView().TopLeft(), zdelta, keyflags);
+}
+
+void Ctrl::InstallMouseHook(MouseHook hook) {
+    auto& hooks = MouseHooks();
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
+
+void Ctrl::DeinstallMouseHook(MouseHook hook) {
+    auto& hooks = MouseHooks();
+    hooks.erase(std::remove(hooks.begin(), hooks.end(), hook), hooks.end());
 }
 
 bool Ctrl::HasMouseDeep() const { return mouse_ctrl && (mouse_ctrl == this || HasChildDeep(mouse_ctrl)); }
@@ -179,6 +195,12 @@ Image Ctrl::DispatchMouse(int event, Point p, int zdelta, dword keyflags) {
             target = capture_ctrl;
             local = p - target->GetOffsetInTop() - target->GetView().TopLeft();
         }
+    }
+    if (!MouseHooks().empty()) {
+        Ref t(target);
+        for (auto hook : std::vector(MouseHooks()))
+            if (hook(target, frame, event, screen, zdelta, keyflags)) return Image::Arrow();
+        if (!self || !t) return Image();
     }
     if (IsButtonDown(event) && !capture_ctrl) implicit_capture = Ref(target);
 

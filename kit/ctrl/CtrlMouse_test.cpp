@@ -95,3 +95,27 @@ TEST_F(MouseTree, ExplicitCaptureTakesEveryEvent) {
 
 }  // namespace
 }  // namespace kit
+
+namespace kit {
+namespace {
+
+std::vector<std::string> hook_log;
+bool EatRightPress(Ctrl* c, bool inframe, int event, Point p, int, dword) {
+    hook_log.push_back(std::to_string(event) + " " + test::Recorder::P(p) + (inframe ? " frame" : ""));
+    return event == Ctrl::RIGHTDOWN;
+}
+
+TEST_F(MouseTree, MouseHookSeesEventsFirstAndCanEatThem) {
+    hook_log.clear();
+    Ctrl::InstallMouseHook(EatRightPress);
+    test::Click(win, Point(15, 15), 100, HOST_RIGHT);
+    test::Click(win, Point(15, 15), 9000, HOST_LEFT);
+    Ctrl::DeinstallMouseHook(EatRightPress);
+    Point origin = win.GetScreenRect().TopLeft();
+    ASSERT_FALSE(hook_log.empty());
+    EXPECT_EQ(hook_log[0], std::to_string(Ctrl::RIGHTDOWN) + " " + test::Recorder::P(origin + Point(15, 15)));
+    EXPECT_EQ(Take(), "a:enter; p:childdown; a:down 5,5; a:up 5,5");  // the right press never arrived
+}
+
+}  // namespace
+}  // namespace kit
