@@ -2,7 +2,6 @@
 
 #include <glib.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "sitesim/fixture/SiteSim.h"
 #include "sys/process/Spawn.h"
 #include "tavlin/service/test/ServiceTestUtil.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -56,22 +56,16 @@ protected:
         ASSERT_TRUE(bin) << "run through ctest";
         standin = fs::path(bin) / "bin/service_standin";
         ASSERT_TRUE(fs::exists(standin));
-        root = TempFolder("mpclient");
         setenv("APPDATA", root.c_str(), 1);
         qvbase::Config::Instance().Set(qvbase::kServiceFolderSetting, "svc");
         data = root / "svc";
         fs::create_directories(data);
     }
     void TearDown() override {
-        for (pid_t pid : started) {
-            kill(pid, SIGTERM);
-            int status;
-            waitpid(pid, &status, 0);
-        }
+        for (pid_t pid : started) Stop(pid);
         // A service the updater started is ours too: it wrote its id in serverinfo.bin.
         for (pid_t p : updaterStarted) kill(p, SIGTERM);
         unsetenv("APPDATA");
-        if (!root.empty()) fs::remove_all(root);
     }
 
     void InstallStandin() {
@@ -92,9 +86,15 @@ protected:
         }));
         return pid;
     }
+    // Ends a stand-in this test started and reaps it.
+    static void Stop(pid_t pid) {
+        kill(pid, SIGTERM);
+        testsupport::WaitChild(pid);
+    }
     std::string Log() const { return ReadText(data / "standin.log"); }
 
-    fs::path standin, root, data;
+    TempDir tmp{"mpclient"};
+    fs::path standin, root = tmp.path, data;
     std::vector<pid_t> started, updaterStarted;
 };
 
@@ -183,9 +183,7 @@ TEST_F(MPClientTest, ServiceGoneStartsTheUpdaterAndSessionEndStopsIt) {
     ASSERT_TRUE(client.Create());
     ASSERT_TRUE(client.IsConnected());
 
-    kill(pid, SIGTERM);
-    int status;
-    waitpid(pid, &status, 0);
+    Stop(pid);
     started.clear();
     client.WindowProc(client.GetHwnd(), qvbase::WM_QUERYENDSESSION, 0, 0);
     client.Tick();
@@ -198,9 +196,7 @@ TEST_F(MPClientTest, LostServiceIsReportedAndRestarted) {
     pid_t pid = StartStandin();
     RecordingClient client;
     ASSERT_TRUE(client.Create());
-    kill(pid, SIGTERM);
-    int status;
-    waitpid(pid, &status, 0);
+    Stop(pid);
     started.clear();
     std::string before = ReadText(data / "serverinfo.bin");
     client.Tick();

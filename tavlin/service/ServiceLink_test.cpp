@@ -31,7 +31,8 @@ TEST(ServiceLink, RegistrationRecordLayout) {
 }
 
 TEST(ServiceLink, ServerInfoFile) {
-    fs::path dir = TempFolder("serverinfo");
+    TempDir tmp("serverinfo");
+    const fs::path& dir = tmp.path;
     struct Case {
         std::string bytes;
         kit::Hwnd window;
@@ -55,7 +56,6 @@ TEST(ServiceLink, ServerInfoFile) {
     EXPECT_FALSE(qvbase::ReadServerInfoFile((dir / "none.bin").string(), window, pid));
     EXPECT_EQ(window, 0u);
     EXPECT_EQ(pid, 0u);
-    fs::remove_all(dir);
 }
 
 TEST(ServiceLink, SendToAWindowWithoutEndpointFails) {

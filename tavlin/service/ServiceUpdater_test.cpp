@@ -34,7 +34,6 @@ protected:
         sim->Reset();
         fs::remove(PackageOnSite());
         qvbase::LoadSignatureKey();
-        root = TempFolder("updater");
         job.dataFolder = (root / "data").string();
         job.currentFolder = (root / "cwd").string();
         job.packageUrl = sitesim::SiteSim::Url("update", kPackageUrlPath);
@@ -43,7 +42,6 @@ protected:
         fifo = (root / "started.fifo").string();
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     }
-    void TearDown() override { fs::remove_all(root); }
 
     // A program that reports its start through the FIFO.
     std::string Program(const std::string& tag) const {
@@ -53,7 +51,8 @@ protected:
     static fs::path PackageOnSite() { return fs::path(sim->DataDir()) / "service/TavLinServicePackage.zip"; }
 
     static sitesim::SiteSim* sim;
-    fs::path root;
+    TempDir tmp{"updater"};
+    fs::path root = tmp.path;
     std::string fifo;
     qvbase::ServiceUpdateJob job;
     int pauses = 0;

@@ -1,8 +1,6 @@
 #pragma once
-// Helpers of the service-link tests: temporary folders, signed files, packages, and waits on
-// file events with generous limits (no sleeps).
-#include <fcntl.h>
-#include <minizip/zip.h>
+// Helpers of the service-link tests: signed files, packages, and waits on file events with
+// generous limits (no sleeps).
 #include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -16,6 +14,9 @@
 #include <vector>
 
 #include "sys/signature/FileSignature.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ZipFile.h"
 
 namespace servicetest {
 
@@ -24,16 +25,11 @@ namespace fs = std::filesystem;
 // The private half of the built-in signing key (tests/service_standin/test-signing-key.txt).
 inline constexpr char kTestPrivateKey[] = "ea3dfc73dda90acddc6f0668f476363363c72fc6b1d40c9c3763c23bbacb1371";
 
-inline fs::path TempFolder(const char* tag) {
-    std::string pattern = std::string("/tmp/") + tag + "-XXXXXX";
-    const char* made = mkdtemp(pattern.data());
-    return made ? fs::path(made) : fs::path();
-}
-
-inline std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
+using testsupport::ReadFifo;
+using testsupport::ReadText;
+using testsupport::TempDir;
+using testsupport::WriteZip;
+using Entries = testsupport::ZipEntries;
 
 inline void WriteText(const fs::path& path, const std::string& text, fs::perms mode = fs::perms::owner_all) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
@@ -44,39 +40,6 @@ inline void WriteText(const fs::path& path, const std::string& text, fs::perms m
 inline void WriteSigned(const fs::path& path, const std::string& content) {
     WriteText(path, content);
     sys::SignFile(path.string(), kTestPrivateKey);
-}
-
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-inline bool WriteZip(const fs::path& path, const Entries& entries) {
-    fs::create_directories(path.parent_path());
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    if (!zf) return false;
-    for (const auto& [name, data] : entries) {
-        zip_fileinfo info = {};
-        if (zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                  Z_DEFAULT_COMPRESSION, 0) != ZIP_OK)
-            return false;
-        zipWriteInFileInZip(zf, data.data(), unsigned(data.size()));
-        zipCloseFileInZip(zf);
-    }
-    return zipClose(zf, nullptr) == ZIP_OK;
-}
-
-// Waits for one writer of a FIFO and returns what it wrote; empty after the limit.
-inline std::string ReadFifo(const std::string& path, int limitMs) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {};
-    std::string out;
-    pollfd p{fd, POLLIN, 0};
-    while (poll(&p, 1, limitMs) > 0) {
-        char buf[256];
-        ssize_t n = read(fd, buf, sizeof buf);
-        if (n <= 0) break;
-        out.append(buf, size_t(n));
-    }
-    close(fd);
-    return out;
 }
 
 // Waits until pred() holds, re-testing whenever something in folder changes.

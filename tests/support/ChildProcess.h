@@ -1,0 +1,43 @@
+#pragma once
+// Forked children whose wait is bounded, so a hung child fails its test instead of the run.
+
+#include <errno.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+inline constexpr int kChildLimitMs = 60000;
+
+// Waits for the child pid and answers its wait status. A child still running after limitMs is
+// killed with SIGKILL first. Without pidfd support the wait is unbounded.
+inline int WaitChild(pid_t pid, int limitMs = kChildLimitMs) {
+    int fd = int(syscall(SYS_pidfd_open, pid, 0));
+    if (fd >= 0) {
+        pollfd p{fd, POLLIN, 0};
+        int ready;
+        while ((ready = poll(&p, 1, limitMs)) < 0 && errno == EINTR) {
+        }
+        if (ready == 0) kill(pid, SIGKILL);
+        close(fd);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+// Runs body() in a forked child that exits with its result; answers the wait status, or -1
+// when fork failed (neither WIFEXITED nor WIFSIGNALED holds for it).
+template <class Body>
+int RunInChild(Body body, int limitMs = kChildLimitMs) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    if (pid < 0) return -1;
+    return WaitChild(pid, limitMs);
+}
+
+}  // namespace testsupport

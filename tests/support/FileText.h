@@ -1,0 +1,37 @@
+#pragma once
+// Whole-file reads for test assertions.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace testsupport {
+
+// The file's bytes; empty when it cannot be read.
+inline std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Waits for one writer of a FIFO and returns what it wrote; empty after limitMs with no writer.
+inline std::string ReadFifo(const std::string& path, int limitMs) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string out;
+    pollfd p{fd, POLLIN, 0};
+    while (poll(&p, 1, limitMs) > 0) {
+        char buf[512];
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) break;
+        out.append(buf, size_t(n));
+    }
+    close(fd);
+    return out;
+}
+
+}  // namespace testsupport
