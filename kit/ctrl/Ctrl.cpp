@@ -24,9 +24,9 @@ Ctrl::Ctrl() : alive(std::make_shared<bool>(true)) {
 }
 
 Ctrl::~Ctrl() {
-    *alive = false;
     StateH(DESTROY);
-    if (host) CloseHost();
+    if (host) CloseHost();  // while references still see the control alive
+    *alive = false;
     while (first_child) RemoveChild(first_child);
     if (parent) parent->RemoveChild(this);
     DetachFromStatics();

@@ -205,3 +205,39 @@ TEST(NativeWindows, CaretShowsOnlyInTheFocusedControl) {
 
 }  // namespace
 }  // namespace kit
+
+namespace kit {
+namespace {
+
+TEST(TopWindowLifetime, DestroyingAnOpenWindowClosesIt) {
+    test::UseHeadless();
+    native_log.clear();
+    Ctrl::InstallNativeWindowHook(NativeHook);
+    Hwnd h = 0;
+    {
+        TopWindow win;
+        win.SetRect(0, 0, 50, 50);
+        win.Open();
+        h = win.GetHWND();
+    }
+    Ctrl::DeinstallNativeWindowHook(NativeHook);
+    EXPECT_TRUE(Ctrl::GetTopCtrls().empty());
+    EXPECT_EQ(Ctrl::FromHWND(h), nullptr);
+    EXPECT_EQ(host::FindHeadlessWindow(h), nullptr);
+    ASSERT_EQ(native_log.size(), 2u);
+    EXPECT_EQ(native_log[1], std::make_pair(h, false));
+
+    // A window deleting itself from its own event goes away once the event is over.
+    auto* self_closing = new TopWindow;
+    self_closing->SetRect(0, 0, 50, 50);
+    test::Recorder button("b");
+    button.on_down = [self_closing] { delete self_closing; };
+    *self_closing << button.SizePos();
+    self_closing->Open();
+    test::Click(*self_closing, Point(5, 5));
+    Ctrl::ProcessEvents();
+    EXPECT_TRUE(Ctrl::GetTopCtrls().empty());
+}
+
+}  // namespace
+}  // namespace kit
