@@ -16,30 +16,15 @@
 #include <gtest/gtest.h>
 
 #include "base/sysutil/SysUtil.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
+using testsupport::ReadFifo;
+using testsupport::ReadText;
 
 namespace {
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-std::string ReadFifo(const std::string& path, int limitMs) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {};
-    std::string out;
-    pollfd p{fd, POLLIN, 0};
-    while (poll(&p, 1, limitMs) > 0) {
-        char buf[512];
-        ssize_t n = read(fd, buf, sizeof buf);
-        if (n <= 0) break;
-        out.append(buf, size_t(n));
-    }
-    close(fd);
-    return out;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -61,8 +46,6 @@ int ReadBadAddress() {
 class CrashReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/crashreport-test-XXXXXX";
-        root = mkdtemp(pattern);
         setenv("TMPDIR", root.c_str(), 1);
         unsetenv("MOZ_CRASHREPORTER_DISABLE");
         unsetenv("MOZ_CRASHREPORTER_NO_REPORT");
@@ -80,7 +63,6 @@ protected:
         unsetenv("CRASH_STANDIN_RECORD");
         unsetenv("MOZ_CRASHREPORTER_DISABLE");
         unsetenv("MOZ_CRASHREPORTER_NO_REPORT");
-        fs::remove_all(root);
     }
     // The application's start-up: install, the four annotations, the reporter's variables.
     static void StartUp() {
@@ -94,15 +76,11 @@ protected:
         qvbase::SetEnvVar("VESK_CRASHREPORTER_RESTART_ARG_1", "--crash");
     }
     int CrashChild(void (*crash)() = [] { ReadBadAddress(); }) {
-        pid_t pid = fork();
-        if (pid == 0) {
+        return testsupport::RunInChild([crash] {
             StartUp();
             crash();
-            _exit(51);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return status;
+            return 51;
+        });
     }
     std::vector<fs::path> Files(const char* extension) const {
         std::vector<fs::path> out;
@@ -112,7 +90,8 @@ protected:
         return out;
     }
 
-    fs::path root, dumps;
+    testsupport::TempDir tmp{"crashreport-test"};
+    fs::path root = tmp.path, dumps;
     std::string fifo;
 };
 

@@ -15,29 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempDir.h"
+
 namespace fs = std::filesystem;
+using testsupport::ReadFifo;
+using testsupport::ReadText;
 
 namespace {
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-std::string ReadFifo(const std::string& path, int limitMs) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {};
-    std::string out;
-    pollfd p{fd, POLLIN, 0};
-    while (poll(&p, 1, limitMs) > 0) {
-        char buf[512];
-        ssize_t n = read(fd, buf, sizeof buf);
-        if (n <= 0) break;
-        out.append(buf, size_t(n));
-    }
-    close(fd);
-    return out;
-}
 
 // An address no one maps: reading it faults without tripping the sanitizers' null checks.
 int ReadBadAddress() {
@@ -48,8 +34,6 @@ int ReadBadAddress() {
 class CrashHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/crash-test-XXXXXX";
-        root = mkdtemp(pattern);
         dumps = root / "dumps";
         fs::create_directory(dumps);
         fs::permissions(dumps, fs::perms::owner_all);
@@ -59,21 +43,16 @@ protected:
         std::ofstream(reporter) << "#!/bin/sh\necho \"$# $1\" > '" << fifo << "'\n";
         fs::permissions(reporter, fs::perms::owner_all);
     }
-    void TearDown() override { fs::remove_all(root); }
 
     // Runs crash() in a child with the handler installed; answers its wait status.
     int RunChild(bool report, const std::string& annotations, const std::function<void()>& crash) {
-        pid_t pid = fork();
-        if (pid == 0) {
+        return testsupport::RunInChild([&] {
             sys::CrashSetup setup{dumps.string(), reporter.string(), report};
-            if (!sys::InstallCrashHandler(setup)) _exit(50);
+            if (!sys::InstallCrashHandler(setup)) return 50;
             if (!annotations.empty()) sys::SetCrashAnnotationText(annotations);
             crash();
-            _exit(51);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return status;
+            return 51;
+        });
     }
     fs::path Only(const char* extension) const {
         for (const auto& e : fs::directory_iterator(dumps))
@@ -81,7 +60,8 @@ protected:
         return {};
     }
 
-    fs::path root, dumps, reporter;
+    testsupport::TempDir tmp{"crash-test"};
+    fs::path root = tmp.path, dumps, reporter;
     std::string fifo;
 };
 
