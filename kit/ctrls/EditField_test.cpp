@@ -1,0 +1,140 @@
+#include "kit/ctrls/EditField.h"
+#include "kit/ctrls/Looks.h"
+#include "kit/ctrls/test/Paint.h"
+
+using namespace kit;
+using namespace kit::test;
+
+namespace {
+EditField::Style& ProbeStyle() {
+    static EditField::Style s = [] {
+        EditField::Style s = EditField::StyleDefault();
+        s.paper = Probe(0);
+        s.focus = Probe(1);
+        s.disabled = Probe(2);
+        s.invalid = Probe(3);
+        for (int i = 0; i < 4; ++i) s.edge[i] = BorderLook(Probe(4 + i), 2);
+        s.activeedge = true;
+        return s;
+    }();
+    return s;
+}
+
+void Type(Window& w, const char* s) {
+    for (; *s; ++s) w.Key(dword(*s));
+}
+}  // namespace
+
+TEST(EditField, PaperAndEdgeFollowTheState) {
+    Window w;
+    EditString e;
+    e.SetStyle(ProbeStyle());
+    Ctrl other;
+    w.win << e.SetRect(10, 10, 80, 20) << other.SetRect(100, 100, 10, 10);
+    w.Open();
+    struct Case { const char* name; std::function<void()> set; int paper, edge; };
+    const Case cases[] = {
+        {"normal", [] {}, 0, 4},
+        {"hot", [&] { w.Move(Point(50, 20)); }, 0, 5},
+        {"focused", [&] { e.SetFocus(); }, 1, 6},
+        {"invalid", [&] { e.NotNull(); }, 3, 6},
+        {"disabled", [&] { e.Disable(); }, 2, 7},
+    };
+    for (const auto& c : cases) {
+        c.set();
+        Image img = w.Render();
+        EXPECT_EQ(Hex(At(img, 80, 20)), Hex(Probe(c.paper))) << c.name;
+        EXPECT_EQ(Hex(At(img, 10, 20)), Hex(Probe(c.edge))) << c.name;
+    }
+}
+
+TEST(EditField, TypingSelectionEditingAndLimits) {
+    Window w;
+    EditField e;
+    int changes = 0;
+    e.WhenAction = [&] { ++changes; };
+    w.win << e.SetRect(0, 0, 200, 20);
+    w.Open();
+    e.SetFocus();
+    Type(w, "hello world");
+    EXPECT_EQ(e.GetText().ToString(), "hello world");
+    EXPECT_EQ(changes, 11);
+    w.Key(K_SHIFT | K_CTRL | K_LEFT);            // select "world"
+    Type(w, "there");
+    EXPECT_EQ(e.GetText().ToString(), "hello there");
+    w.Key(K_HOME);
+    w.Key(K_DELETE);
+    w.Key(K_END);
+    w.Key(K_BACKSPACE);
+    EXPECT_EQ(e.GetText().ToString(), "ello ther");
+    e.MaxChars(10);
+    Type(w, "xyz");
+    EXPECT_EQ(e.GetText().ToString(), "ello therx");
+    w.Key(0x4E2D);                               // a CJK character at the limit: refused
+    EXPECT_EQ(e.GetText().GetLength(), 10);
+    e.MaxChars(0);
+    e.Insert(WString(u"中\n文"));                // input-method text: no control characters
+    EXPECT_EQ(e.GetText().ToString(), "ello therx中文");
+    e.SetReadOnly();
+    Type(w, "q");
+    EXPECT_EQ(e.GetText().ToString(), "ello therx中文");
+}
+
+TEST(EditField, MouseClickDragAndClickSelect) {
+    Window w;
+    EditField e, f;
+    e.SetText("abcdefgh");
+    f.SetText("select me").ClickSelect();
+    w.win << e.SetRect(0, 0, 200, 20) << f.SetRect(0, 30, 200, 20);
+    w.Open();
+    w.Down(Point(2, 10));
+    EXPECT_EQ(e.GetCursor(), 0);
+    w.Drag(Point(199, 10));
+    w.Up(Point(199, 10));
+    int l, h;
+    ASSERT_TRUE(e.GetSelection(l, h));
+    EXPECT_EQ(l, 0);
+    EXPECT_EQ(h, 8);
+    w.Click(Point(5, 40), 5000);
+    ASSERT_TRUE(f.GetSelection(l, h));
+    EXPECT_EQ(h - l, 9);
+    w.Click(Point(5, 40), 9000);                 // a second click places the cursor
+    EXPECT_FALSE(f.IsSelection());
+}
+
+TEST(EditField, PasswordShowsStarsAndNeverCopies) {
+    Window w;
+    EditField e;
+    e.Password().SetText("secret");
+    e.SetStyle(ProbeStyle());
+    w.win << e.SetRect(0, 0, 200, 20);
+    w.Open();
+    EXPECT_TRUE(e.IsNoInputMethod());
+    WriteClipboardText("before");
+    e.SetFocus();
+    e.SelectAll();
+    w.Key(K_CTRL | K_C);
+    w.Key(K_CTRL | K_X);
+    EXPECT_EQ(ReadClipboardText(), "before");
+    EXPECT_EQ(e.GetText().ToString(), "secret");
+    e.Password(false).SelectAll();
+    w.Key(K_CTRL | K_X);
+    EXPECT_EQ(ReadClipboardText(), "secret");
+    EXPECT_TRUE(e.GetText().empty());
+    w.Key(K_CTRL | K_V);
+    w.Key(K_CTRL | K_V);
+    EXPECT_EQ(e.GetText().ToString(), "secretsecret");
+}
+
+TEST(EditField, AutoSizeFollowsTheText) {
+    Window w;
+    EditField e;
+    w.win << e.SetRect(0, 0, 20, 20);
+    w.Open();
+    e.AutoSize(150);
+    int empty = e.GetRect().Width();
+    e.SetText("some longer text");
+    EXPECT_GT(e.GetRect().Width(), empty);
+    e.SetText(String(200, 'W'));
+    EXPECT_EQ(e.GetRect().Width(), 150);
+}
