@@ -7,6 +7,8 @@ void RegisterEndpoints(Router& router) {
     RegisterImages(router);
     RegisterStatistics(router);
     RegisterServicePackage(router);
+    RegisterLogin(router);
+    RegisterBrowserPages(router);
 }
 
 }  // namespace sitesim

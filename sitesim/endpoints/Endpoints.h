@@ -9,6 +9,8 @@ void RegisterGeneric(Router& router);     // echo, status, redirects, cookies, c
 void RegisterImages(Router& router);      // images and other files under data/static
 void RegisterStatistics(Router& router);  // stat, alert, crash/submit
 void RegisterServicePackage(Router& router);  // the background service package
+void RegisterLogin(Router& router);       // login form, passport, captcha, transfer, registration
+void RegisterBrowserPages(Router& router);    // test pages of the browser host
 
 // Registers all groups above; a new group adds its line here.
 void RegisterEndpoints(Router& router);

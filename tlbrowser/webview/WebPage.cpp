@@ -2,6 +2,7 @@
 #include <webkit2/webkit2.h>
 #include <cstring>
 #include <deque>
+#include "base/log/Logging.h"
 #include "tlbrowser/webview/PageScript.h"
 
 namespace webview {
@@ -206,7 +207,8 @@ std::unique_ptr<WebPage> WebPage::Create(const WebPageOptions& options, Events e
     }
     if (!impl->data) return nullptr;
     if (!options.proxyUrl.empty()) {
-        WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(options.proxyUrl.c_str(), nullptr);
+        static const char* const loopback[] = {"localhost", "127.0.0.1", "::1", nullptr};
+        WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(options.proxyUrl.c_str(), loopback);
         webkit_website_data_manager_set_network_proxy_settings(impl->data, WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
         webkit_network_proxy_settings_free(proxy);
     }
@@ -333,16 +335,21 @@ struct QueryCall {
 void WebPage::Query(bool applyScrollStyle, std::function<void(const PageFacts&)> done) {
     GVariantDict args;
     g_variant_dict_init(&args, nullptr);
-    g_variant_dict_insert(&args, "applyScroll", "b", gboolean(applyScrollStyle));
-    g_variant_dict_insert(&args, "hostFlags", "u", guint32(impl->hostFlags));
-    g_variant_dict_insert(&args, "overflowFlags", "u", guint32(impl->overflowFlags));
+    g_variant_dict_insert(&args, "applyScroll", "i", gint32(applyScrollStyle ? 1 : 0));
+    g_variant_dict_insert(&args, "hostFlags", "i", gint32(impl->hostFlags));
+    g_variant_dict_insert(&args, "overflowFlags", "i", gint32(impl->overflowFlags));
     auto* call = new QueryCall{impl, std::move(done)};
     webkit_web_view_call_async_javascript_function(
         impl->view, kPageQueryScript, -1, g_variant_dict_end(&args), kScriptWorld, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer p) {
             std::unique_ptr<QueryCall> call(static_cast<QueryCall*>(p));
+            GError* error = nullptr;
             JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
-                WEBKIT_WEB_VIEW(source), result, nullptr);
+                WEBKIT_WEB_VIEW(source), result, &error);
+            if (error) {
+                LOG(LS_WARNING) << "page query failed: " << error->message;
+                g_error_free(error);
+            }
             PageFacts facts = ReadFacts(value);
             if (value) g_object_unref(value);
             if (call->page.lock() && call->done) call->done(facts);

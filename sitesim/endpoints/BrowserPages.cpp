@@ -1,0 +1,69 @@
+// Pages for the browser host's tests: "/tlb/page" builds a small HTML page from its query
+// (title, gameurl, icon, deep=1 puts the game address deep in the tree, cookie sets a
+// document cookie, open opens a window from script, frame embeds a frame of that address).
+#include <cstdio>
+#include <string>
+#include "sitesim/endpoints/Endpoints.h"
+#include "sitesim/server/Site.h"
+
+namespace sitesim {
+namespace {
+
+std::string Html(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A JavaScript string literal.
+std::string Js(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\' || c < 0x20 || c == '<') {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "\"";
+}
+
+void Page(const Request& request, Reply& reply, Site&) {
+    std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + Html(request.Param("title")) + "</title>";
+    if (!request.Param("icon").empty())
+        html += "<link rel=\"shortcut icon\" href=\"" + Html(request.Param("icon")) + "\">";
+    html += "</head><body style=\"margin:0;background:#00c800\"><div style=\"width:300px;height:200px\"></div>";
+    std::string game = request.Param("gameurl");
+    if (!game.empty()) {
+        std::string input = "<input id=\"gameurl\" type=\"hidden\" value=\"" + Html(game) + "\">";
+        html += request.Param("deep") == "1" ? "<div><div><div><div>" + input + "</div></div></div></div>" : input;
+    }
+    if (!request.Param("frame").empty())
+        html += "<iframe name=\"inner\" src=\"" + Html(request.Param("frame")) + "\"></iframe>";
+    std::string script;
+    if (!request.Param("cookie").empty()) script += "document.cookie=" + Js(request.Param("cookie")) + ";";
+    if (!request.Param("open").empty()) script += "window.open(" + Js(request.Param("open")) + ");";
+    if (!script.empty()) html += "<script>" + script + "</script>";
+    html += "</body></html>";
+    reply.status = 200;
+    reply.content_type = "text/html; charset=utf-8";
+    reply.body = std::move(html);
+    reply.Header("Cache-Control", "no-store");
+}
+
+}  // namespace
+
+void RegisterBrowserPages(Router& router) { router.Add("GET", "", "/tlb/page", Page); }
+
+}  // namespace sitesim

@@ -1,0 +1,219 @@
+// The lobby's browser control and a real tlbrowser host, end to end on an X display.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include "ctrls/browser/BrowserCtrl.h"
+#include "kit/ctrl/TopWindow.h"
+#include "lobby/browser/LobbyBrowserCtrl.h"
+#include "sys/process/Spawn.h"
+#include "tests/browser_link/LinkHarness.h"
+
+namespace browser_link {
+namespace {
+
+using kit::test::WaitFor;
+constexpr int kStartMs = 30000;
+
+// A port on which nothing listens.
+int ClosedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    close(fd);
+    return ntohs(a.sin_port);
+}
+
+// Everything the control reported, in order, as "name value" lines.
+struct Log {
+    std::vector<std::string> lines;
+    void Add(std::string s) { lines.push_back(std::move(s)); }
+    bool Has(const std::string& s) const { return std::find(lines.begin(), lines.end(), s) != lines.end(); }
+    int Index(const std::string& s, int from = 0) const {
+        for (size_t i = size_t(from); i < lines.size(); ++i)
+            if (lines[i] == s) return int(i);
+        return -1;
+    }
+    std::string Dump() const {
+        std::string out;
+        for (const auto& l : lines) out += l + "\n";
+        return out;
+    }
+};
+
+void Watch(ctrls::BrowserCtrl& b, Log& log) {
+    b.WhenTitle = [&](kit::String s) { log.Add("title " + s); };
+    b.WhenNavigating = [&] { log.Add("navigating"); };
+    b.WhenNavigateComplete = [&](kit::String s) { log.Add("complete " + s); };
+    b.WhenDocumentCookie = [&](kit::String s) { log.Add("doccookie " + s); };
+    b.WhenGameUrl = [&](kit::String s) { log.Add("gameurl " + s); };
+    b.WhenDocumentUrl = [&](kit::String s) { log.Add("docurl " + s); };
+    b.WhenFavicon = [&](kit::String s) { log.Add("favicon " + s); };
+    b.WhenCookieReply = [&](kit::String s) { log.Add("cookiereply " + s); };
+    b.WhenNavigateError = [&](kit::String u, kit::String f, int st) {
+        log.Add("error " + u + " [" + f + "] " + std::to_string(st));
+    };
+    b.WhenNewWindow = [&](kit::String u, std::uint32_t flags) { log.Add("newwindow " + u + " " + std::to_string(flags)); };
+    b.WhenPageSize = [&](int w, int h) { log.Add("pagesize " + std::to_string(w) + "x" + std::to_string(h)); };
+    b.WhenFlashSize = [&](int w, int h) { log.Add("flashsize " + std::to_string(w) + "x" + std::to_string(h)); };
+    b.WhenCacheCleared = [&](bool ok) { log.Add(ok ? "cache true" : "cache false"); };
+    b.WhenCanGoBack = [&](bool on) { log.Add(on ? "back 1" : "back 0"); };
+    b.WhenHostClosed = [&] { log.Add("hostclosed"); };
+}
+
+const char* kCookieText =
+    "t=TICKET123; domain=.site.test; path=/; id=42; domain=.site.test; path=/; "
+    "Xeferer=abcdef0123456789; domain=.site.test; path=/;";
+
+TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
+    SKIP_WITHOUT_X();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    kit::TopWindow win;
+    win.FrameLess().SetRect(0, 0, 400, 300);
+    ctrls::BrowserCtrl b;
+    Log log;
+    Watch(b, log);
+    win << b.SizePos();
+    std::string first = PageUrl("title=Hello&gameurl=http://game.site.test/play%3Fid%3D7&icon=/i.ico&cookie=dc%3D1");
+    b.SetCookies(kCookieText);
+    b.SetUserAgent("LobbyTest/1.0");
+    b.SetHostUiFlags(5);
+    b.Navigate(first);
+    win.Open();
+
+    ASSERT_TRUE(WaitFor([&] { return log.Has("favicon http://www.site.test/i.ico"); }, kStartMs)) << log.Dump();
+    EXPECT_NE(b.GetHostHwnd(), 0u);
+    EXPECT_EQ(b.GetPendingUrl(), first);
+
+    // Cookies and the user agent were in place before the first request.
+    auto requests = env.site.Requests("/tlb/page");
+    ASSERT_FALSE(requests.empty());
+    std::string cookie = requests.front().Header("Cookie");
+    EXPECT_NE(cookie.find("t=TICKET123"), std::string::npos) << cookie;
+    EXPECT_NE(cookie.find("Xeferer=abcdef0123456789"), std::string::npos) << cookie;
+    EXPECT_EQ(cookie.find("id=42"), std::string::npos) << cookie;
+    EXPECT_EQ(requests.front().Header("User-Agent"), "LobbyTest/1.0");
+
+    // The completed page's reports arrive in the host's order.
+    int complete = log.Index("complete " + first);
+    ASSERT_GE(complete, 0) << log.Dump();
+    EXPECT_GT(log.Index("navigating"), -1);
+    EXPECT_TRUE(log.Has("title Hello")) << log.Dump();
+    int docCookie = -1;
+    for (size_t i = 0; i < log.lines.size(); ++i)
+        if (log.lines[i].rfind("doccookie ", 0) == 0) docCookie = int(i);
+    ASSERT_GT(docCookie, complete) << log.Dump();
+    EXPECT_NE(log.lines[size_t(docCookie)].find("dc=1"), std::string::npos);
+    int game = log.Index("gameurl http://game.site.test/play?id=7", docCookie);
+    int doc = log.Index("docurl " + first, game);
+    int icon = log.Index("favicon http://www.site.test/i.ico", doc);
+    EXPECT_TRUE(game > docCookie && doc > game && icon > doc) << log.Dump();
+
+    // Queries.
+    b.QueryCookie();
+    b.QueryGameUrl();
+    b.QueryPageSize();
+    b.QueryFlashSize();
+    ASSERT_TRUE(WaitFor([&] { return log.Has("flashsize 0x0"); })) << log.Dump();
+    EXPECT_TRUE(log.Has("pagesize 400x200")) << log.Dump();
+    int reply = -1;
+    for (size_t i = 0; i < log.lines.size(); ++i)
+        if (log.lines[i].rfind("cookiereply ", 0) == 0) reply = int(i);
+    ASSERT_GE(reply, 0) << log.Dump();
+    EXPECT_NE(log.lines[size_t(reply)].find("t=TICKET123"), std::string::npos);
+
+    // An HTTP error of the top page.
+    std::string missing = sitesim::SiteSim::Url("www", "/status/404");
+    b.Navigate(missing);
+    EXPECT_TRUE(WaitFor([&] { return log.Has("error " + missing + " [] 404"); })) << log.Dump();
+    EXPECT_TRUE(WaitFor([&] { return log.Has("back 1"); })) << log.Dump();
+
+    // A refused connection.
+    std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+    b.Navigate(refused);
+    EXPECT_TRUE(WaitFor([&] { return log.Has("error " + refused + " [] -2146697212"); })) << log.Dump();
+
+    // A window the page opens from script is reported, never opened.
+    std::string popup = PageUrl("title=Popup");
+    std::string opener = PageUrl("title=Opener&open=" + sitesim::SiteSim::Url("www", "/tlb/page%3Ftitle%3DPopup"));
+    b.Navigate(opener);
+    EXPECT_TRUE(WaitFor([&] { return log.Has("newwindow " + popup + " 0"); })) << log.Dump();
+    EXPECT_FALSE(log.Has("title Popup"));
+
+    // Back and forward through the history.
+    ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + opener); })) << log.Dump();
+    log.lines.clear();
+    b.GoBack();
+    EXPECT_TRUE(WaitFor([&] { return log.Has("docurl " + missing); })) << log.Dump();
+    b.GoForward();
+    EXPECT_TRUE(WaitFor([&] { return log.Has("docurl " + opener); })) << log.Dump();
+
+    // Cache clearing keeps the cookies.
+    b.ClearCache();
+    ASSERT_TRUE(WaitFor([&] { return log.Index("cache true") >= 0 || log.Index("cache false") >= 0; })) << log.Dump();
+    log.lines.clear();
+    b.ClearCache();
+    ASSERT_TRUE(WaitFor([&] { return log.Has("cache false"); })) << log.Dump();
+    b.QueryCookie();
+    ASSERT_TRUE(WaitFor([&] { return !log.lines.empty() && log.lines.back().rfind("cookiereply ", 0) == 0; }))
+        << log.Dump();
+    EXPECT_NE(log.lines.back().find("t=TICKET123"), std::string::npos);
+
+    // Closing the window detaches the host, which ends.
+    auto hosts = HostProcesses();
+    ASSERT_EQ(hosts.size(), 1u);
+    win.Close();
+    EXPECT_TRUE(WaitFor([&] { return !sys::IsProcessAlive(hosts[0]); })) << "the host outlived its window";
+}
+
+TEST(BrowserLink, GameTabKeepsItsHostAcrossWindowsAndReportsItsDeathOnce) {
+    SKIP_WITHOUT_X();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    kit::TopWindow one, two;
+    one.FrameLess().SetRect(0, 0, 300, 200);
+    two.FrameLess().SetRect(400, 0, 300, 200);
+    lobby::LobbyBrowserCtrl b;
+    Log log;
+    Watch(b, log);
+    std::string page = PageUrl("title=Game");
+    b.Navigate(page);
+    one << b.SizePos();
+    one.Open();
+    two.Open();
+    ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + page); }, kStartMs)) << log.Dump();
+    kit::Hwnd host = b.GetHostHwnd();
+    auto pids = HostProcesses();
+    ASSERT_EQ(pids.size(), 1u);
+
+    for (int round = 0; round < 2; ++round) {
+        kit::TopWindow& from = round == 0 ? one : two;
+        kit::TopWindow& to = round == 0 ? two : one;
+        from.RemoveChild(&b);
+        to << b.SizePos();
+        // The host still answers in its new place.
+        log.lines.clear();
+        b.QueryPageSize();
+        ASSERT_TRUE(WaitFor([&] { return !log.lines.empty(); })) << "round " << round;
+        EXPECT_EQ(b.GetHostHwnd(), host);
+        EXPECT_EQ(HostProcesses(), pids);
+        EXPECT_FALSE(log.Has("hostclosed"));
+    }
+
+    kill(pids[0], SIGKILL);
+    ASSERT_TRUE(WaitFor([&] { return log.Has("hostclosed"); })) << log.Dump();
+    EXPECT_EQ(b.GetHostHwnd(), 0u);
+    EXPECT_FALSE(b.CheckHost());
+    int closed = 0;
+    for (const auto& l : log.lines) closed += l == "hostclosed";
+    EXPECT_EQ(closed, 1);
+    one.Close();
+    two.Close();
+}
+
+}  // namespace
+}  // namespace browser_link
