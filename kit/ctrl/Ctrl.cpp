@@ -127,6 +127,19 @@ int Ctrl::GetChildCount() const {
     return n;
 }
 
+int Ctrl::GetChildIndex(const Ctrl* child) const {
+    int i = 0;
+    for (Ctrl* c = first_child; c; c = c->next, ++i)
+        if (c == child) return i;
+    return -1;
+}
+
+Ctrl* Ctrl::GetIndexChild(int i) const {
+    Ctrl* c = first_child;
+    for (; c && i > 0; --i) c = c->next;
+    return i == 0 ? c : nullptr;
+}
+
 bool Ctrl::HasChildDeep(const Ctrl* c) const {
     for (; c; c = c->parent)
         if (c->parent == this) return true;

@@ -161,6 +161,9 @@ public:
     Ctrl* GetPrev() const { return prev; }
     int GetChildCount() const;
     bool HasChild(const Ctrl* c) const { return c && c->parent == this; }
+    bool IsChild() const { return parent != nullptr; }
+    int GetChildIndex(const Ctrl* child) const;  // -1 when not a child
+    Ctrl* GetIndexChild(int i) const;
     bool HasChildDeep(const Ctrl* c) const;
     Ctrl* GetTopCtrl();
     const Ctrl* GetTopCtrl() const;

@@ -97,6 +97,13 @@ void Ctrl::HostActivated(bool active) {
         SetFocus0(f, false);
         StateH(ACTIVATE);
     } else {
+        // A press or drag in progress is over: its control hears so through CancelMode.
+        Ctrl* grab = internal::PointerOwner();
+        if (grab && grab->GetTopCtrl() == this) {
+            Ref g(grab);
+            ReleaseCtrlCapture();
+            if (g) grab->CancelMode();
+        }
         if (focus_ctrl && focus_ctrl->GetTopCtrl() == this) {
             active_focus = Ref(focus_ctrl);
             SetFocus0(nullptr, false);

@@ -156,6 +156,7 @@ void Ctrl::OpenHost(const HostWindowOptions& options) {
     SyncLayout();
     if (self) NcCreate();
     if (self) StateDeep(OPEN);
+    if (self && host && visible) WindowProc(WM_SHOWWINDOW, 1, 0);
     if (self) Refresh();
 }
 

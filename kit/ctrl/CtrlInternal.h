@@ -28,5 +28,7 @@ void NotifyNativeWindow(Ctrl* c, Hwnd hwnd, bool opened);
 Ctrl* FindNativeChild(Hwnd hwnd);
 // Paints the blinking caret of the focused control over a top control's painting.
 void PaintCaret(Ctrl* top, Draw& w);
+// The control holding the pointer: by SetCapture or by the press in progress.
+Ctrl* PointerOwner();
 
 }  // namespace kit::internal

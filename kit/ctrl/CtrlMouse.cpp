@@ -101,6 +101,8 @@ bool Ctrl::ReleaseCapture() {
     return had;
 }
 
+Ctrl* internal::PointerOwner() { return Ctrl::GetCaptureCtrl() ? Ctrl::GetCaptureCtrl() : implicit_capture.Get(); }
+
 bool Ctrl::ReleaseCtrlCapture() {
     bool had = capture_ctrl || implicit_capture;
     capture_ctrl = nullptr;

@@ -119,3 +119,23 @@ TEST_F(MouseTree, MouseHookSeesEventsFirstAndCanEatThem) {
 
 }  // namespace
 }  // namespace kit
+
+namespace kit {
+namespace {
+
+TEST_F(MouseTree, LosingTheWindowCancelsAPressInProgress) {
+    struct Canceled : test::Recorder {
+        using Recorder::Recorder;
+        void CancelMode() override { Log("cancel"); }
+    } c("c");
+    c.shared = &log;
+    parent << c.SetRect(0, 50, 20, 20);
+    auto& h = test::HostOf(win);
+    h.SendMouse({HOST_DOWN, HOST_LEFT, Point(15, 65), 0, K_MOUSELEFT, 100});
+    h.SendFocus(false);
+    h.SendMouse({HOST_UP, HOST_LEFT, Point(15, 65), 0, 0, 110});
+    EXPECT_EQ(Take(), "c:enter; p:childdown; c:down 5,5; c:cancel; c:up 5,5");
+}
+
+}  // namespace
+}  // namespace kit

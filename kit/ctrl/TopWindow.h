@@ -44,6 +44,8 @@ public:
     bool IsSizeable() const { return sizeable; }
     TopWindow& MinimizeBox(bool b = true) { minimizebox = b; return *this; }
     TopWindow& MaximizeBox(bool b = true) { maximizebox = b; return *this; }
+    bool IsMinimizeBox() const { return minimizebox; }
+    bool IsMaximizeBox() const { return maximizebox; }
     TopWindow& CenterScreen() { center = CENTER_SCREEN; return *this; }
     TopWindow& CenterOwner() { center = CENTER_OWNER; return *this; }
     TopWindow& NoCenter() { center = NO_CENTER; return *this; }
