@@ -67,6 +67,16 @@ Size Ctrl::GetMaxSize() const { return Size(32000, 32000); }
 void Ctrl::SetData(const Value&) {}
 Value Ctrl::GetData() const { return Value(); }
 void Ctrl::NcCreate() {}
+
+bool Ctrl::Accept() {
+    for (Ctrl* c = first_child; c; c = c->next)
+        if (!c->Accept()) return false;
+    return true;
+}
+
+void Ctrl::Reject() {
+    for (Ctrl* c = first_child; c; c = c->next) c->Reject();
+}
 LRESULT Ctrl::WindowProc(UINT, WPARAM, LPARAM) { return 0; }
 
 // --- tree ---

@@ -303,8 +303,9 @@ public:
     void Action() { WhenAction(); }
     Ctrl& operator<<=(const Value& v) { SetData(v); return *this; }
     Value operator~() const { return GetData(); }
-    void Accept() {}
-    void Reject() {}
+    // Dialog validation: Accept answers whether every child accepts its data; Reject undoes.
+    virtual bool Accept();
+    virtual void Reject();
 
     // --- native window (top-level controls) ---
     // Opens the control as a pop-up window over owner (screen rectangle from SetRect).

@@ -57,6 +57,7 @@ void Ctrl::SetFocus0(Ctrl* c, bool activate) {
     if (!now || focus_ctrl != now.Get()) return;
     now->GetTopCtrl()->active_focus = now;
     if (HostWindow* h = now->GetTopCtrl()->host.get()) h->EnableInputMethod(!now->no_input_method);
+    internal::SyncInputCursor(now.Get());
     now->StateH(FOCUS);
     if (now) now->GotFocus();
     if (now && now->parent) now->parent->ChildGotFocus();

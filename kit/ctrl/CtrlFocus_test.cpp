@@ -123,3 +123,27 @@ TEST_F(FocusTree, InputMethodIsOffWhileAPasswordBoxHasFocus) {
 
 }  // namespace
 }  // namespace kit
+
+namespace kit {
+namespace {
+
+TEST_F(FocusTree, InputMethodLearnsWhereTheCaretIs) {
+    b.SetCaret(3, 1, 1, 8);  // b sits at (20, 0) in a window whose view starts at its corner
+    b.SetFocus();
+    EXPECT_EQ(test::HostOf(win).input_cursor, RectC(23, 1, 1, 8));
+}
+
+TEST_F(FocusTree, AcceptBreakAsksTheControlsFirst) {
+    struct Refuser : Ctrl {
+        bool Accept() override { return ok; }
+        bool ok = false;
+    } refuser;
+    win << refuser;
+    EXPECT_FALSE(win.AcceptBreak(IDOK));
+    refuser.ok = true;
+    EXPECT_TRUE(win.AcceptBreak(IDOK));
+    EXPECT_EQ(win.GetExitCode(), IDOK);
+}
+
+}  // namespace
+}  // namespace kit

@@ -30,5 +30,7 @@ Ctrl* FindNativeChild(Hwnd hwnd);
 void PaintCaret(Ctrl* top, Draw& w);
 // The control holding the pointer: by SetCapture or by the press in progress.
 Ctrl* PointerOwner();
+// Tells the input method where the focused control's caret is.
+void SyncInputCursor(Ctrl* c);
 
 }  // namespace kit::internal

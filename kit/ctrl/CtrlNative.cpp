@@ -86,7 +86,15 @@ void Ctrl::SetCaret(int x, int y, int cx, int cy) {
     if (!caret.IsEmpty()) {
         Refresh(caret);
         ArmCaret();
+        internal::SyncInputCursor(this);
     }
+}
+
+void internal::SyncInputCursor(Ctrl* c) {
+    if (!c || !c->HasFocus() || c->GetCaret().IsEmpty()) return;
+    Ctrl* top = c->GetTopCtrl();
+    if (HostWindow* h = top->GetHostWindow())
+        h->SetInputCursor(c->GetCaret() + (c->GetScreenView().TopLeft() - top->GetScreenRect().TopLeft()));
 }
 
 void internal::PaintCaret(Ctrl* top, Draw& w) {

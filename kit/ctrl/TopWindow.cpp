@@ -110,7 +110,7 @@ void TopWindow::Break(int id) {
 }
 
 bool TopWindow::AcceptBreak(int id) {
-    Accept();
+    if (!Accept()) return false;
     Break(id);
     return true;
 }

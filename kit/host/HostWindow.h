@@ -106,6 +106,8 @@ public:
     virtual void SetLayeredImage(const Image& img) = 0;
     // Keys go through the input method (composition of CJK text) or straight to the controls.
     virtual void EnableInputMethod(bool enable) = 0;
+    // Where text is being typed (window coordinates), so the input method places its candidates.
+    virtual void SetInputCursor(const Rect& r) = 0;
 };
 
 }  // namespace kit

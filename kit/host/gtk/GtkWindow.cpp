@@ -308,6 +308,11 @@ public:
         if (!enable) gtk_im_context_reset(im);
     }
 
+    void SetInputCursor(const Rect& r) override {
+        GdkRectangle area = {r.left, r.top, r.Width(), r.Height()};
+        gtk_im_context_set_cursor_location(im, &area);
+    }
+
     GtkWidget* window = nullptr;
     GtkWidget* overlay = nullptr;
     GtkWidget* area = nullptr;

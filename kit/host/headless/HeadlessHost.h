@@ -32,6 +32,7 @@ public:
     std::unique_ptr<HostSocket> CreateSocket() override;
     void SetLayeredImage(const Image& img) override;
     void EnableInputMethod(bool enable) override { input_method = enable; }
+    void SetInputCursor(const Rect& r) override { input_cursor = r; }
 
     // Replays input as the desktop would deliver it.
     void SendMouse(const HostMouse& m) { events.HostMouseEvent(m); }
@@ -54,6 +55,7 @@ public:
     int cursor_changes = 0;
     std::vector<Rect> shape;
     bool input_method = true;
+    Rect input_cursor;
     bool layered = false;
     std::unique_ptr<Image> layered_image;
 };
