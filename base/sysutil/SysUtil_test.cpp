@@ -1,7 +1,5 @@
 #include "base/sysutil/SysUtil.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,59 +10,28 @@
 
 #include "base/config/Config.h"
 #include "sys/signature/FileSignature.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
+using testsupport::ReadFifo;
+using testsupport::ReadText;
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
 
 namespace {
 
 constexpr char kTestPrivateKey[] = "ea3dfc73dda90acddc6f0668f476363363c72fc6b1d40c9c3763c23bbacb1371";
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name(name) {
-        if (const char* old = getenv(name)) saved = old, had = true;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (had) setenv(name.c_str(), saved.c_str(), 1);
-        else unsetenv(name.c_str());
-    }
-
-private:
-    std::string name, saved;
-    bool had = false;
-};
-
-fs::path TempFolder() {
-    char pattern[] = "/tmp/sysutil-test-XXXXXX";
-    return mkdtemp(pattern);
-}
 
 void WriteEntry(const fs::path& folder, const std::string& exec) {
     fs::create_directories(folder);
     std::ofstream(folder / "lobby.desktop") << "[Desktop Entry]\nType=Application\nExec=" << exec << "\n";
 }
 
-// Waits for one writer of a FIFO and returns what it wrote; empty after the limit.
-std::string ReadFifo(const std::string& path, int limitMs) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return {};
-    std::string out;
-    pollfd p{fd, POLLIN, 0};
-    while (poll(&p, 1, limitMs) > 0) {
-        char buf[256];
-        ssize_t n = read(fd, buf, sizeof buf);
-        if (n <= 0) break;
-        out.append(buf, size_t(n));
-    }
-    close(fd);
-    return out;
-}
-
 class AutoRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = TempFolder();
         user = root / "config/autostart";
         system = root / "xdg/autostart";
         configHome = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", (root / "config").string());
@@ -72,9 +39,9 @@ protected:
     }
     void TearDown() override {
         if (fs::exists(system)) fs::permissions(system, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(root);
     }
-    fs::path root, user, system;
+    TempDir tmp{"sysutil-test"};
+    fs::path root = tmp.path, user, system;
     std::unique_ptr<ScopedEnv> configHome, configDirs;
 };
 
@@ -82,8 +49,7 @@ TEST_F(AutoRunTest, EnableWritesQuotedProgramAndSwitch) {
     EXPECT_FALSE(qvbase::IsAutoRunEnabled(L"lobby"));
     ASSERT_TRUE(qvbase::SetAutoRun(true, L"lobby"));
     EXPECT_TRUE(qvbase::IsAutoRunEnabled(L"lobby"));
-    std::ifstream in(user / "lobby.desktop");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string text = ReadText(user / "lobby.desktop");
     std::string exe = fs::read_symlink("/proc/self/exe").string();
     EXPECT_NE(text.find("\nExec=\"" + exe + "\" /background\n"), std::string::npos) << text;
     EXPECT_TRUE(qvbase::SetAutoRun(false, L"lobby"));
@@ -115,7 +81,8 @@ TEST_F(AutoRunTest, EmptyOrHostileNamesDoNothing) {
 }
 
 TEST(StartProcessAtIntegrity, LevelsAndLength) {
-    fs::path dir = TempFolder();
+    TempDir tmp("sysutil-test");
+    const fs::path& dir = tmp.path;
     std::string fifo = (dir / "fifo").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::wstring target(fifo.begin(), fifo.end());
@@ -125,11 +92,11 @@ TEST(StartProcessAtIntegrity, LevelsAndLength) {
     EXPECT_FALSE(qvbase::StartProcessAtIntegrity(L"/bin/true " + std::wstring(250, L'x'), 0));
     ASSERT_TRUE(qvbase::StartProcessAtIntegrity(line, 0));
     EXPECT_EQ(ReadFifo(fifo, 20000), "started two words\n") << "the quoted argument stays one";
-    fs::remove_all(dir);
 }
 
 TEST(HasEmbeddedSignature, UsesTheConfiguredKey) {
-    fs::path dir = TempFolder();
+    TempDir tmp("sysutil-test");
+    const fs::path& dir = tmp.path;
     std::string file = (dir / "TavLinService.exe").string();
     std::ofstream(file) << "program";
     ASSERT_TRUE(sys::SignFile(file, kTestPrivateKey));
@@ -144,7 +111,6 @@ TEST(HasEmbeddedSignature, UsesTheConfiguredKey) {
     config.Set(qvbase::kSigningKeySetting, "");
     qvbase::LoadSignatureKey();
     EXPECT_EQ(qvbase::SignatureKey(), qvbase::kDefaultSigningKey);
-    fs::remove_all(dir);
 }
 
 TEST(MacAddressList, EntriesAndJoin) {

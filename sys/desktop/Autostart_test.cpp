@@ -8,32 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "sys/desktop/DesktopFolders.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
 
 namespace {
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = getenv(name)) saved = old, had = true;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (had) setenv(name.c_str(), saved.c_str(), 1);
-        else unsetenv(name.c_str());
-    }
-
-private:
-    std::string name, saved;
-    bool had = false;
-};
-
-std::string TempFolder() {
-    char pattern[] = "/tmp/desktop-test-XXXXXX";
-    return mkdtemp(pattern);
-}
 
 TEST(Autostart, ExecQuotingFollowsTheEntryRules) {
     struct Case {
@@ -52,7 +34,8 @@ TEST(Autostart, ExecQuotingFollowsTheEntryRules) {
 }
 
 TEST(Autostart, EntryRoundTripAndState) {
-    std::string dir = TempFolder();
+    TempDir tmp("desktop-test");
+    const std::string dir = tmp.path;
     ASSERT_TRUE(sys::WriteAutostartEntry(dir + "/autostart", "lobby", {"/opt/my games/lobby", "/background"}));
     std::string path = sys::AutostartEntryPath(dir + "/autostart", "lobby");
     EXPECT_TRUE(sys::IsAutostartEntryActive(path));
@@ -67,11 +50,11 @@ TEST(Autostart, EntryRoundTripAndState) {
 
     EXPECT_EQ(sys::AutostartEntryPath(dir, "../x"), "");
     EXPECT_EQ(sys::AutostartEntryPath(dir, ".."), "");
-    fs::remove_all(dir);
 }
 
 TEST(DesktopFolders, VariablesAndFallbacks) {
-    std::string home = TempFolder();
+    TempDir tmp("desktop-test");
+    const std::string home = tmp.path;
     ScopedEnv h("HOME", home.c_str());
     {
         ScopedEnv data("XDG_DATA_HOME", "");
@@ -100,7 +83,6 @@ TEST(DesktopFolders, VariablesAndFallbacks) {
         EXPECT_EQ(sys::GetSpecialFolder(sys::SpecialFolder::Templates), home);
         EXPECT_EQ(sys::SystemAutostartFolder(), "/etc/xdg-a/autostart");
     }
-    fs::remove_all(home);
 }
 
 }  // namespace

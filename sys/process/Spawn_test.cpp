@@ -4,35 +4,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempDir.h"
+
 namespace {
 
-std::string TempFolder() {
-    char pattern[] = "/tmp/spawn-test-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir ? dir : "";
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testsupport::ReadText;
 
 int WaitExit(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int status = testsupport::WaitChild(pid);
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(SpawnProcess, ArgumentsArriveWhole) {
-    std::string dir = TempFolder();
+    testsupport::TempDir tmp("spawn-test");
+    const std::string dir = tmp.path;
     std::string out = dir + "/args.txt";
     // The shell here is only the test's recorder; the arguments reach it as data.
     std::vector<std::string> argv = {"/bin/sh", "-c", "for a in \"$@\"; do echo \"[$a]\"; done > \"$0\"",
@@ -42,11 +33,12 @@ TEST(SpawnProcess, ArgumentsArriveWhole) {
     pid_t pid = 0;
     ASSERT_TRUE(sys::SpawnProcess(argv, options, &pid));
     EXPECT_EQ(WaitExit(pid), 0);
-    EXPECT_EQ(ReadAll(out), "[two words]\n[; rm -rf /]\n[$(id)]\n[-x]\n[]\n");
+    EXPECT_EQ(ReadText(out), "[two words]\n[; rm -rf /]\n[$(id)]\n[-x]\n[]\n");
 }
 
 TEST(SpawnProcess, NoDescriptorInheritedAndFolderSet) {
-    std::string dir = TempFolder();
+    testsupport::TempDir tmp("spawn-test");
+    const std::string dir = tmp.path;
     int fd = open("/dev/null", O_RDONLY);  // deliberately without O_CLOEXEC
     ASSERT_GE(fd, 3);
     std::string script = "if [ -e /proc/self/fd/" + std::to_string(fd) + " ]; then echo open; else echo closed; fi; pwd";
@@ -57,7 +49,7 @@ TEST(SpawnProcess, NoDescriptorInheritedAndFolderSet) {
     ASSERT_TRUE(sys::SpawnProcess({"/bin/sh", "-c", "{ " + script + "; } > out.txt"}, options, &pid));
     EXPECT_EQ(WaitExit(pid), 0);
     close(fd);
-    EXPECT_EQ(ReadAll(dir + "/out.txt"), "closed\n" + dir + "\n");
+    EXPECT_EQ(ReadText(dir + "/out.txt"), "closed\n" + dir + "\n");
 }
 
 TEST(SpawnProcess, MissingProgramFails) {

@@ -1,10 +1,10 @@
 #include "sys/signature/FileSignature.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -20,13 +20,12 @@ void Write(const std::string& path, const std::string& data) {
 class FileSignatureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/sig-test-XXXXXX";
-        dir = mkdtemp(pattern);
         file = dir + "/program";
         Write(file, std::string("\x7f" "ELF payload\0with zero", 22));
         ASSERT_TRUE(sys::SignFile(file, kPrivate));
     }
-    std::string dir, file;
+    testsupport::TempDir tmp{"sig-test"};
+    std::string dir = tmp.path, file;
 };
 
 TEST_F(FileSignatureTest, SignedFileVerifies) { EXPECT_TRUE(sys::VerifyFileSignature(file, kPublic)); }

@@ -1,6 +1,5 @@
 #include "sys/zip/Unzip.h"
 
-#include <minizip/zip.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,56 +10,42 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/FileText.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ZipFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
+using Entries = testsupport::ZipEntries;
+using testsupport::WriteZip;
 
-bool WriteZip(const std::string& path, const Entries& entries) {
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    if (!zf) return false;
-    for (const auto& [name, data] : entries) {
-        zip_fileinfo info = {};
-        if (zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                  Z_DEFAULT_COMPRESSION, 0) != ZIP_OK)
-            return false;
-        zipWriteInFileInZip(zf, data.data(), unsigned(data.size()));
-        zipCloseFileInZip(zf);
-    }
-    return zipClose(zf, nullptr) == ZIP_OK;
-}
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
+using testsupport::ReadText;
 
 class UnzipTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/unzip-test-XXXXXX";
-        base = mkdtemp(pattern);
         dest = base / "dest";
         outside = base / "outside";
         fs::create_directories(dest);
         fs::create_directories(outside);
         zip = (base / "a.zip").string();
     }
-    void TearDown() override { fs::remove_all(base); }
     bool Extract(const Entries& entries, const sys::UnzipLimits& limits = {}) {
         EXPECT_TRUE(WriteZip(zip, entries));
         return sys::UnzipToFolder(zip, dest.string(), limits);
     }
-    fs::path base, dest, outside;
+    testsupport::TempDir tmp{"unzip-test"};
+    fs::path base = tmp.path, dest, outside;
     std::string zip;
 };
 
 TEST_F(UnzipTest, ExtractsEntriesInOrder) {
     std::string big(5000, 'x');
     EXPECT_TRUE(Extract({{"TavLinService.exe", big}, {"readme.txt", "hello"}}));
-    EXPECT_EQ(Read(dest / "TavLinService.exe"), big);
-    EXPECT_EQ(Read(dest / "readme.txt"), "hello");
+    EXPECT_EQ(ReadText(dest / "TavLinService.exe"), big);
+    EXPECT_EQ(ReadText(dest / "readme.txt"), "hello");
     EXPECT_EQ(fs::status(dest / "readme.txt").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(dest), {}), 2) << "no temporary file left";
@@ -75,7 +60,7 @@ TEST_F(UnzipTest, HostileNamesAreRefused) {
         EXPECT_TRUE(fs::is_empty(outside)) << name;
         EXPECT_FALSE(fs::exists(base / "escape")) << name;
     }
-    EXPECT_EQ(Read(dest / "first.txt"), "1") << "entries before the refused one stay";
+    EXPECT_EQ(ReadText(dest / "first.txt"), "1") << "entries before the refused one stay";
 }
 
 TEST_F(UnzipTest, SubFoldersAreNotCreated) {
@@ -84,7 +69,7 @@ TEST_F(UnzipTest, SubFoldersAreNotCreated) {
     fs::create_directory(dest / "sub");
     fs::remove(zip);
     EXPECT_TRUE(Extract({{"sub/file", "x"}}));
-    EXPECT_EQ(Read(dest / "sub/file"), "x");
+    EXPECT_EQ(ReadText(dest / "sub/file"), "x");
 }
 
 TEST_F(UnzipTest, LinksInTheFolderAreNeverFollowed) {
@@ -93,11 +78,11 @@ TEST_F(UnzipTest, LinksInTheFolderAreNeverFollowed) {
     fs::create_directory_symlink(outside, dest / "linked");
     EXPECT_TRUE(Extract({{"TavLinService.exe", "new"}}));
     EXPECT_FALSE(fs::is_symlink(dest / "TavLinService.exe"));
-    EXPECT_EQ(Read(dest / "TavLinService.exe"), "new");
-    EXPECT_EQ(Read(outside / "victim"), "keep");
+    EXPECT_EQ(ReadText(dest / "TavLinService.exe"), "new");
+    EXPECT_EQ(ReadText(outside / "victim"), "keep");
     fs::remove(zip);
     EXPECT_FALSE(Extract({{"linked/victim", "evil"}}));
-    EXPECT_EQ(Read(outside / "victim"), "keep");
+    EXPECT_EQ(ReadText(outside / "victim"), "keep");
 }
 
 TEST_F(UnzipTest, LimitsAndBrokenArchives) {
@@ -108,7 +93,7 @@ TEST_F(UnzipTest, LimitsAndBrokenArchives) {
 
     fs::remove(zip);
     ASSERT_TRUE(WriteZip(zip, {{"data", std::string(20000, 'y')}}));
-    std::string bytes = Read(zip);
+    std::string bytes = ReadText(zip);
     // Damage the compressed data: the entry fails its check and leaves nothing behind.
     for (size_t i = 60; i < 80; ++i) bytes[i] = char(bytes[i] ^ 0x5a);
     std::ofstream(zip, std::ios::binary | std::ios::trunc) << bytes;

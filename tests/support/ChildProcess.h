@@ -12,9 +12,14 @@ namespace testsupport {
 
 inline constexpr int kChildLimitMs = 60000;
 
-// Waits for the child pid and answers its wait status. A child still running after limitMs is
-// killed with SIGKILL first. Without pidfd support the wait is unbounded.
+// Waits for the child pid and answers its wait status, or -1 when pid is no child to wait for.
+// A child still running after limitMs is killed with SIGKILL first. Without pidfd support the
+// wait is unbounded.
 inline int WaitChild(pid_t pid, int limitMs = kChildLimitMs) {
+    int status = 0;
+    pid_t waited = waitpid(pid, &status, WNOHANG);
+    if (waited == pid) return status;
+    if (waited < 0) return -1;  // never kill what is not ours
     int fd = int(syscall(SYS_pidfd_open, pid, 0));
     if (fd >= 0) {
         pollfd p{fd, POLLIN, 0};
@@ -24,10 +29,9 @@ inline int WaitChild(pid_t pid, int limitMs = kChildLimitMs) {
         if (ready == 0) kill(pid, SIGKILL);
         close(fd);
     }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
-    return status;
+    return waited == pid ? status : -1;
 }
 
 // Runs body() in a forked child that exits with its result; answers the wait status, or -1

@@ -1,0 +1,57 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+TEST(ChildProcess, ExitCodeAndSignalReachTheParent) {
+    int status = testsupport::RunInChild([] { return 7; });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 7);
+    status = testsupport::RunInChild([] { return raise(SIGABRT); });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGABRT);
+}
+
+TEST(ChildProcess, HungChildIsKilledAtTheLimit) {
+    int status = testsupport::RunInChild([] { return pause(); }, 50);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    EXPECT_EQ(testsupport::WaitChild(getpid()), -1) << "not a child";
+}
+
+TEST(TempDir, PrivateAndRemovedWithItsContents) {
+    fs::path kept;
+    {
+        testsupport::TempDir tmp("support-test");
+        ASSERT_FALSE(tmp.path.empty());
+        kept = tmp.path;
+        EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all, fs::perms::owner_all);
+        fs::create_directories(kept / "sub");
+        std::ofstream(tmp.File("sub/file")) << "x";
+    }
+    EXPECT_FALSE(fs::exists(kept));
+}
+
+TEST(ScopedEnv, RestoresSetAndUnsetVariables) {
+    unsetenv("SUPPORT_TEST_A");
+    setenv("SUPPORT_TEST_B", "old", 1);
+    {
+        testsupport::ScopedEnv a("SUPPORT_TEST_A", "new");
+        testsupport::ScopedEnv b("SUPPORT_TEST_B", nullptr);
+        EXPECT_STREQ(getenv("SUPPORT_TEST_A"), "new");
+        EXPECT_EQ(getenv("SUPPORT_TEST_B"), nullptr);
+    }
+    EXPECT_EQ(getenv("SUPPORT_TEST_A"), nullptr);
+    EXPECT_STREQ(getenv("SUPPORT_TEST_B"), "old");
+    unsetenv("SUPPORT_TEST_B");
+}
