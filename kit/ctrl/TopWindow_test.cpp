@@ -100,8 +100,10 @@ public:
         if (message == WM_SETTEXT) ++titles;
         return TopWindow::WindowProc(message, wParam, lParam);
     }
+    void Layout() override { ++layouts; }
     std::vector<Point> moves;
     int titles = 0;
+    int layouts = 0;
 };
 
 TEST(TopWindowState, NativeNoticesReachWindowProc) {
@@ -109,7 +111,9 @@ TEST(TopWindowState, NativeNoticesReachWindowProc) {
     MoveRecorder win;
     win.SetRect(10, 20, 100, 80);
     win.Open();
+    int layouts = win.layouts;
     test::HostOf(win).SetRect(RectC(-5, 30, 100, 80));
+    EXPECT_GT(win.layouts, layouts);  // a pure move lays the window out too
     ASSERT_EQ(win.moves.size(), 1u);
     EXPECT_EQ(win.moves[0], Point(-5, 30));
     EXPECT_EQ(win.GetRect(), RectC(-5, 30, 100, 80));
