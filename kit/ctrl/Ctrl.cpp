@@ -263,7 +263,8 @@ void Ctrl::UpdateRect(bool force_layout) {
     } else {
         // Top controls: LEFT/TOP numbers are screen coordinates, other alignments are
         // resolved inside the work area.
-        Rect wa = GetWorkArea();
+        bool absolute = pos.x.GetAlign() == LEFT && pos.y.GetAlign() == TOP;
+        Rect wa = absolute ? Rect() : GetWorkArea();  // no desktop query for plain rectangles
         rect = CalcRect(wa, wa);
         if (pos.x.GetAlign() != LEFT) rect.Offset(wa.left, 0);
         if (pos.y.GetAlign() != TOP) rect.Offset(0, wa.top);
