@@ -5,25 +5,25 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "kit/core/App.h"
+#include "tests/support/TempDir.h"
 
 using namespace kit;
 
 namespace {
 class TempFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/kitcore-path-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     void TearDown() override {
-        std::string cmd = "rm -rf '" + dir + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::error_code ec;
+        std::filesystem::remove_all(tmp.path, ec);
+        ASSERT_FALSE(ec) << ec.message();
     }
     String In(const char* name) const { return AppendFileName(dir, name); }
-    std::string dir;
+    testsupport::TempDir tmp{"kitcore-path"};
+    std::string dir = tmp.path;
 };
 }  // namespace
 

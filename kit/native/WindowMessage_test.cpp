@@ -12,11 +12,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "kit/native/MessageWire.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
 
 namespace kit {
 namespace {
@@ -33,15 +36,14 @@ struct Received {
 class WindowMessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/msgtest-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        runtime = tmpl;
+        ASSERT_FALSE(runtime.empty());
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     }
     void TearDown() override {
         FlushMessages(2000);
-        std::string cmd = "rm -rf '" + runtime + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::error_code ec;
+        std::filesystem::remove_all(tmp.path, ec);
+        ASSERT_FALSE(ec) << ec.message();
     }
 
     // Runs the default main context until pred holds, for at most ten seconds.
@@ -70,7 +72,8 @@ protected:
         });
     }
 
-    std::string runtime;
+    testsupport::TempDir tmp{"msgtest"};
+    std::string runtime = tmp.path;
 };
 
 TEST_F(WindowMessageTest, PostsAndCopyDataArriveInTheOrderQueued) {
@@ -202,8 +205,7 @@ TEST_F(WindowMessageTest, AnotherProcessOfTheSameUserIsHeard) {
         _exit(ok ? 0 : 1);
     }
     ASSERT_TRUE(PumpUntil([&] { return log.size() == 2; }));
-    int status = 0;
-    waitpid(pid, &status, 0);
+    int status = testsupport::WaitChild(pid);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(log[0].message, 0x50Au);
     EXPECT_EQ(log[1].text, "title");
