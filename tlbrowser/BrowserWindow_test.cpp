@@ -1,0 +1,144 @@
+// The host window in this process, embedded in a socket of this process that stands for the
+// lobby: what the lobby's messages do to the page.
+#include "tlbrowser/BrowserWindow.h"
+#include <gtest/gtest.h>
+#include <gtk/gtkx.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <chrono>
+#include <filesystem>
+#include "tlbrowser/protocol/TlbProtocol.h"
+
+extern char** environ;
+
+namespace tlb {
+namespace {
+
+bool Pump(const std::function<bool()>& cond, int timeout_ms = 20000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    bool ok = cond();
+    while (!ok && std::chrono::steady_clock::now() < end) {
+        g_main_context_iteration(nullptr, TRUE);
+        ok = cond();
+    }
+    g_source_remove(tick);
+    return ok;
+}
+
+bool HaveGtk() {
+    const char* d = std::getenv("DISPLAY");
+    if (!d || !*d) return false;
+    gdk_set_allowed_backends("x11");
+    return gtk_init_check(nullptr, nullptr);
+}
+
+std::string BinDir() {
+    if (const char* b = std::getenv("LOBBY_BINARY_DIR")) return std::string(b) + "/bin";
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    return self.substr(0, self.rfind("/tests/")) + "/bin";
+}
+
+int RunHost(const std::vector<std::string>& args) {
+    std::string program = BinDir() + "/tlbrowser";
+    std::vector<char*> argv{program.data()};
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+}
+
+int TopLevelWindows() {
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) return -1;
+    Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n);
+    if (children) XFree(children);
+    XCloseDisplay(dpy);
+    return int(n);
+}
+
+TEST(TlbrowserProcess, EndsAtOnceWithoutAUsableParent) {
+    if (!HaveGtk()) GTEST_SKIP() << "no X display";
+    int before = TopLevelWindows();
+    for (auto args : {std::vector<std::string>{}, {"/hwnd="}, {"/HWND=5"}, {"/hwnd=123456"}, {"/hwnd=abc"}})
+        EXPECT_EQ(RunHost(args), 0) << (args.empty() ? "" : args[0]);
+    EXPECT_EQ(TopLevelWindows(), before);  // never a window of its own
+}
+
+struct Lobby {
+    GtkWidget* top = nullptr;
+    GtkWidget* socket = nullptr;
+    std::unique_ptr<kit::MessageEndpoint> endpoint;
+    std::vector<std::string> got;
+    Lobby() {
+        top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_default_size(GTK_WINDOW(top), 320, 240);
+        socket = gtk_socket_new();
+        gtk_container_add(GTK_CONTAINER(top), socket);
+        gtk_widget_show_all(top);
+        endpoint = kit::MessageEndpoint::Open(Hwnd(), [this](kit::UINT m, kit::WPARAM w, kit::LPARAM l) {
+            if (m == kit::WM_COPYDATA) {
+                auto* cds = reinterpret_cast<const kit::COPYDATASTRUCT*>(l);
+                got.push_back("copy " + std::to_string(w) + " " +
+                              std::string(static_cast<const char*>(cds->lpData), cds->cbData));
+            } else {
+                got.push_back("msg " + std::to_string(m) + " " + std::to_string(w) + " " + std::to_string(l));
+            }
+            return kit::LRESULT(0);
+        });
+    }
+    ~Lobby() { gtk_widget_destroy(top); }
+    kit::Hwnd Hwnd() const { return kit::Hwnd(gtk_socket_get_id(GTK_SOCKET(socket))); }
+    bool Has(const std::string& s) const { return std::find(got.begin(), got.end(), s) != got.end(); }
+};
+
+TEST(BrowserWindow, AnnouncesItselfAndObeysSoundFlagsAndTexts) {
+    if (!HaveGtk()) GTEST_SKIP() << "no X display";
+    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
+    Lobby lobby;
+    ASSERT_TRUE(lobby.endpoint);
+    HostSettings settings;
+    settings.cookieUrl = "http://www.site.test/";
+    BrowserWindow w;
+    ASSERT_TRUE(w.Create(lobby.Hwnd(), settings));
+    ASSERT_TRUE(Pump([&] { return !lobby.got.empty(); }));
+    EXPECT_EQ(lobby.got[0], "msg " + std::to_string(WM_TLB_HOSTCREATED) + " " + std::to_string(w.GetHwnd()) + " 0");
+
+    webview::WebPage* page = w.GetHost();
+    ASSERT_NE(page, nullptr);
+    w.WindowProc(WM_TLB_SETSOUND, 0, 0);
+    EXPECT_TRUE(page->IsMuted());
+    w.WindowProc(WM_TLB_SETSOUND, 1, 0);
+    EXPECT_FALSE(page->IsMuted());
+
+    w.WindowProc(WM_TLB_SETHOSTFLAGS, 5, 0);
+    w.WindowProc(WM_TLB_SETHOSTFLAGS, 2, 0);
+    EXPECT_EQ(page->HostFlags(), webview::HOSTUI_NO3DBORDER | webview::HOSTUI_SCROLL_NO | webview::HOSTUI_DIALOG);
+
+    // Malformed or empty copy-data records are dropped; the resize notice is harmless.
+    w.WindowProc(kit::WM_COPYDATA, TLB_DATA_NAVIGATE, 0);
+    kit::COPYDATASTRUCT empty{0, 0, nullptr};
+    w.WindowProc(kit::WM_COPYDATA, TLB_DATA_COOKIES, kit::LPARAM(&empty));
+    w.WindowProc(WM_TLB_RESIZE, PackPair(-10, 20), kit::LPARAM(PackPair(790, 620)));
+    const char text[] = "t=1; Xeferer";  // ends inside the name
+    kit::COPYDATASTRUCT cut{0, sizeof text - 1, text};
+    w.WindowProc(kit::WM_COPYDATA, TLB_DATA_COOKIES, kit::LPARAM(&cut));
+
+    // Cache clearing on an empty cache answers "false".
+    w.WindowProc(WM_TLB_CLEARCACHE, 0, 0);
+    EXPECT_TRUE(Pump([&] { return lobby.Has("copy 14 false"); }));
+    w.WindowProc(WM_TLB_QUERYPAGESIZE, 0, 0);
+    EXPECT_TRUE(Pump([&] {
+        return std::any_of(lobby.got.begin(), lobby.got.end(),
+                           [](const std::string& s) { return s.rfind("msg " + std::to_string(WM_TLB_PAGESIZE), 0) == 0; });
+    }));
+}
+
+}  // namespace
+}  // namespace tlb
