@@ -43,6 +43,12 @@ void DHCtrl::OpenHWND() {
     if (!top->GetHostWindow()) return;
     socket = top->GetHostWindow()->CreateSocket();
     socket_top = Ref(top);
+    if (socket) {
+        Ref self(this);
+        socket->SetFocusHandler([self] {
+            if (Ctrl* c = self.Get(); c && !c->HasFocus()) c->SetFocus();
+        });
+    }
     last_rect = Rect();
     last_shown = false;
     if (socket) internal::NotifyNativeWindow(this, socket->GetHwnd(), true);
@@ -88,6 +94,10 @@ void DHCtrl::SyncHWND() {
         if (shown) last_rect = r;
         if (moved) WindowProc(WM_MOVE, 0, LPARAM((dword(r.top & 0xFFFF) << 16) | dword(r.left & 0xFFFF)));
     }
+}
+
+void DHCtrl::GotFocus() {
+    if (socket && socket_top.Get() == GetTopCtrl()) socket->Focus();
 }
 
 void DHCtrl::State(int reason) {

@@ -28,6 +28,9 @@ public:
     bool HasPlug() const;
 
     void State(int reason) override;
+    // The kit's focus and the embedded window's keyboard go together.
+    void GotFocus() override;
+    HostSocket* GetSocket() const { return socket.get(); }
 
 private:
     std::unique_ptr<HostSocket> socket;

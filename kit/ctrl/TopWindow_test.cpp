@@ -245,3 +245,28 @@ TEST(TopWindowLifetime, DestroyingAnOpenWindowClosesIt) {
 
 }  // namespace
 }  // namespace kit
+
+namespace kit {
+namespace {
+
+TEST(DHCtrl, FocusFollowsTheEmbeddedWindowBothWays) {
+    test::UseHeadless();
+    TopWindow win;
+    DHCtrl dh;
+    Ctrl other;
+    win.SetRect(0, 0, 100, 100);
+    win << dh.SetRect(0, 0, 50, 50) << other.SetRect(50, 0, 50, 50);
+    win.Open();
+    other.SetFocus();
+    host::ClickIntoHeadlessSocket(*dh.GetSocket());
+    EXPECT_TRUE(dh.HasFocus());
+    other.SetFocus();
+    DHCtrl second;
+    win << second.SetRect(0, 50, 50, 50);
+    second.SetFocus();
+    EXPECT_TRUE(host::IsHeadlessSocketFocused(*second.GetSocket()));
+    win.Close();
+}
+
+}  // namespace
+}  // namespace kit

@@ -1,6 +1,7 @@
 #pragma once
 // All a kit window asks of the desktop, and the narrow way back.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 #include "kit/core/Geom.h"
@@ -74,6 +75,10 @@ public:
     // Moves the socket into a hidden holding window, so it outlives the window it was in.
     virtual bool Park() = 0;
     virtual bool HasPlug() const = 0;
+    // Gives the keyboard to the embedded window.
+    virtual void Focus() = 0;
+    // Runs when the embedded window takes the keyboard by itself (a click into it).
+    virtual void SetFocusHandler(std::function<void()> handler) = 0;
 };
 
 class HostWindow {

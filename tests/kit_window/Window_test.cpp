@@ -170,8 +170,12 @@ TEST(KitWindow, EmbeddedWindowSurvivesMoveToAnotherTopWindow) {
     EXPECT_TRUE(dh.HasPlug());
 
     // Pointer and keys reach the embedded window in its new place.
+    Ctrl other;
+    two << other.SetRect(150, 0, 50, 50);
+    other.SetFocus();
     x.Click(Point(400 + 60, 300 + 60));
     EXPECT_TRUE(WaitFor([&] { return heard("press"); })) << reported;
+    EXPECT_TRUE(WaitFor([&] { return dh.HasFocus(); }));  // the kit's focus follows the click
     x.Key(XK_q);
     EXPECT_TRUE(WaitFor([&] { return heard("key 113"); })) << reported;
 

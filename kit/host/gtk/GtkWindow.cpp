@@ -490,6 +490,7 @@ public:
         g_object_ref_sink(socket);
         g_signal_connect(socket, "plug-added", G_CALLBACK(OnPlugAdded), this);
         g_signal_connect(socket, "plug-removed", G_CALLBACK(OnPlugRemoved), this);
+        g_signal_connect(socket, "focus-in-event", G_CALLBACK(OnFocusIn), this);
         parent = top.fixed;
         gtk_fixed_put(GTK_FIXED(parent), socket, -50, -50);
         gtk_widget_set_size_request(socket, 10, 10);
@@ -521,7 +522,18 @@ public:
     bool Park() override { return MoveTo(ParkingFixed()); }
     bool HasPlug() const override { return has_plug; }
 
+    void Focus() override {
+        if (!gtk_widget_has_focus(socket)) gtk_widget_grab_focus(socket);
+    }
+
+    void SetFocusHandler(std::function<void()> handler) override { on_focus = std::move(handler); }
+
 private:
+    static gboolean OnFocusIn(GtkWidget*, GdkEvent*, GtkHostSocket* self) {
+        if (self->on_focus) self->on_focus();
+        return FALSE;
+    }
+
     // Move the socket, never remove and re-add it: re-adding destroys its X window and the
     // embedded window with it.
     bool MoveTo(GtkWidget* fixed) {
@@ -542,6 +554,7 @@ private:
 
     GtkWidget* socket = nullptr;
     GtkWidget* parent = nullptr;
+    std::function<void()> on_focus;
     Hwnd hwnd = 0;
     bool has_plug = false;
 };

@@ -22,8 +22,12 @@ public:
     bool Reparent(HostWindow&) override { return true; }
     bool Park() override { shown = false; return true; }
     bool HasPlug() const override { return false; }
+    void Focus() override { focused = true; }
+    void SetFocusHandler(std::function<void()> h) override { on_focus = std::move(h); }
 
     Hwnd hwnd = next_hwnd++;
+    std::function<void()> on_focus;
+    bool focused = false;
     Rect rect;
     bool shown = false;
 };
@@ -106,6 +110,14 @@ Image HeadlessWindow::Render(bool everything) {
 }
 
 std::unique_ptr<HostSocket> HeadlessWindow::CreateSocket() { return std::make_unique<HeadlessSocket>(); }
+
+bool IsHeadlessSocketFocused(HostSocket& s) { return static_cast<HeadlessSocket&>(s).focused; }
+
+void ClickIntoHeadlessSocket(HostSocket& s) {
+    auto& hs = static_cast<HeadlessSocket&>(s);
+    hs.focused = true;
+    if (hs.on_focus) hs.on_focus();
+}
 
 void HeadlessWindow::SetLayeredImage(const Image& img) { layered_image = std::make_unique<Image>(img); }
 

@@ -64,5 +64,8 @@ public:
 const std::vector<HeadlessWindow*>& HeadlessWindows();
 HeadlessWindow* FindHeadlessWindow(Hwnd h);
 void SetHeadlessMousePos(Point p, std::uint32_t keyflags = 0);
+// Native child windows: whether one has the keyboard; a click of the embedded window into it.
+bool IsHeadlessSocketFocused(HostSocket& s);
+void ClickIntoHeadlessSocket(HostSocket& s);
 
 }  // namespace kit::host
