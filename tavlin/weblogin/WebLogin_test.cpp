@@ -117,6 +117,12 @@ TEST_F(WebLoginTest, DemoAccountSignsInWithTicketAndCookies) {
     auto back = sim->Requests("/RL_back.do");
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].method, "GET");
+    // The grant in the callback address works once.
+    qvbase::HttpReq replay;
+    replay.SetUrl(back[0].target.c_str());
+    replay.Send();
+    EXPECT_EQ(replay.GetStatusCode(), 302);
+    EXPECT_TRUE(replay.QueryHeader(qvbase::HTTP_QUERY_SET_COOKIE).empty());
 
     login->Logout();
     EXPECT_FALSE(login->IsLoggedIn());
