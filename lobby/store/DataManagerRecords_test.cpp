@@ -171,8 +171,7 @@ TEST_F(DataManagerRecords, ConcurrentProcessesWaitForEachOther) {
         children.push_back(pid);
     }
     for (pid_t pid : children) {
-        int status = 0;
-        waitpid(pid, &status, 0);
+        int status = testsupport::WaitChild(pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     std::vector<std::string> texts;

@@ -7,19 +7,11 @@
 #include "kit/draw/SColor.h"
 #include "kit/image/ImageBuffer.h"
 #include "skin/loader/ImageLists.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "skinval-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 void WriteFile(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
@@ -59,7 +51,7 @@ std::string Source(const std::string& name, bool* ok = nullptr) {
 }
 
 struct SkinLoaderTest : ::testing::Test {
-    TempDir tmp;
+    testsupport::TempDir tmp{"skinval"};
     fs::path folder = tmp.path / "myskin";
     void SetUp() override { fs::create_directory(folder); }
     void TearDown() override { skin::SetSkinFolder(""); }

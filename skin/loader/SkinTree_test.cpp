@@ -9,6 +9,7 @@
 #include "kit/image/PNGEncoder.h"
 #include "skin/loader/SkinDataLoader.h"
 #include "skin/values/ValueTypes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -119,15 +120,6 @@ window_app @NcCtrlBase
     EXPECT_EQ(l.FindImage("@btn1.png")->GetSize(), kit::Size(500, 300));
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "skintree-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-
 constexpr const char* kPackage = R"(
 panel { bg "face.png[2,2]" color "#123456" }
 )";
@@ -143,7 +135,7 @@ void CheckPackage() {
 }
 
 TEST(SkinPackage, LoadsFromAFolderOrItsZip) {
-    TempDir tmp;
+    testsupport::TempDir tmp("skintree");
     const fs::path folder = tmp.path / "pack";
     fs::create_directory(folder);
     const std::string png = kit::PNGEncoder().SaveString(Picture(6, 5));

@@ -15,16 +15,14 @@
 #include "kit/core/Time.h"
 #include "lobby/store/DataManager.h"
 #include "sql/test/TestFiles.h"
+#include "tests/support/ChildProcess.h"
 
 namespace lobby::test {
 
 // Runs body in a child process and returns its exit code (128 + signal when killed).
 template <class Body>
 int InChild(Body body) {
-    pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    int status = 0;
-    waitpid(pid, &status, 0);
+    int status = testsupport::RunInChild(body);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
