@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "base/log/Logging.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 using Map = std::map<std::string, std::string>;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
+using testsupport::ReadText;
 
 void WriteFile(const fs::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
@@ -34,18 +31,16 @@ struct Recorder : sigslot::has_slots<> {
 class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("configtest-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        ASSERT_FALSE(dir.empty());
         path = (dir / "lobby.conf").string();
         qvbase::Config::SetRetryPause([this](std::chrono::milliseconds ms) { pauses.push_back(ms.count()); });
     }
     void TearDown() override {
         qvbase::Config::SetRetryPause([](std::chrono::milliseconds) {});
         qvbase::CloseLogFile();
-        fs::remove_all(dir);
     }
-    fs::path dir;
+    testsupport::TempDir tmp{"configtest"};
+    fs::path dir = tmp.path;
     std::string path;
     std::vector<long long> pauses;
 };
@@ -91,7 +86,7 @@ TEST_F(ConfigTest, UnreadableFileIsKeptAsBadCopyAndMissingFileFails) {
     WriteFile(path, broken);
     EXPECT_FALSE(config.Load(path));
     EXPECT_TRUE(config.Values().empty());
-    EXPECT_EQ(ReadFile(path + ".bad"), broken);
+    EXPECT_EQ(ReadText(path + ".bad"), broken);
     EXPECT_EQ(fs::status(path + ".bad").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -195,7 +190,7 @@ TEST_F(ConfigTest, SaveAndLoadRoundTripWithoutRunTimeKeys) {
     ASSERT_TRUE(config.Save(path));
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists(path + ".tmp"));
-    const std::string text = ReadFile(path);
+    const std::string text = ReadText(path);
     EXPECT_EQ(text.find("runtime"), std::string::npos);
     EXPECT_EQ(text.find("config-file"), std::string::npos);
     EXPECT_NE(text.find("top-level"), std::string::npos);  // written, but not read back
@@ -220,7 +215,7 @@ TEST_F(ConfigTest, FlushSavesOnlyWhenDirtyAndTargetKnown) {
     ASSERT_TRUE(config.Load(path));
     config.Set("run.config-file", path);
     config.Flush();  // not dirty after Load
-    EXPECT_EQ(ReadFile(path), "main\n{\n    a 0\n}\n");
+    EXPECT_EQ(ReadText(path), "main\n{\n    a 0\n}\n");
     config.Set("main.a", 2);
     config.Flush();
     EXPECT_TRUE(config.IsDirty());  // only Load clears it
@@ -244,7 +239,7 @@ TEST_F(ConfigTest, FailedSaveRetriesOnceAndLeavesTheOldFile) {
     EXPECT_EQ(pauses.size(), 1u);
     EXPECT_FALSE(fs::exists(blocked.string() + ".tmp"));
     qvbase::CloseLogFile();
-    const std::string log = ReadFile(dir / "test.log");
+    const std::string log = ReadText(dir / "test.log");
     size_t first = log.find("Save Config error,");
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(log.find("Save Config error,", first + 1), std::string::npos);
@@ -261,7 +256,7 @@ TEST_F(ConfigTest, StaleTemporaryFileCannotRedirectTheSave) {
     qvbase::Config config;
     config.Set("main.a", "new");
     ASSERT_TRUE(config.Save(path));
-    EXPECT_EQ(ReadFile(victim), "untouched");
+    EXPECT_EQ(ReadText(victim), "untouched");
     qvbase::Config check;
     ASSERT_TRUE(check.Load(path));
     EXPECT_EQ(check.GetString("main.a"), "new");

@@ -6,13 +6,17 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
+
+#include "tests/support/FileText.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using testsupport::ReadText;
 
 // The text after a record's "[sss:mmm] [tid] " prefix, or "<bad prefix>".
 std::string AfterPrefix(const std::string& line) {
@@ -43,26 +47,15 @@ std::vector<std::string> Lines(const std::string& all) {
     return lines;
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 class LoggingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("logtest-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        path = dir / "lobby.log";
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     void TearDown() override {
         qvbase::CloseLogFile();
         qvbase::SetLogMinSeverity(qvbase::LS_INFO);
-        fs::remove_all(dir);
     }
-    fs::path dir, path;
+    testsupport::TempDir tmp{"logtest"};
+    fs::path dir = tmp.path, path = dir / "lobby.log";
 };
 
 TEST(LogFormat, RecordLayoutPerSeverity) {
@@ -114,7 +107,7 @@ TEST_F(LoggingTest, ExistingFileIsAppendedUpToThreeMegabytesAndRestartedAbove) {
         ASSERT_TRUE(qvbase::OpenLogFile(path.string()));
         LOG(LS_INFO) << "fresh";
         qvbase::CloseLogFile();
-        const std::string all = ReadFile(path);
+        const std::string all = ReadText(path);
         if (c.kept) {
             EXPECT_EQ(all.rfind("old", 0), 0u);
             EXPECT_EQ(all.size(), static_cast<size_t>(c.size) + Lines(all.substr(static_cast<size_t>(c.size)))[0].size() + 2);
@@ -142,7 +135,7 @@ TEST_F(LoggingTest, GateDropsLowSeveritiesAndNeverWritesSensitive) {
     LOG(LS_SENSITIVE) << "secret " << count();
     LOG(LS_VERBOSE) << "now verbose";
     EXPECT_EQ(evaluated, 0);
-    const std::vector<std::string> lines = Lines(ReadFile(path));
+    const std::vector<std::string> lines = Lines(ReadText(path));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(AfterPrefix(lines[0]), "info");
     EXPECT_EQ(AfterPrefix(lines[1]).substr(0, 29), "Warning(Logging_test.cpp:" + std::to_string(warnLine) + ")");
@@ -166,7 +159,7 @@ TEST_F(LoggingTest, RecordsFromManyThreadsStayWhole) {
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(qvbase::FlushLogFile(), 1);
-    const std::vector<std::string> lines = Lines(ReadFile(path));
+    const std::vector<std::string> lines = Lines(ReadText(path));
     ASSERT_EQ(lines.size(), 800u);
     for (const std::string& line : lines) {
         const std::string text = AfterPrefix(line);
