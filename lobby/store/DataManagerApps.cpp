@@ -4,9 +4,17 @@
 
 #include "lobby/store/DataManager.h"
 #include "lobby/store/NormalizeAppUrl.h"
+#include "lobby/store/StampedRow.h"
 #include "sql/sqlite3x.h"
 
 namespace lobby {
+namespace {
+
+const StampedTable kRemindTexts = {"SELECT * FROM gameremind WHERE context=?",
+                                   "UPDATE gameremind SET idx=? WHERE context=?",
+                                   "REPLACE INTO gameremind(context,idx) values(?,?)"};
+
+}  // namespace
 
 void DataManager::SetApps(const std::vector<AppItem>& list) {
     if (&list != &apps) apps = list;
@@ -159,22 +167,7 @@ bool DataManager::AddRemindText(const std::string& text) {
     try {
         sql::sqlite3_connection con(Path(), key);
         sql::sqlite3_transaction tx(con);
-        std::int64_t time = now().Get();
-        sql::sqlite3_command select(con, "SELECT * FROM gameremind WHERE context=?");
-        select.bind(1, text);
-        sql::sqlite3_reader reader = select.executereader();
-        bool exists = reader.read();
-        select.reset();
-        sql::sqlite3_command write(con, exists ? "UPDATE gameremind SET idx=? WHERE context=?"
-                                               : "REPLACE INTO gameremind(context,idx) values(?,?)");
-        if (exists) {
-            write.bind(1, time);
-            write.bind(2, text);
-        } else {
-            write.bind(1, text);
-            write.bind(2, time);
-        }
-        write.executenonquery();
+        StampRow(con, kRemindTexts, text, now().Get());
         tx.commit();
         return true;
     } catch (const sql::database_error&) {

@@ -1,6 +1,7 @@
 // Account pictures, multi-account rows, the icon cache and friend requests of the store.
 #include "kit/image/ImageString.h"
 #include "lobby/store/DataManager.h"
+#include "lobby/store/StampedRow.h"
 #include "sql/sqlite3x.h"
 
 namespace lobby {
@@ -9,13 +10,8 @@ namespace {
 constexpr std::int64_t kFriendRequestWindow = 86400;
 constexpr int kDailyFriendRequests = 100;
 
-// Whether a statement yields at least one row; the command is reset afterwards.
-bool HasRow(sql::sqlite3_command& cmd) {
-    sql::sqlite3_reader reader = cmd.executereader();
-    bool row = reader.read();
-    cmd.reset();
-    return row;
-}
+const StampedTable kFriendRequests = {"SELECT * FROM friendlist WHERE uid=?", "UPDATE friendlist SET idx=? WHERE uid=?",
+                                      "REPLACE INTO friendlist(uid,idx) values(?,?)"};
 
 }  // namespace
 
@@ -176,15 +172,7 @@ bool DataManager::MarkFriendRequested(const std::string& uid) {
     try {
         sql::sqlite3_connection con(Path(), key);
         sql::sqlite3_transaction tx(con);
-        std::int64_t time = now().Get();
-        sql::sqlite3_command select(con, "SELECT * FROM friendlist WHERE uid=?");
-        select.bind(1, uid);
-        bool exists = HasRow(select);
-        sql::sqlite3_command write(con, exists ? "UPDATE friendlist SET idx=? WHERE uid=?"
-                                               : "REPLACE INTO friendlist(uid,idx) values(?,?)");
-        write.bind(exists ? 2 : 1, uid);
-        write.bind(exists ? 1 : 2, time);
-        write.executenonquery();
+        StampRow(con, kFriendRequests, uid, now().Get());
         tx.commit();
         return true;
     } catch (const sql::database_error&) {
