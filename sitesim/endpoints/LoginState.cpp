@@ -137,7 +137,12 @@ void LoginState::LoadLocked(const Site& site) {
     try {
         std::istringstream in(text);
         boost::property_tree::read_json(in, tree);
-        for (const auto& [unused, node] : tree.get_child("accounts", {})) {
+        const boost::property_tree::ptree none;
+        auto list = [&](const char* key) -> const boost::property_tree::ptree& {
+            auto child = tree.get_child_optional(key);
+            return child ? *child : none;
+        };
+        for (const auto& [unused, node] : list("accounts")) {
             SiteAccount a;
             a.name = node.get<std::string>("name", "");
             a.password = node.get<std::string>("password", "");
@@ -147,7 +152,7 @@ void LoginState::LoadLocked(const Site& site) {
             a.wrong_password_code = node.get<int>("wrong_password_code", 4);
             if (!a.name.empty()) accounts.push_back(a);
         }
-        for (const auto& [unused, node] : tree.get_child("captcha", {}))
+        for (const auto& [unused, node] : list("captcha"))
             pictures.push_back({node.get<std::string>("code", ""), node.get<std::string>("image", "")});
     } catch (const boost::property_tree::ptree_error&) {
         // A broken demo file leaves the site without accounts; every login answers 1.
