@@ -12,17 +12,17 @@
 #include "sys/signature/FileSignature.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/SigningKey.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 using testsupport::ReadFifo;
 using testsupport::ReadText;
+using testsupport::kTestPrivateKey;
 using testsupport::ScopedEnv;
 using testsupport::TempDir;
 
 namespace {
-
-constexpr char kTestPrivateKey[] = "ea3dfc73dda90acddc6f0668f476363363c72fc6b1d40c9c3763c23bbacb1371";
 
 void WriteEntry(const fs::path& folder, const std::string& exec) {
     fs::create_directories(folder);

@@ -15,6 +15,7 @@
 
 #include "sys/signature/FileSignature.h"
 #include "tests/support/FileText.h"
+#include "tests/support/SigningKey.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipFile.h"
 
@@ -22,9 +23,7 @@ namespace servicetest {
 
 namespace fs = std::filesystem;
 
-// The private half of the built-in signing key (tests/service_standin/test-signing-key.txt).
-inline constexpr char kTestPrivateKey[] = "ea3dfc73dda90acddc6f0668f476363363c72fc6b1d40c9c3763c23bbacb1371";
-
+using testsupport::kTestPrivateKey;
 using testsupport::ReadFifo;
 using testsupport::ReadText;
 using testsupport::TempDir;
