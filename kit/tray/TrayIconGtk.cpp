@@ -1,0 +1,90 @@
+// The tray icon on GtkStatusIcon (XEmbed system tray), deprecated in GTK 3 but still the
+// way to reach an XEmbed tray.
+#include <gtk/gtk.h>
+#include "kit/host/Host.h"
+#include "kit/image/RGBA.h"
+#include "kit/shell/TrayTip.h"
+#include "kit/tray/TrayIcon.h"
+
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+namespace kit {
+
+namespace {
+GdkPixbuf* ToPixbuf(const Image& img) {
+    Size sz = img.GetSize();
+    if (sz.cx <= 0 || sz.cy <= 0) return nullptr;
+    GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, sz.cx, sz.cy);
+    guchar* px = gdk_pixbuf_get_pixels(pb);
+    int stride = gdk_pixbuf_get_rowstride(pb);
+    for (int y = 0; y < sz.cy; ++y)
+        for (int x = 0; x < sz.cx; ++x) {
+            RGBA p = img[y][x];
+            Unmultiply(p);
+            guchar* d = px + y * stride + 4 * x;
+            d[0] = p.r;
+            d[1] = p.g;
+            d[2] = p.b;
+            d[3] = p.a;
+        }
+    return pb;
+}
+}  // namespace
+
+struct TrayIcon::Native {
+    GtkStatusIcon* icon = nullptr;
+    ~Native() {
+        if (icon) {
+            g_signal_handlers_disconnect_matched(icon, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, owner);
+            gtk_status_icon_set_visible(icon, FALSE);
+            g_object_unref(icon);
+        }
+    }
+    TrayIcon* owner = nullptr;
+};
+
+namespace {
+gboolean OnPress(GtkStatusIcon*, GdkEventButton* e, gpointer data) {
+    auto* t = static_cast<TrayIcon*>(data);
+    if (e->button == 1 && e->type == GDK_BUTTON_PRESS) t->LeftDown();
+    else if (e->button == 1 && e->type == GDK_2BUTTON_PRESS) t->LeftDouble();
+    return FALSE;
+}
+void OnPopupMenu(GtkStatusIcon*, guint, guint, gpointer data) { static_cast<TrayIcon*>(data)->Menu(); }
+}  // namespace
+
+TrayIcon::TrayIcon() : native(std::make_unique<Native>()) {
+    native->owner = this;
+    if (host::GetBackend() != host::Backend::GTK || !host::HasDisplay()) return;
+    native->icon = gtk_status_icon_new();
+    gtk_status_icon_set_visible(native->icon, FALSE);
+    g_signal_connect(native->icon, "button-press-event", G_CALLBACK(OnPress), this);
+    g_signal_connect(native->icon, "popup-menu", G_CALLBACK(OnPopupMenu), this);
+}
+
+TrayIcon::~TrayIcon() { StopBlink(); }
+
+TrayIcon& TrayIcon::Tip(const String& text) {
+    tip = text;
+    if (native->icon) gtk_status_icon_set_tooltip_text(native->icon, TrayTipText(text).ToString().c_str());
+    return *this;
+}
+
+void TrayIcon::Show(bool show) {
+    shown = show;
+    if (native->icon) gtk_status_icon_set_visible(native->icon, show);
+}
+
+bool TrayIcon::IsTrayAvailable() const {
+    return native->icon && gtk_status_icon_is_embedded(native->icon);
+}
+
+void TrayIcon::SyncImage() {
+    if (!native->icon) return;
+    if (GdkPixbuf* pb = ToPixbuf(GetShownImage())) {
+        gtk_status_icon_set_from_pixbuf(native->icon, pb);
+        g_object_unref(pb);
+    }
+}
+
+}  // namespace kit

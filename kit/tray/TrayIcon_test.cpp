@@ -1,0 +1,47 @@
+#include "kit/tray/TrayIcon.h"
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include "kit/core/TimeCallback.h"
+#include "kit/ctrl/Ctrl.h"
+#include "kit/host/Host.h"
+#include "kit/image/ImageOps.h"
+
+using namespace kit;
+
+TEST(TrayIcon, BlinkSwapsTheImageAndStopRestoresIt) {
+    host::SetBackend(host::Backend::HEADLESS);
+    TrayIcon t;
+    Image a = CreateImage(Size(16, 16), Color(255, 0, 0)), b = CreateImage(Size(16, 16), Color(0, 0, 255));
+    t.Icon(a).Tip("tip");
+    t.Show();
+    EXPECT_FALSE(t.IsTrayAvailable()) << "no desktop: no tray";
+    t.Blink(b, 100);
+    EXPECT_TRUE(ExistsTimeCallback(&t));
+    t.BlinkStep();
+    EXPECT_EQ(t.GetShownImage().GetSerialId(), b.GetSerialId());
+    t.BlinkStep();
+    EXPECT_EQ(t.GetShownImage().GetSerialId(), a.GetSerialId());
+    t.BlinkStep();
+    t.StopBlink();
+    EXPECT_FALSE(t.IsBlinking());
+    EXPECT_FALSE(ExistsTimeCallback(&t));
+    EXPECT_EQ(t.GetShownImage().GetSerialId(), a.GetSerialId());
+    int clicks = 0, doubles = 0;
+    t.WhenLeftDown = [&] { ++clicks; };
+    t.WhenLeftDouble = [&] { ++doubles; };
+    t.LeftDown();
+    t.LeftDouble();
+    EXPECT_EQ(clicks + doubles, 2);
+}
+
+TEST(TrayIcon, BareDisplayReportsNoTray) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+    host::SetBackend(host::Backend::GTK);
+    if (!host::HasDisplay()) GTEST_SKIP() << "display cannot be opened";
+    TrayIcon t;
+    t.Icon(CreateImage(Size(16, 16), Color(0, 128, 0))).Tip(String(100, 'x'));
+    t.Show();
+    for (int i = 0; i < 50; ++i) host::Iterate(false);
+    EXPECT_FALSE(t.IsTrayAvailable());
+    EXPECT_TRUE(t.IsShown());
+}
