@@ -49,14 +49,13 @@ public:
     int64 last_system = 0;   // last system reading folded into `now`
     dword last_fake = 0;     // last fake reading folded into `now`
 
-    std::thread::id gui_thread;
-    bool gui_thread_set = false;
+    std::thread::id gui_thread;  // no thread until InitGuiThread
 
     Queue() { last_system = SystemMs(); now = last_system; }
 
     // The thread named by InitGuiThread, or else the process's main thread.
     bool OnGuiThread() const {
-        if (gui_thread_set) return gui_thread == std::this_thread::get_id();
+        if (gui_thread != std::thread::id()) return gui_thread == std::this_thread::get_id();
         static thread_local const bool is_main = gettid() == getpid();
         return is_main;
     }
@@ -164,9 +163,7 @@ void SetTimeCallbackClock(std::function<dword()> clock) {
 void InitGuiThread() {
     Queue& q = Q();
     std::lock_guard<std::mutex> g(q.lock);
-    if (q.gui_thread_set) return;
-    q.gui_thread = std::this_thread::get_id();
-    q.gui_thread_set = true;
+    if (q.gui_thread == std::thread::id()) q.gui_thread = std::this_thread::get_id();
 }
 
 bool IsGuiThread() {
