@@ -118,7 +118,7 @@ TEST(BrowserCtrlLink, ReportsReachTheirCallbacksAndUnknownCodesAreIgnored) {
 TEST(BrowserCtrlLink, HostGoneIsReportedOnce) {
     if (!HaveDisplay()) GTEST_SKIP() << "no X display";
     auto host = std::make_unique<StandInHost>();
-    ASSERT_TRUE(host->endpoint);
+    ASSERT_TRUE(host->window);
     BrowserCtrl b;
     int closed = 0;
     b.WhenHostClosed = [&] { ++closed; };

@@ -62,6 +62,7 @@ void Watch(ctrls::BrowserCtrl& b, Log& log) {
     b.WhenCacheCleared = [&](bool ok) { log.Add(ok ? "cache true" : "cache false"); };
     b.WhenCanGoBack = [&](bool on) { log.Add(on ? "back 1" : "back 0"); };
     b.WhenHostClosed = [&] { log.Add("hostclosed"); };
+    b.WhenRequestUrl = [&](kit::String s) { log.Add("request " + s); };
 }
 
 const char* kCookieText =
@@ -88,6 +89,13 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     ASSERT_TRUE(WaitFor([&] { return log.Has("favicon http://www.site.test/i.ico"); }, kStartMs)) << log.Dump();
     EXPECT_NE(b.GetHostHwnd(), 0u);
     EXPECT_EQ(b.GetPendingUrl(), first);
+    EXPECT_TRUE(log.Has("request " + first)) << log.Dump();
+
+    // The page shows inside the lobby's window (its body is green).
+    kit::test::XDisplay x;
+    kit::Point inside = b.GetScreenView().TopLeft() + kit::Point(50, 50);
+    EXPECT_TRUE(WaitFor([&] { return kit::test::Near(x.ScreenPixel(inside), kit::Color(0, 200, 0)); }))
+        << "the page never showed in the control";
 
     // Cookies and the user agent were in place before the first request.
     auto requests = env.site.Requests("/tlb/page");

@@ -66,6 +66,7 @@ private:
         setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
         setenv("TLBROWSER_PROXY", site.ProxyUrl().c_str(), 1);
         setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
+        setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         ctrls::BrowserCtrl::SetHostProgram(BinDir() + "/tlbrowser");
     }
