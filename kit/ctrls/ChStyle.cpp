@@ -1,3 +1,4 @@
+#include "kit/ctrls/ToolTip.h"
 #include "kit/ctrls/ChStyle.h"
 #include <vector>
 #include "kit/ctrl/Ctrl.h"
@@ -28,6 +29,7 @@ int ChStyleCount() { return int(Registry().size()); }
 
 void ChSetSkin(void (*skin)()) {
     skin_fn = skin;
+    InstallToolTips();
     Ctrl::SetSkin(&RunSkin);
 }
 

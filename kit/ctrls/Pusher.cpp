@@ -1,9 +1,13 @@
+#include "kit/ctrls/ToolTip.h"
 #include "kit/ctrls/Pusher.h"
 #include "kit/draw/TextUtil.h"
 
 namespace kit {
 
-Pusher::Pusher() : font(StdFont()) { WantFocus(); }
+Pusher::Pusher() : font(StdFont()) {
+    WantFocus();
+    InstallToolTips();
+}
 
 Pusher& Pusher::SetLabel(const String& text) {
     label = ExtractAccessKey(text, accesskey);

@@ -1,3 +1,4 @@
+#include "kit/ctrls/ToolTip.h"
 #include "kit/ctrls/StaticText.h"
 #include "kit/ctrls/Align.h"
 #include "kit/draw/ChPaint.h"
@@ -7,6 +8,7 @@
 namespace kit {
 
 StaticText::StaticText() : font(StdFont()), align(ALIGN_LEFT), valign(ALIGN_CENTER) {
+    InstallToolTips();
     Transparent();
     NoWantFocus();
 }

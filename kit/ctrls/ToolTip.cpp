@@ -1,0 +1,114 @@
+#include "kit/ctrls/ToolTip.h"
+#include <memory>
+#include "kit/core/TimeCallback.h"
+#include "kit/ctrls/Looks.h"
+#include "kit/draw/ChPaint.h"
+#include "kit/draw/SColor.h"
+#include "kit/draw/TextUtil.h"
+
+namespace kit {
+
+namespace {
+void InitToolTip(ToolTip::Style& s) {
+    s.bg = SColorInfo();
+    s.text_color = SColorInfoText();
+    s.font = StdFont();
+    s.margin = Rect(4, 2, 4, 2);
+}
+
+constexpr int kPollMs = 100;
+constexpr int kMaxTipCx = 400;
+
+struct TipState {
+    const ToolTip::Style* style = nullptr;
+    std::unique_ptr<ToolTip> open;
+    Ctrl::Ref hovered;
+    dword since = 0;
+    bool installed = false;
+    bool pressed = false;
+};
+TipState& Tips() {
+    static auto* s = new TipState;
+    return *s;
+}
+int poll_key;
+}  // namespace
+
+const ToolTip::Style& ToolTip::StyleDefault() { return ChStyleInstance<Style, InitToolTip>(); }
+void ToolTip::SetTipStyle(const Style& s) { Tips().style = &s; }
+const ToolTip::Style& ToolTip::GetTipStyle() { return Tips().style ? *Tips().style : StyleDefault(); }
+
+ToolTip::ToolTip() : style(&GetTipStyle()) {}
+
+ToolTip& ToolTip::SetStyle(const Style& s) {
+    if (style != &s) {
+        style = &s;
+        Refresh();
+    }
+    return *this;
+}
+
+Size ToolTip::GetSizeFor(int maxcx) const {
+    const Rect& m = style->margin;
+    Size t = GetTLTextSize(text, style->font, std::max(1, maxcx - m.left - m.right));
+    return Size(t.cx + m.left + m.right, t.cy + m.top + m.bottom);
+}
+
+Size ToolTip::GetMinSize() const { return GetSizeFor(kMaxTipCx); }
+
+void ToolTip::Paint(Draw& w) {
+    Size sz = GetSize();
+    const Rect& m = style->margin;
+    ChPaint(w, Rect(sz), style->bg);
+    DrawTLText(w, m.left, m.top, std::max(1, sz.cx - m.right - m.left), text, style->font, style->text_color);
+}
+
+void ToolTip::PopUpAt(Point p, Ctrl* owner) {
+    Size sz = GetMinSize();
+    Rect wa = GetWorkArea();
+    int x = p.x, y = p.y + GetStdFontCy() + 4;
+    if (!wa.IsEmpty()) {
+        x = std::max(wa.left, std::min(x, wa.right - sz.cx));
+        if (y + sz.cy > wa.bottom) y = p.y - sz.cy - 4;
+    }
+    SetRect(x, y, sz.cx, sz.cy);
+    PopUp(owner, false, false, false, true);
+}
+
+ToolTip* ToolTip::GetOpen() { return Tips().open.get(); }
+
+void ToolTip::CloseOpen() {
+    auto& s = Tips();
+    if (s.open) {
+        s.open->Ctrl::Close();
+        s.open.reset();
+    }
+}
+
+void ToolTip::Poll() {
+    auto& s = Tips();
+    Ctrl* c = Ctrl::GetMouseCtrl();
+    while (c && c->GetTip().IsEmpty()) c = c->GetParent();
+    bool down = GetMouseLeft() || GetMouseRight();
+    if (c != s.hovered.Get() || down || (c && !c->IsVisible())) {
+        if (s.open) CloseOpen();
+        s.hovered = c;
+        s.since = msecs();
+        s.pressed = down;   // a press keeps the tip away until the pointer moves to another control
+        return;
+    }
+    if (!c || s.pressed || s.open || msecs(s.since) < kDelayMs) return;
+    s.open = std::make_unique<ToolTip>();
+    s.open->Set(c->GetTip());
+    s.open->PopUpAt(GetMousePos(), c->GetTopCtrl());
+}
+
+void InstallToolTips() {
+    // Every control's Tip shows through here; the poll timer is the pointer hook.
+    auto& s = Tips();
+    if (s.installed) return;
+    s.installed = true;
+    SetTimeCallback(-kPollMs, [] { ToolTip::Poll(); }, &poll_key);
+}
+
+}  // namespace kit
