@@ -63,6 +63,7 @@ void Watch(ctrls::BrowserCtrl& b, Log& log) {
     b.WhenCanGoBack = [&](bool on) { log.Add(on ? "back 1" : "back 0"); };
     b.WhenHostClosed = [&] { log.Add("hostclosed"); };
     b.WhenRequestUrl = [&](kit::String s) { log.Add("request " + s); };
+    b.WhenResponseCookies = [&](kit::String s) { log.Add("setcookies " + s); };
 }
 
 const char* kCookieText =
@@ -133,6 +134,19 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
         if (log.lines[i].rfind("cookiereply ", 0) == 0) reply = int(i);
     ASSERT_GE(reply, 0) << log.Dump();
     EXPECT_NE(log.lines[size_t(reply)].find("t=TICKET123"), std::string::npos);
+
+    // Cookies a response stores are reported in Set-Cookie form; the lobby's own are not.
+    std::string setter = sitesim::SiteSim::Url("www", "/cookies?set=a%3D1&set=b%3D2");
+    b.Navigate(setter);
+    std::string stored;
+    ASSERT_TRUE(WaitFor([&] {
+        stored.clear();
+        for (const auto& l : log.lines)
+            if (l.rfind("setcookies ", 0) == 0) stored += l;
+        return stored.find("a=1") != std::string::npos && stored.find("b=2") != std::string::npos;
+    })) << log.Dump();
+    EXPECT_NE(stored.find("\r\n "), std::string::npos);
+    EXPECT_EQ(stored.find("TICKET123"), std::string::npos) << stored;
 
     // An HTTP error of the top page.
     std::string missing = sitesim::SiteSim::Url("www", "/status/404");

@@ -2,6 +2,8 @@
 #include <webkit2/webkit2.h>
 #include <cstring>
 #include <deque>
+#include <map>
+#include <set>
 #include "base/log/Logging.h"
 #include "tlbrowser/webview/PageScript.h"
 
@@ -44,11 +46,18 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
     std::uint32_t hostFlags = 0;
     std::uint32_t overflowFlags = 0;
     bool contextMenu = false;
+    // Cookie store as last seen, to report what responses (or scripts) stored since.
+    std::map<std::string, std::string> knownCookies;  // name, domain, path -> value
+    std::multiset<std::string> ownCookies;              // stored by AddCookie, not to report
+    bool cookiesBaselined = false;
+    bool cookieFetchRunning = false;
+    bool cookieFetchAgain = false;
 
     ~Impl() {
         if (view) {
             g_signal_handlers_disconnect_by_data(view, this);
             g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(view), this);
+            g_signal_handlers_disconnect_by_data(webkit_website_data_manager_get_cookie_manager(data), this);
             gtk_widget_destroy(GTK_WIDGET(view));
             g_object_unref(view);
         }
@@ -87,6 +96,11 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
     }
 
     void Connect();
+    void FetchCookies();
+    void CookiesFetched(GList* cookies);
+    static std::string CookieKey(SoupCookie* c) {
+        return Str(soup_cookie_get_name(c)) + '\t' + Str(soup_cookie_get_domain(c)) + '\t' + Str(soup_cookie_get_path(c));
+    }
     static void Emit(const std::function<void(const std::string&)>& f, const char* s) {
         if (f) f(Str(s));
     }
@@ -177,6 +191,8 @@ void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, Impl* self)
     if (self->events.crashed) self->events.crashed();
 }
 
+void OnCookiesChanged(WebKitCookieManager*, Impl* self) { self->FetchCookies(); }
+
 gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, Impl* self) {
     return !self->contextMenu;
 }
@@ -193,6 +209,54 @@ void WebPage::Impl::Connect() {
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnTerminated), this);
     g_signal_connect(view, "context-menu", G_CALLBACK(OnContextMenu), this);
     g_signal_connect(webkit_web_view_get_back_forward_list(view), "changed", G_CALLBACK(OnBackForward), this);
+    g_signal_connect(webkit_website_data_manager_get_cookie_manager(data), "changed", G_CALLBACK(OnCookiesChanged), this);
+    FetchCookies();  // the baseline: cookies stored before this run are not news
+}
+
+void WebPage::Impl::FetchCookies() {
+    if (cookieFetchRunning) {
+        cookieFetchAgain = true;
+        return;
+    }
+    cookieFetchRunning = true;
+    webkit_cookie_manager_get_all_cookies(
+        webkit_website_data_manager_get_cookie_manager(data), nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer weak) {
+            GList* cookies = webkit_cookie_manager_get_all_cookies_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
+            if (auto self = Take(weak)) self->CookiesFetched(cookies);
+            g_list_free_full(cookies, GDestroyNotify(soup_cookie_free));
+        },
+        Weak());
+}
+
+void WebPage::Impl::CookiesFetched(GList* cookies) {
+    std::map<std::string, std::string> now;
+    std::string report;
+    for (GList* l = cookies; l; l = l->next) {
+        auto* c = static_cast<SoupCookie*>(l->data);
+        std::string key = CookieKey(c);
+        std::string value = Str(soup_cookie_get_value(c));
+        now[key] = value;
+        if (!cookiesBaselined) continue;
+        auto old = knownCookies.find(key);
+        if (old != knownCookies.end() && old->second == value) continue;
+        auto own = ownCookies.find(key + '\t' + value);
+        if (own != ownCookies.end()) {
+            ownCookies.erase(own);
+            continue;
+        }
+        char* header = soup_cookie_to_set_cookie_header(c);
+        report += Str(header) + "\r\n ";
+        g_free(header);
+    }
+    knownCookies = std::move(now);
+    cookiesBaselined = true;
+    cookieFetchRunning = false;
+    if (!report.empty() && events.responseCookies) events.responseCookies(report);
+    if (cookieFetchAgain) {
+        cookieFetchAgain = false;
+        FetchCookies();
+    }
 }
 
 std::unique_ptr<WebPage> WebPage::Create(const WebPageOptions& options, Events events) {
@@ -253,6 +317,7 @@ bool WebPage::AddCookie(const std::string& text, const std::string& url) {
     SoupCookie* cookie = soup_cookie_parse(text.c_str(), uri);
     g_uri_unref(uri);
     if (!cookie) return false;
+    impl->ownCookies.insert(Impl::CookieKey(cookie) + '\t' + Str(soup_cookie_get_value(cookie)));
     ++impl->cookiesPending;
     WebKitCookieManager* cm = webkit_website_data_manager_get_cookie_manager(impl->data);
     webkit_cookie_manager_add_cookie(
