@@ -18,10 +18,7 @@ using Map = std::map<std::string, std::string>;
 namespace {
 
 using testsupport::ReadText;
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
+using testsupport::WriteText;
 
 struct Recorder : sigslot::has_slots<> {
     std::vector<std::pair<std::string, std::string>> changes;
@@ -71,7 +68,7 @@ TEST_F(ConfigTest, LoadFlattensSectionsBelowTheTopLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         config.Set("main.stale", "x");  // Load drops whatever was there, and the dirty flag
-        WriteFile(path, c.content);
+        WriteText(path, c.content);
         EXPECT_EQ(config.Load(path), c.result);
         EXPECT_EQ(config.Values(), c.keys);
         EXPECT_FALSE(config.IsDirty());
@@ -83,7 +80,7 @@ TEST_F(ConfigTest, UnreadableFileIsKeptAsBadCopyAndMissingFileFails) {
     EXPECT_FALSE(config.Load(path));  // missing
     EXPECT_FALSE(fs::exists(path + ".bad"));
     const std::string broken = "main\n{\n    boss-key 589911\n";
-    WriteFile(path, broken);
+    WriteText(path, broken);
     EXPECT_FALSE(config.Load(path));
     EXPECT_TRUE(config.Values().empty());
     EXPECT_EQ(ReadText(path + ".bad"), broken);
@@ -211,7 +208,7 @@ TEST_F(ConfigTest, FlushSavesOnlyWhenDirtyAndTargetKnown) {
     config.Flush();
     EXPECT_TRUE(fs::is_empty(dir));
 
-    WriteFile(path, "main\n{\n    a 0\n}\n");
+    WriteText(path, "main\n{\n    a 0\n}\n");
     ASSERT_TRUE(config.Load(path));
     config.Set("run.config-file", path);
     config.Flush();  // not dirty after Load
@@ -250,9 +247,9 @@ TEST_F(ConfigTest, FailedSaveRetriesOnceAndLeavesTheOldFile) {
 
 TEST_F(ConfigTest, StaleTemporaryFileCannotRedirectTheSave) {
     const fs::path victim = dir / "victim";
-    WriteFile(victim, "untouched");
+    WriteText(victim, "untouched");
     fs::create_symlink(victim, path + ".tmp");
-    WriteFile(path, "main\n{\n    a old\n}\n");
+    WriteText(path, "main\n{\n    a old\n}\n");
     qvbase::Config config;
     config.Set("main.a", "new");
     ASSERT_TRUE(config.Save(path));

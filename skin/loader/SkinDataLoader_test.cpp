@@ -7,15 +7,14 @@
 #include "kit/draw/SColor.h"
 #include "kit/image/ImageBuffer.h"
 #include "skin/loader/ImageLists.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void WriteFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using testsupport::WriteText;
 
 struct ZipEntry {
     std::string name;  // as stored (code page 936 bytes)
@@ -74,8 +73,8 @@ TEST(SkinFolder, OneTrailingSeparatorIsRemoved) {
 TEST_F(SkinLoaderTest, FilesFromTheFolderExactlyAndOnlyInsideIt) {
     std::string big(10000, '\0');
     for (size_t i = 0; i < big.size(); ++i) big[i] = char(i * 7);
-    WriteFile(folder / "big.png", big);
-    WriteFile(tmp.path / "outside.png", "secret");
+    WriteText(folder / "big.png", big);
+    WriteText(tmp.path / "outside.png", "secret");
     fs::create_directory(folder / "dir.png");
 
     skin::SetSkinFolder("");
@@ -99,7 +98,7 @@ TEST_F(SkinLoaderTest, ZipBesideTheFolder) {
                                           {"huge.png", huge},
                                           {"crc.png", "stored content", true},
                                       });
-    WriteFile(folder / "a.png", "from folder");
+    WriteText(folder / "a.png", "from folder");
     skin::SetSkinFolder(folder.string());
 
     EXPECT_EQ(Source("a.png"), "from folder");  // the folder comes first
@@ -121,7 +120,7 @@ TEST_F(SkinLoaderTest, ZipBesideTheFolder) {
     size_t at = zip.find("stored content");
     ASSERT_NE(at, std::string::npos);
     zip[at] = 'S';
-    WriteFile(tmp.path / "myskin.zip", zip);
+    WriteText(tmp.path / "myskin.zip", zip);
     EXPECT_EQ(Source("crc.png"), "<none>");
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Whole-file reads for test assertions.
+// Whole-file reads and writes for tests.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,6 +16,11 @@ namespace testsupport {
 inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Replaces the file's content with text, byte for byte.
+inline void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 // Waits for one writer of a FIFO and returns what it wrote; empty after limitMs with no writer.

@@ -30,8 +30,9 @@ using testsupport::TempDir;
 using testsupport::WriteZip;
 using Entries = testsupport::ZipEntries;
 
+// The file with text as its content and mode as its permissions.
 inline void WriteText(const fs::path& path, const std::string& text, fs::perms mode = fs::perms::owner_all) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    testsupport::WriteText(path, text);
     fs::permissions(path, mode);
 }
 
