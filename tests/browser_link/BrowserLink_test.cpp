@@ -154,6 +154,12 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     EXPECT_TRUE(WaitFor([&] { return log.Has("error " + missing + " [] 404"); })) << log.Dump();
     EXPECT_TRUE(WaitFor([&] { return log.Has("back 1"); })) << log.Dump();
 
+    // An HTTP error inside a frame names the frame.
+    std::string framed = PageUrl("title=Framed&frame=/status/404%3Fframe%3D1");
+    b.Navigate(framed);
+    std::string inner = sitesim::SiteSim::Url("www", "/status/404?frame=1");
+    EXPECT_TRUE(WaitFor([&] { return log.Has("error " + inner + " [inner] 404"); })) << log.Dump();
+
     // A refused connection.
     std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
     b.Navigate(refused);
@@ -170,7 +176,7 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + opener); })) << log.Dump();
     log.lines.clear();
     b.GoBack();
-    EXPECT_TRUE(WaitFor([&] { return log.Has("docurl " + missing); })) << log.Dump();
+    EXPECT_TRUE(WaitFor([&] { return log.Has("docurl " + framed); })) << log.Dump();
     b.GoForward();
     EXPECT_TRUE(WaitFor([&] { return log.Has("docurl " + opener); })) << log.Dump();
 

@@ -44,4 +44,14 @@ return { readyState: state, cookie: state === "complete" ? document.cookie : "",
          pluginWidth: pw, pluginHeight: ph };
 )JS";
 
+// The name of the frame element showing an address (argument url), or "".
+inline constexpr const char* kFrameNameScript = R"JS(
+for (const el of document.querySelectorAll("iframe, frame")) {
+  let src = "";
+  try { src = new URL(el.getAttribute("src") ?? "", document.baseURI).href; } catch (e) { continue; }
+  if (src === url) return el.getAttribute("name") ?? "";
+}
+return "";
+)JS";
+
 }  // namespace webview

@@ -96,6 +96,7 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
     }
 
     void Connect();
+    void ReportFrameError(const std::string& url, int status);
     void FetchCookies();
     void CookiesFetched(GList* cookies);
     static std::string CookieKey(SoupCookie* c) {
@@ -151,8 +152,13 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     auto* rd = WEBKIT_RESPONSE_POLICY_DECISION(decision);
     WebKitURIResponse* response = webkit_response_policy_decision_get_response(rd);
     guint status = webkit_uri_response_get_status_code(response);
-    if (status >= 400 && self->events.navigateError)
-        self->events.navigateError(Str(webkit_uri_response_get_uri(response)), "", int(status));
+    if (status >= 400 && self->events.navigateError) {
+        std::string url = Str(webkit_uri_response_get_uri(response));
+        if (webkit_response_policy_decision_is_main_frame_main_resource(rd))
+            self->events.navigateError(url, "", int(status));
+        else
+            self->ReportFrameError(url, int(status));
+    }
     if (!webkit_response_policy_decision_is_mime_type_supported(rd)) {
         webkit_policy_decision_ignore(decision);  // never a download
         return TRUE;
@@ -211,6 +217,37 @@ void WebPage::Impl::Connect() {
     g_signal_connect(webkit_web_view_get_back_forward_list(view), "changed", G_CALLBACK(OnBackForward), this);
     g_signal_connect(webkit_website_data_manager_get_cookie_manager(data), "changed", G_CALLBACK(OnCookiesChanged), this);
     FetchCookies();  // the baseline: cookies stored before this run are not news
+}
+
+namespace {
+struct FrameErrorCall {
+    std::weak_ptr<Impl> page;
+    std::string url;
+    int status;
+};
+}  // namespace
+
+// WebKit does not name the frame of a response; the top document's frame elements do.
+void WebPage::Impl::ReportFrameError(const std::string& url, int status) {
+    GVariantDict args;
+    g_variant_dict_init(&args, nullptr);
+    g_variant_dict_insert(&args, "url", "s", url.c_str());
+    webkit_web_view_call_async_javascript_function(
+        view, kFrameNameScript, -1, g_variant_dict_end(&args), kScriptWorld, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer p) {
+            std::unique_ptr<FrameErrorCall> call(static_cast<FrameErrorCall*>(p));
+            JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+            std::string name;
+            if (value && jsc_value_is_string(value)) {
+                char* s = jsc_value_to_string(value);
+                name = Str(s);
+                g_free(s);
+            }
+            if (value) g_object_unref(value);
+            auto self = call->page.lock();
+            if (self && self->events.navigateError) self->events.navigateError(call->url, name, call->status);
+        },
+        new FrameErrorCall{weak_from_this(), url, status});
 }
 
 void WebPage::Impl::FetchCookies() {
