@@ -15,4 +15,12 @@ Image BorderLook(Color c, int w) {
     return Image(ib);
 }
 
+Image DropArrowImage() {
+    const int w = 7, h = 4;
+    ImageBuffer ib(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = y; x < w - y; ++x) ib[y][x] = RGBA{0, 0, 0, 255};
+    return Image(ib);
+}
+
 }  // namespace kit

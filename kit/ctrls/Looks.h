@@ -8,4 +8,7 @@ namespace kit {
 // A nine-part border: w pixels of colour c around a transparent centre.
 Image BorderLook(Color c, int w = 1);
 
+// A small downward triangle (the alpha matters: drop buttons paint it as a mask).
+Image DropArrowImage();
+
 }  // namespace kit
