@@ -1,4 +1,6 @@
 // Account pictures, multi-account rows, the icon cache and friend requests of the store.
+#include <optional>
+
 #include "kit/image/ImageString.h"
 #include "lobby/store/DataManager.h"
 #include "lobby/store/StampedRow.h"
@@ -230,6 +232,21 @@ bool ResetDayCount(sql::sqlite3_connection& con, const DayCount& row, int today)
     return true;
 }
 
+// Today's friend-request count; a stored count of another day is first reset to zero. Nothing
+// when the store cannot be read or written.
+std::optional<int> TodayFriendRequests(const std::string& path, const std::string& key, int today) {
+    try {
+        sql::sqlite3_connection con(path, key);
+        sql::sqlite3_transaction tx(con);
+        DayCount row = ReadDayCount(con);
+        if (!ResetDayCount(con, row, today)) return row.count;
+        tx.commit();
+        return 0;
+    } catch (const sql::database_error&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 bool DataManager::AddFriendRequestCount(int n) {
@@ -251,31 +268,12 @@ bool DataManager::AddFriendRequestCount(int n) {
 }
 
 bool DataManager::CanSendFriendRequests() {
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
-        int today = now().GetDate().Get();
-        DayCount row = ReadDayCount(con);
-        if (!ResetDayCount(con, row, today)) return row.count < kDailyFriendRequests;
-        tx.commit();
-        return true;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    std::optional<int> count = TodayFriendRequests(Path(), key, now().GetDate().Get());
+    return count && *count < kDailyFriendRequests;
 }
 
 int DataManager::GetTodayFriendRequestCount() {
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
-        int today = now().GetDate().Get();
-        DayCount row = ReadDayCount(con);
-        if (!ResetDayCount(con, row, today)) return row.count;
-        tx.commit();
-        return 0;
-    } catch (const sql::database_error&) {
-        return 0;
-    }
+    return TodayFriendRequests(Path(), key, now().GetDate().Get()).value_or(0);
 }
 
 }  // namespace lobby
