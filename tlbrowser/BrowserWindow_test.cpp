@@ -133,6 +133,20 @@ TEST(BrowserWindow, AnnouncesItselfAndObeysSoundFlagsAndTexts) {
     // Cache clearing on an empty cache answers "false".
     w.WindowProc(WM_TLB_CLEARCACHE, 0, 0);
     EXPECT_TRUE(Pump([&] { return lobby.Has("copy 14 false"); }));
+    // A page without network: its snapshot is a PNG.
+    page->Navigate("data:text/html,<body style='background:%2300c800'>x</body>");
+    std::string png;
+    bool snapped = false;
+    ASSERT_TRUE(Pump([&] { return page->Url().rfind("data:", 0) == 0; }));
+    Pump([&] {
+        if (!snapped) {
+            snapped = true;
+            page->Snapshot([&](std::string p) { png = std::move(p); });
+        }
+        return !png.empty();
+    });
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
     w.WindowProc(WM_TLB_QUERYPAGESIZE, 0, 0);
     EXPECT_TRUE(Pump([&] {
         return std::any_of(lobby.got.begin(), lobby.got.end(),

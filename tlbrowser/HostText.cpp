@@ -14,10 +14,15 @@ std::vector<std::string> SplitCommandLine(std::string_view text) {
     return tokens;
 }
 
-std::string MakeSwitchPrefix(std::string_view key) { return "/" + std::string(key); }
+std::string MakeSwitchPrefix(std::string_view key) {
+    std::string prefix(1, '/');
+    prefix.append(key);
+    return prefix;
+}
 
 std::string GetCommandLineValue(const std::vector<std::string>& tokens, std::string_view key) {
-    std::string prefix = MakeSwitchPrefix(key) + "=";
+    std::string prefix = MakeSwitchPrefix(key);
+    prefix += '=';
     for (const std::string& t : tokens)
         if (t.compare(0, prefix.size(), prefix) == 0) return t.substr(prefix.size());
     return {};
