@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include "base/log/Logging.h"
+#include "tlbrowser/webview/ContextMenu.h"
 #include "tlbrowser/webview/PageScript.h"
 
 namespace webview {
@@ -45,7 +46,7 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
     bool tlsReported = false;
     std::uint32_t hostFlags = 0;
     std::uint32_t overflowFlags = 0;
-    bool contextMenu = false;
+    int contextMenuMode = 0;
     // Cookie store as last seen, to report what responses (or scripts) stored since.
     std::map<std::string, std::string> knownCookies;  // name, domain, path -> value
     std::multiset<std::string> ownCookies;              // stored by AddCookie, not to report
@@ -199,8 +200,11 @@ void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, Impl* self)
 
 void OnCookiesChanged(WebKitCookieManager*, Impl* self) { self->FetchCookies(); }
 
-gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, Impl* self) {
-    return !self->contextMenu;
+gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit, Impl* self) {
+    if (self->contextMenuMode == 0) return TRUE;
+    std::string link = Str(webkit_hit_test_result_get_link_uri(hit));
+    AdaptContextMenu(menu, ContextMenuKind(hit), link, self->contextMenuMode, self->events.menuChoice);
+    return FALSE;
 }
 }  // namespace
 
@@ -383,7 +387,7 @@ void WebPage::AddHostFlags(std::uint32_t flags) {
 }
 std::uint32_t WebPage::HostFlags() const { return impl->hostFlags; }
 void WebPage::AddOverflowFlags(std::uint32_t bits) { impl->overflowFlags |= bits; }
-void WebPage::AllowContextMenu(bool allow) { impl->contextMenu = allow; }
+void WebPage::SetContextMenuMode(int mode) { impl->contextMenuMode = mode; }
 
 namespace {
 std::string PropString(JSCValue* obj, const char* name) {

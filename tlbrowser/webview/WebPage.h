@@ -55,6 +55,7 @@ public:
         std::function<void(const std::string&)> requestUrl;                // http requests, redirects
         std::function<void(const std::string&)> responseCookies;           // new cookies, Set-Cookie form
         std::function<void()> crashed;                                     // the web process ended
+        std::function<void(const std::string&, int)> menuChoice;           // link, MENU_CMD_*
     };
 
     static std::unique_ptr<WebPage> Create(const WebPageOptions& options, Events events);
@@ -81,8 +82,9 @@ public:
     void AddHostFlags(std::uint32_t hostUiFlags);
     std::uint32_t HostFlags() const;
     void AddOverflowFlags(std::uint32_t bits);
-    // Context menu: false suppresses it (the host's pages have none).
-    void AllowContextMenu(bool allow);
+    // Context menu mode: 0 (the default) shows none; other modes adapt WebKit's menu
+    // (see ContextMenu.h) and report the reporting entries through Events::menuChoice.
+    void SetContextMenuMode(int mode);
 
     // Queries the top document; applyScrollStyle also sets the page's overflow styles.
     void Query(bool applyScrollStyle, std::function<void(const PageFacts&)> done);
