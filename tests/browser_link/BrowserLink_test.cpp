@@ -5,6 +5,7 @@
 #include "ctrls/browser/BrowserCtrl.h"
 #include "kit/ctrl/TopWindow.h"
 #include "lobby/browser/LobbyBrowserCtrl.h"
+#include "kit/native/WindowMessage.h"
 #include "sys/process/Spawn.h"
 #include "tests/browser_link/LinkHarness.h"
 
@@ -191,9 +192,15 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
         << log.Dump();
     EXPECT_NE(log.lines.back().find("t=TICKET123"), std::string::npos);
 
-    // Closing the window detaches the host, which ends.
+    // A close command reaching the host closes the lobby's window, not the host.
+    bool closeAsked = false;
+    win.WhenCloseRequest = [&] { closeAsked = true; };
+    kit::PostMessage(b.GetHostHwnd(), 0x0112, 0xF060, 0);
+    EXPECT_TRUE(WaitFor([&] { return closeAsked; })) << "the lobby window was not asked to close";
     auto hosts = HostProcesses();
     ASSERT_EQ(hosts.size(), 1u);
+
+    // Closing the window detaches the host, which ends.
     win.Close();
     EXPECT_TRUE(WaitFor([&] { return !sys::IsProcessAlive(hosts[0]); })) << "the host outlived its window";
 }
