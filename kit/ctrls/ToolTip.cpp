@@ -32,6 +32,7 @@ TipState& Tips() {
     return *s;
 }
 int poll_key;
+bool AnyWindowOpen();
 }  // namespace
 
 const ToolTip::Style& ToolTip::StyleDefault() { return ChStyleInstance<Style, InitToolTip>(); }
@@ -87,6 +88,11 @@ void ToolTip::CloseOpen() {
 
 void ToolTip::Poll() {
     auto& s = Tips();
+    if (!AnyWindowOpen()) {
+        CloseOpen();
+        kit::KillTimeCallback(&poll_key);
+        return;
+    }
     Ctrl* c = Ctrl::GetMouseCtrl();
     while (c && c->GetTip().IsEmpty()) c = c->GetParent();
     bool down = GetMouseLeft() || GetMouseRight();
@@ -103,12 +109,32 @@ void ToolTip::Poll() {
     s.open->PopUpAt(GetMousePos(), c->GetTopCtrl());
 }
 
+namespace {
+void StartPolling() {
+    if (!ExistsTimeCallback(&poll_key)) SetTimeCallback(-kPollMs, [] { ToolTip::Poll(); }, &poll_key);
+}
+
+// Whether a window other than the tip itself is open.
+bool AnyWindowOpen() {
+    for (Ctrl* c : Ctrl::GetTopCtrls())
+        if (c != Tips().open.get() && c->IsOpen()) return true;
+    return false;
+}
+
+bool TipStateHook(Ctrl* c, int reason) {
+    if (reason == Ctrl::OPEN && !c->GetParent() && c != Tips().open.get()) StartPolling();
+    return false;
+}
+}  // namespace
+
+// Every control's Tip shows through here. The pointer is watched only while a window is
+// open: the first window opening starts the watch, the watch ends itself when none is left.
 void InstallToolTips() {
-    // Every control's Tip shows through here; the poll timer is the pointer hook.
     auto& s = Tips();
     if (s.installed) return;
     s.installed = true;
-    SetTimeCallback(-kPollMs, [] { ToolTip::Poll(); }, &poll_key);
+    Ctrl::InstallStateHook(&TipStateHook);
+    if (AnyWindowOpen()) StartPolling();
 }
 
 }  // namespace kit
