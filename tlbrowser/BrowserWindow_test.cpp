@@ -71,6 +71,16 @@ TEST(TlbrowserProcess, EndsAtOnceWithoutAUsableParent) {
     EXPECT_EQ(TopLevelWindows(), before);  // never a window of its own
 }
 
+TEST(HostSettings, CacheSlotsAreNeverShared) {
+    char tmpl[] = "/tmp/tlb-slots-XXXXXX";
+    std::string base = mkdtemp(tmpl);
+    std::string first = TakeCacheSlot(base + "/c");
+    std::string second = TakeCacheSlot(base + "/c");
+    EXPECT_EQ(first, base + "/c/slot-0");
+    EXPECT_EQ(second, base + "/c/slot-1");  // slot-0 is held (by this process, on another descriptor)
+    std::filesystem::remove_all(base);
+}
+
 struct Lobby {
     GtkWidget* top = nullptr;
     GtkWidget* socket = nullptr;

@@ -198,6 +198,10 @@ void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, Impl* self)
     if (self->events.crashed) self->events.crashed();
 }
 
+// A page element going full screen fills the view; the window holding the view stays as it is
+// (it is a child of another program's window).
+gboolean OnEnterFullscreen(WebKitWebView*, Impl*) { return TRUE; }
+
 void OnCookiesChanged(WebKitCookieManager*, Impl* self) { self->FetchCookies(); }
 
 gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit, Impl* self) {
@@ -218,6 +222,7 @@ void WebPage::Impl::Connect() {
     g_signal_connect(view, "resource-load-started", G_CALLBACK(OnResourceStarted), this);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnTerminated), this);
     g_signal_connect(view, "context-menu", G_CALLBACK(OnContextMenu), this);
+    g_signal_connect(view, "enter-fullscreen", G_CALLBACK(OnEnterFullscreen), this);
     g_signal_connect(webkit_web_view_get_back_forward_list(view), "changed", G_CALLBACK(OnBackForward), this);
     g_signal_connect(webkit_website_data_manager_get_cookie_manager(data), "changed", G_CALLBACK(OnCookiesChanged), this);
     FetchCookies();  // the baseline: cookies stored before this run are not news
