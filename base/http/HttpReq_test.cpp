@@ -4,24 +4,16 @@
 #include <sstream>
 #include "net/cookie/CookieStore.h"
 #include "net/http/NetSettings.h"
-#include "sitesim/fixture/SiteSim.h"
+#include "tests/support/SiteSimTest.h"
 
 namespace {
 
-class HttpReqTest : public ::testing::Test {
+class HttpReqTest : public testsupport::SiteSimTest {
 protected:
-    static void SetUpTestSuite() { sim = new sitesim::SiteSim; }
-    static void TearDownTestSuite() {
-        delete sim;
-        sim = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(sim->Running()) << sim->Error();
-        sim->Clear();
+        ASSERT_NO_FATAL_FAILURE(SiteSimTest::SetUp());
         net::Cookies().Clear();
     }
-    std::string Url(const std::string& path) { return sim->BaseUrl() + path; }
-    static inline sitesim::SiteSim* sim = nullptr;
 };
 
 TEST_F(HttpReqTest, RefusesOtherSchemesAndOverlongPaths) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include "base/keeper/HttpKeeper.h"
 #include "kit/core/TimeCallback.h"
-#include "sitesim/fixture/SiteSim.h"
+#include "tests/support/SiteSimTest.h"
 
 namespace {
 
@@ -24,21 +24,19 @@ struct Watcher : sigslot::has_slots<> {
     }
 };
 
-class ImageCacheTest : public ::testing::Test {
+class ImageCacheTest : public testsupport::SiteSimTest {
 protected:
     static void SetUpTestSuite() {
-        sim = new sitesim::SiteSim;
+        SiteSimTest::SetUpTestSuite();
         qvbase::HttpKeeper::Init("", 0, false);
     }
     static void TearDownTestSuite() {
         qvbase::CachedImageDownloader::Instance().Clear();
         qvbase::HttpKeeper::Shutdown();
-        delete sim;
-        sim = nullptr;
+        SiteSimTest::TearDownTestSuite();
     }
     void SetUp() override {
-        ASSERT_TRUE(sim->Running()) << sim->Error();
-        sim->Clear();
+        ASSERT_NO_FATAL_FAILURE(SiteSimTest::SetUp());
         sim->ClearFaults();
         gui = sys::ThreadManager::WrapCurrentThread();
         kit::SetTimeCallbackClock([this] { return now; });
@@ -59,11 +57,9 @@ protected:
         now += ms;
         kit::ProcessTimeCallbacks();
     }
-    std::string Url(const std::string& path) { return sim->BaseUrl() + path; }
     qvbase::CachedImageDownloader& cache = qvbase::CachedImageDownloader::Instance();
     sys::Thread* gui = nullptr;
     kit::dword now = 100000;
-    static inline sitesim::SiteSim* sim = nullptr;
 };
 
 TEST_F(ImageCacheTest, SharesOneDownloadAndKeepsTheEntryForASecond) {

@@ -4,7 +4,8 @@
 #include <thread>
 #include "base/keeper/HttpKeeper.h"
 #include "net/http/NetSettings.h"
-#include "sitesim/fixture/SiteSim.h"
+#include "tests/support/SiteSimTest.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -43,23 +44,22 @@ struct Blocker : sys::MessageHandler {
     void OnMessage(sys::Message*) override { gate.wait(); }
 };
 
-class AsyncHttpRequestTest : public ::testing::Test {
+class AsyncHttpRequestTest : public testsupport::SiteSimTest {
 protected:
     static void SetUpTestSuite() {
-        sim = new sitesim::SiteSim;
-        char dir[] = "/tmp/keepercacheXXXXXX";
-        cacheDir = mkdtemp(dir);
-        qvbase::HttpKeeper::Init(cacheDir + "/", 1 << 20, false);
+        SiteSimTest::SetUpTestSuite();
+        cacheDir = new testsupport::TempDir("keepercache");
+        qvbase::HttpKeeper::Init(cacheDir->path.string() + "/", 1 << 20, false);
     }
     static void TearDownTestSuite() {
         qvbase::HttpKeeper::Shutdown();
-        std::system(("rm -rf " + cacheDir).c_str());
-        delete sim;
-        sim = nullptr;
+        delete cacheDir;
+        cacheDir = nullptr;
+        SiteSimTest::TearDownTestSuite();
     }
     void SetUp() override {
-        ASSERT_TRUE(sim->Running()) << sim->Error();
-        sim->Clear();
+        ASSERT_NO_FATAL_FAILURE(SiteSimTest::SetUp());
+        ASSERT_FALSE(cacheDir->path.empty()) << "no cache folder";
         origin = sys::ThreadManager::WrapCurrentThread();
     }
     void TearDown() override {
@@ -82,11 +82,9 @@ protected:
         p->responseDocument = new sys::MemoryStream;
         return p;
     }
-    std::string Url(const std::string& path) { return sim->BaseUrl() + path; }
 
     sys::Thread* origin = nullptr;
-    static inline sitesim::SiteSim* sim = nullptr;
-    static inline std::string cacheDir;
+    static inline testsupport::TempDir* cacheDir = nullptr;
 };
 
 TEST_F(AsyncHttpRequestTest, DeliversStatusBodyAndCookieOnTheCreatingThread) {

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <thread>
 #include "kit/core/TimeCallback.h"
-#include "sitesim/fixture/SiteSim.h"
+#include "tests/support/SiteSimTest.h"
 
 namespace {
 
@@ -51,16 +51,10 @@ private:
     int started = 0, ended = 0;
 };
 
-class AsyncHttpTest : public ::testing::Test {
+class AsyncHttpTest : public testsupport::SiteSimTest {
 protected:
-    static void SetUpTestSuite() { sim = new sitesim::SiteSim; }
-    static void TearDownTestSuite() {
-        delete sim;
-        sim = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(sim->Running()) << sim->Error();
-        sim->Clear();
+        ASSERT_NO_FATAL_FAILURE(SiteSimTest::SetUp());
         kit::SetTimeCallbackClock([this] { return now; });
         qvbase::AsyncWorker::SetDefaultRunner([this](kit::Callback job) { runner(job); });
     }
@@ -73,11 +67,9 @@ protected:
         now += 1;
         kit::ProcessTimeCallbacks();
     }
-    std::string Url(const std::string& path) { return sim->BaseUrl() + path; }
 
     kit::dword now = 1000;
     TestRunner runner;
-    static inline sitesim::SiteSim* sim = nullptr;
 };
 
 TEST_F(AsyncHttpTest, CompletesOnTheGuiThreadWithStatusAndBody) {

@@ -3,20 +3,14 @@
 #include <atomic>
 #include "net/cookie/CookieStore.h"
 #include "net/http/NetSettings.h"
-#include "sitesim/fixture/SiteSim.h"
+#include "tests/support/SiteSimTest.h"
 
 namespace {
 
-class BlockingRequestTest : public ::testing::Test {
+class BlockingRequestTest : public testsupport::SiteSimTest {
 protected:
-    static void SetUpTestSuite() { sim = new sitesim::SiteSim; }
-    static void TearDownTestSuite() {
-        delete sim;
-        sim = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(sim->Running()) << sim->Error();
-        sim->Clear();
+        ASSERT_NO_FATAL_FAILURE(SiteSimTest::SetUp());
         sim->ClearFaults();
         net::SetProxy("");
         net::SetNetTimeouts({});
@@ -34,7 +28,6 @@ protected:
         net::PerformBlocking(r, out);
         return out;
     }
-    static inline sitesim::SiteSim* sim = nullptr;
 };
 
 TEST_F(BlockingRequestTest, StatusCodesAndBodies) {

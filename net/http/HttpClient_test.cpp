@@ -6,7 +6,7 @@
 #include "net/cache/DiskCache.h"
 #include "net/http/NetSettings.h"
 #include "net/http/NetworkThread.h"
-#include "sitesim/fixture/SiteSim.h"
+#include "tests/support/SiteSimTest.h"
 
 namespace {
 
@@ -53,16 +53,10 @@ private:
     std::promise<Result> done;
 };
 
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public testsupport::SiteSimTest {
 protected:
-    static void SetUpTestSuite() { sim = new sitesim::SiteSim; }
-    static void TearDownTestSuite() {
-        delete sim;
-        sim = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(sim->Running()) << sim->Error();
-        sim->Clear();
+        ASSERT_NO_FATAL_FAILURE(SiteSimTest::SetUp());
         net::SetProxy("");
         thread.Start();
     }
@@ -74,7 +68,6 @@ protected:
         });
         return f.Run();
     }
-    static inline sitesim::SiteSim* sim = nullptr;
     net::NetworkThread thread;
 };
 

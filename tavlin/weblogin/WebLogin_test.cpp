@@ -7,8 +7,8 @@
 
 #include "base/http/HttpReq.h"
 #include "net/cookie/CookieStore.h"
-#include "sitesim/fixture/SiteSim.h"
 #include "tavlin/weblogin/test/LoginHarness.h"
+#include "tests/support/SiteSimTest.h"
 
 namespace {
 
@@ -36,15 +36,10 @@ std::string IndependentMd5(const std::string& text) {
     return out;
 }
 
-class WebLoginTest : public ::testing::Test {
+class WebLoginTest : public testsupport::SiteSimTest {
 protected:
-    static void SetUpTestSuite() { sim = new sitesim::SiteSim; }
-    static void TearDownTestSuite() {
-        delete sim;
-        sim = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(sim->Running()) << sim->Error();
+        ASSERT_NO_FATAL_FAILURE(SiteSimTest::SetUp());
         sim->Reset();
         ASSERT_EQ(LoginControl("reset").status, 200);
         net::Cookies().Clear();
@@ -87,7 +82,6 @@ protected:
         return tavlin::GetCookieValue("ick", req.QueryHeader(qvbase::HTTP_QUERY_SET_COOKIE));
     }
 
-    static inline sitesim::SiteSim* sim = nullptr;
     std::unique_ptr<tavlin::test::Pump> pump;
     std::unique_ptr<WebLogin> login;
     tavlin::test::Outcomes seen;
