@@ -6,6 +6,7 @@
 #include "base/http/HttpReq.h"
 #include "base/log/Logging.h"
 #include "net/http/BlockingRequest.h"
+#include "net/io/WriteAll.h"
 
 namespace qvbase {
 
@@ -14,17 +15,6 @@ namespace {
 void Note(const std::string& text) {
     LOG(LS_INFO) << text;
     FlushLogFile();
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return ::fsync(fd) == 0;
 }
 
 }  // namespace
@@ -71,7 +61,7 @@ bool DownloadToFile(const std::string& url, const std::string& path, int timeVal
         ::unlink(tmp.c_str());
         return false;
     }
-    bool written = WriteAll(fd, body);
+    bool written = net::WriteAll(fd, body) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written) {
         Note("download tmp file " + tmp + " size not right. begin to delete");

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <vector>
+#include "net/io/WriteAll.h"
 
 namespace net {
 
@@ -56,17 +57,6 @@ std::string Sha256Hex(const std::string& text) {
         out += hex[digest[i] & 15];
     }
     return out;
-}
-
-bool WriteAllFd(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 bool ReadFile(const std::string& path, std::string& out) {
@@ -201,7 +191,7 @@ bool DiskCache::Store(const CacheEntry& entry) {
     std::string tmp = folder + "/.tmp-XXXXXX";
     int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = WriteAllFd(fd, Serialize(entry));
+    bool ok = WriteAll(fd, Serialize(entry));
     ::close(fd);
     if (!ok || ::rename(tmp.c_str(), PathFor(entry.url).c_str()) != 0) {
         ::unlink(tmp.c_str());

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include "net/cookie/Url.h"
+#include "net/io/WriteAll.h"
 
 namespace net {
 
@@ -279,14 +280,7 @@ void CookieStore::SaveLocked() {
     std::string tmp = file + ".XXXXXX";
     int fd = mkostemp(tmp.data(), O_CLOEXEC);  // created 0600
     if (fd < 0) return;
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    bool ok = done == text.size() && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || ::rename(tmp.c_str(), file.c_str()) != 0) ::unlink(tmp.c_str());
 }
