@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "base/log/Logging.h"
 #include "login/accounts/AccountManager.h"
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -54,24 +55,17 @@ std::string StockRead(const std::string& path) {
 class AccountToDbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/accounttodb-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        ASSERT_FALSE(tmp.path.empty());
+        dir = tmp.path.string();
         store.Load(dir + "/accountlobby.db");
         store.Update(Make("one", "pw1", 1, false, kit::Time(2020, 1, 1, 10, 0, 0)));
         store.Update(Make("two", "", 2, false, kit::Time(2021, 1, 1, 10, 0, 0)));
         ASSERT_TRUE(qvbase::OpenLogFile(dir + "/test.log"));
     }
-    void TearDown() override {
-        qvbase::CloseLogFile();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { qvbase::CloseLogFile(); }
     std::string LogText() {
         qvbase::FlushLogFile();
-        std::ifstream in(dir + "/test.log");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return testsupport::ReadText(dir + "/test.log");
     }
     std::string Fixture(const char* name) {
         const char* fixtures = std::getenv("LOBBY_FIXTURES_DIR");
@@ -81,6 +75,7 @@ protected:
         return copy;
     }
 
+    testsupport::TempDir tmp{"accounttodb"};
     std::string dir;
     lobby::AccountManager store;
 };
@@ -171,10 +166,7 @@ TEST_F(AccountToDbTest, ImportRefusesMissingFilesViewsAndForeignDatabases) {
         con.executenonquery("INSERT INTO t VALUES('evil','x',1,1,1)");
         con.executenonquery("CREATE VIEW account(name,passwd,autologin,uid,logintime) AS SELECT * FROM t");
     }
-    auto bytes = [](const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
+    auto bytes = [](const std::string& p) { return testsupport::ReadText(p); };
     std::string before = bytes(view);
     lobby::AccountManager empty;
     empty.Load(dir + "/empty.db");

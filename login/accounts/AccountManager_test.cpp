@@ -1,16 +1,16 @@
 #include "login/accounts/AccountManager.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "base/log/Logging.h"
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -45,15 +45,11 @@ std::ostream& operator<<(std::ostream& out, const Row& r) {
 class AccountManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/login-accounts-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        ASSERT_FALSE(tmp.path.empty());
+        dir = tmp.path.string();
         path = dir + "/accountlobby.db";
     }
-    void TearDown() override {
-        qvbase::CloseLogFile();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { qvbase::CloseLogFile(); }
 
     std::vector<Row> RawRows(const std::string& key = lobby::AccountManager::StoreKey()) {
         sql::sqlite3_connection con(path, key);
@@ -78,12 +74,10 @@ protected:
     }
     std::string LogText() {
         qvbase::FlushLogFile();
-        std::ifstream in(dir + "/test.log");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return testsupport::ReadText(dir + "/test.log");
     }
 
+    testsupport::TempDir tmp{"login-accounts"};
     std::string dir, path;
 };
 
@@ -211,18 +205,13 @@ TEST_F(AccountManagerTest, UnreadableStoreGivesAnEmptyListAndIsLogged) {
             con.executenonquery(tavlin::kCreateAccountTable);
             con.executenonquery("INSERT INTO account VALUES('x','y',1,1,1)");
         } else {
-            std::ofstream(path, std::ios::binary) << c.bytes;
+            testsupport::WriteText(path, c.bytes);
         }
-        std::string before;
-        {
-            std::ifstream in(path, std::ios::binary);
-            before.assign(std::istreambuf_iterator<char>(in), {});
-        }
+        std::string before = testsupport::ReadText(path);
         lobby::AccountManager m;
         m.Load(path);
         EXPECT_TRUE(m.accounts.empty());
-        std::ifstream in(path, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before) << "Load changed the file";
+        EXPECT_EQ(testsupport::ReadText(path), before) << "Load changed the file";
         std::string log = LogText();
         EXPECT_NE(log.find("accountmng"), std::string::npos);
         EXPECT_NE(log.find("common database read error:"), std::string::npos);
@@ -237,9 +226,9 @@ TEST_F(AccountManagerTest, UnreadableStoreGivesAnEmptyListAndIsLogged) {
 TEST(AccountStoreFixture, ReferenceStoreOpensWithTheDefaultPassword) {
     const char* fixtures = std::getenv("LOBBY_FIXTURES_DIR");
     ASSERT_NE(fixtures, nullptr);
-    char pattern[] = "/tmp/login-fixture-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    std::string copy = std::string(pattern) + "/accountlobby.db";
+    testsupport::TempDir tmp("login-fixture");
+    ASSERT_FALSE(tmp.path.empty());
+    std::string copy = tmp.File("accountlobby.db");
     fs::copy_file(std::string(fixtures) + "/aes128/account-store.db", copy);
     fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
     lobby::AccountManager m;
@@ -253,7 +242,6 @@ TEST(AccountStoreFixture, ReferenceStoreOpensWithTheDefaultPassword) {
     EXPECT_EQ(m.accounts[1].name, "星际玩家");
     EXPECT_FALSE(m.accounts[1].savepasswd);
     EXPECT_EQ(m.accounts[1].logintime, At(2013, 4, 1, 8, 0, 0));
-    fs::remove_all(pattern);
 }
 
 }  // namespace
