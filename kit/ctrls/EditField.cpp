@@ -94,16 +94,16 @@ int EditField::TextX(int pos) const {
     return x - sc;
 }
 
+// The position nearest to x; positions grow monotonically, so a binary search finds it.
 int EditField::PosAt(int x) const {
-    int best = 0, bestd = INT_MAX;
-    for (int i = 0; i <= text.GetLength(); ++i) {
-        int d = std::abs(TextX(i) - x);
-        if (d < bestd) {
-            bestd = d;
-            best = i;
-        }
+    int lo = 0, hi = text.GetLength();
+    while (lo < hi) {
+        int mid = (lo + hi) / 2;
+        if (TextX(mid + 1) <= x) lo = mid + 1;
+        else hi = mid;
     }
-    return best;
+    if (lo < text.GetLength() && std::abs(TextX(lo + 1) - x) < std::abs(TextX(lo) - x)) ++lo;
+    return lo;
 }
 
 void EditField::ScrollIntoView() {

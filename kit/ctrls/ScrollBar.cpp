@@ -176,8 +176,12 @@ const Button::Style& ScrollBar::ArrowStyle(int part) const {
     }
 }
 
-void ScrollBar::Paint(Draw& w) {
+// Without Horz or Vert the bar lies along its longer side.
+void ScrollBar::Layout() {
     if (!horz_set) horz = GetSize().cx > GetSize().cy;
+}
+
+void ScrollBar::Paint(Draw& w) {
     const Style& s = *style;
     const Value* upper = horz ? s.hupper : s.vupper;
     const Value* lower = horz ? s.hlower : s.vlower;

@@ -26,6 +26,7 @@ public:
     ~ScrollBar() override;
 
     void Paint(Draw& w) override;
+    void Layout() override;
     void LeftDown(Point p, dword keyflags) override;
     void LeftUp(Point p, dword keyflags) override;
     void MouseMove(Point p, dword keyflags) override;

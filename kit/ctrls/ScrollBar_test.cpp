@@ -89,3 +89,15 @@ TEST(ScrollBar, AutoHidingFrameGivesItsBandBack) {
     sb.SetTotal(40);
     EXPECT_EQ(view.GetSize(), Size(100, 50));
 }
+
+TEST(ScrollBar, LiesAlongItsLongerSideUnlessTold) {
+    ScrollBar sb;
+    sb.SetStyle(ProbeStyle());
+    sb.SetRect(0, 0, 120, 10);
+    sb.Set(50, 100, 200);
+    EXPECT_TRUE(sb.IsHorz());
+    EXPECT_EQ(sb.GetPartRect(ScrollBar::THUMB), Rect(35, 0, 85, 10));
+    sb.Vert();
+    sb.SetRect(0, 0, 120, 11);
+    EXPECT_FALSE(sb.IsHorz());
+}
