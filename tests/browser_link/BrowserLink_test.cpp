@@ -250,5 +250,30 @@ TEST(BrowserLink, GameTabKeepsItsHostAcrossWindowsAndReportsItsDeathOnce) {
     two.Close();
 }
 
+TEST(BrowserLink, APageWhoseWebProcessDiesEndsItsHostAndTheLobbyLivesOn) {
+    SKIP_WITHOUT_X();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    kit::TopWindow win;
+    win.FrameLess().SetRect(0, 0, 300, 200);
+    ctrls::BrowserCtrl b;
+    Log log;
+    Watch(b, log);
+    std::string page = PageUrl("title=Doomed");
+    b.Navigate(page);
+    win << b.SizePos();
+    win.Open();
+    ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + page); }, kStartMs)) << log.Dump();
+    auto hosts = HostProcesses();
+    ASSERT_EQ(hosts.size(), 1u);
+    auto web = Descendants(hosts[0], "WebKitWebProces");  // the kernel keeps 15 characters
+    ASSERT_FALSE(web.empty()) << "no web process found";
+    for (pid_t p : web) kill(p, SIGKILL);
+    EXPECT_TRUE(WaitFor([&] { return log.Has("hostclosed"); })) << log.Dump();
+    EXPECT_TRUE(WaitFor([&] { return !sys::IsProcessAlive(hosts[0]); }));
+    EXPECT_TRUE(win.IsOpen());
+    win.Close();
+}
+
 }  // namespace
 }  // namespace browser_link
