@@ -20,6 +20,14 @@ void InitEditField(EditField::Style& s) {
     s.activeedge = false;
 }
 
+// The first n units of s, one less where the n-th would split a surrogate pair.
+WString CutUnits(const WString& s, int n) {
+    if (n >= s.GetLength()) return s;
+    n = std::max(0, n);
+    if (n > 0 && s[n - 1] >= 0xD800 && s[n - 1] <= 0xDBFF) --n;
+    return s.Left(n);
+}
+
 bool IsWordChar(char16_t c) { return c == '_' || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c >= 0x80; }
 }  // namespace
 
@@ -50,7 +58,7 @@ EditField& EditField::Password(bool b) {
 }
 
 EditField& EditField::SetText(const WString& t) {
-    WString n = maxchars > 0 && t.GetLength() > maxchars ? t.Left(maxchars) : t;
+    WString n = maxchars > 0 ? CutUnits(t, maxchars) : t;
     if (n == text) return *this;
     text = n;
     cursor = anchor = std::min(cursor, text.GetLength());
@@ -209,7 +217,7 @@ void EditField::Insert(const WString& s) {
     for (char16_t c : s)
         if (c >= 32 && c != 127) in.Cat(c);   // one line: control characters never enter
     RemoveSelection();
-    if (maxchars > 0) in = in.Left(std::max(0, std::min(in.GetLength(), maxchars - text.GetLength())));
+    if (maxchars > 0) in = CutUnits(in, maxchars - text.GetLength());
     if (initcaps && cursor == 0 && !in.empty() && in[0] >= 'a' && in[0] <= 'z') in[0] = char16_t(in[0] - 32);
     text.insert(size_t(cursor), in);
     cursor = anchor = cursor + in.GetLength();
@@ -275,13 +283,19 @@ bool EditField::Key(dword key, int) {
         return true;
     }
     if (!(key & (K_DELTA | K_CTRL | K_ALT | K_KEYUP)) && key >= 32 && key != 127) {
-        WString s;
-        if (key > 0xFFFF) {
-            dword c = key - 0x10000;
-            s.Cat(char16_t(0xD800 + (c >> 10))).Cat(char16_t(0xDC00 + (c & 0x3FF)));
-        } else {
-            s.Cat(char16_t(key));
+        // Characters beyond the BMP come as their two surrogates, one key each.
+        char16_t c = char16_t(key);
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            pending_high = c;
+            return true;
         }
+        WString s;
+        if (c >= 0xDC00 && c <= 0xDFFF) {
+            if (!pending_high) return true;
+            s.Cat(pending_high);
+        }
+        pending_high = 0;
+        s.Cat(c);
         Insert(s);
         return true;
     }

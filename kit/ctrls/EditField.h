@@ -98,6 +98,7 @@ private:
     int cursor = 0, anchor = 0;
     int sc = 0;            // horizontal scroll in pixels
     int maxchars = 0;
+    char16_t pending_high = 0;   // a high surrogate waiting for its pair
     int autosize = 0;
     byte charset = 0;
     bool password = false;

@@ -75,6 +75,17 @@ TEST(EditField, TypingSelectionEditingAndLimits) {
     e.MaxChars(0);
     e.Insert(WString(u"中\n文"));                // input-method text: no control characters
     EXPECT_EQ(e.GetText().ToString(), "ello therx中文");
+    e.SetText("");
+    e.MaxChars(3);
+    w.Key(0xD83D);                               // a character beyond the BMP comes as a pair
+    w.Key(0xDE00);
+    EXPECT_EQ(e.GetText().GetLength(), 2);
+    w.Key(0xD83D);                               // one unit of room: the pair stays whole
+    w.Key(0xDE00);
+    EXPECT_EQ(e.GetText().GetLength(), 2);
+    e.SetText(WString(u"ab\U0001F600"));
+    EXPECT_EQ(e.GetText().ToString(), "ab");
+    e.MaxChars(0).SetText("ello therx中文");
     e.SetReadOnly();
     Type(w, "q");
     EXPECT_EQ(e.GetText().ToString(), "ello therx中文");
