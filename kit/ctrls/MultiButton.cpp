@@ -117,6 +117,7 @@ void MultiButton::Paint(Draw& w) {
             if (buttons[i].left) text.left = std::max(text.left, b.right + s.margin.left);
             else text.right = std::min(text.right, b.left - s.margin.right);
         }
+        if (!IsNull(s.paper) && ms != 3) w.DrawRect(text, s.paper);   // the field inside the margins
         if (!value.IsVoid()) {
             String t = value.ToString();
             w.DrawText(text.left, text.top + (text.Height() - StdFont().GetCy()) / 2, t, StdFont(),

@@ -21,6 +21,8 @@ MultiButton::Style& ProbeStyle() {
             s.edge[i] = BorderLook(Probe(4 + i % 2), 2);
         }
         s.sep1 = s.sep2 = Value();
+        s.paper = Probe(6);
+        s.margin = Rect(2, 2, 2, 2);
         s.border = 0;
         s.stdwidth = 20;
         return s;
@@ -39,7 +41,8 @@ TEST(MultiButton, ButtonLooksFollowPositionAndState) {
     w.Open();
     Image img = w.Render();
     EXPECT_EQ(Hex(At(img, 90, 10)), Hex(Probe(1))) << "single button: simple";
-    EXPECT_EQ(Hex(At(img, 10, 10)), Hex(Probe(0))) << "main look";
+    EXPECT_EQ(Hex(At(img, 10, 10)), Hex(Probe(6))) << "paper over the main look";
+    EXPECT_EQ(Hex(At(img, 10, 0)), Hex(Probe(0))) << "main look around it";
     w.Move(Point(90, 10));
     EXPECT_EQ(Hex(At(w.Render(), 90, 10)), Hex(Probe(2))) << "hot";
     w.Down(Point(90, 10));

@@ -101,3 +101,19 @@ TEST(ScrollBar, LiesAlongItsLongerSideUnlessTold) {
     sb.SetRect(0, 0, 120, 11);
     EXPECT_FALSE(sb.IsHorz());
 }
+
+TEST(ScrollBar, SecondArrowsSitBesideTheLastOne) {
+    static ScrollBar::Style st = ProbeStyle();
+    st.isup2 = true;
+    for (int i = 0; i < 4; ++i) st.up2.look[i] = Probe(5);
+    Window w;
+    ScrollBar sb;
+    sb.SetStyle(st);
+    w.win << sb.SetRect(0, 0, 10, 120);
+    w.Open();
+    sb.Set(50, 100, 200);
+    EXPECT_EQ(sb.GetPartRect(ScrollBar::PREV2), Rect(0, 100, 10, 110));
+    EXPECT_EQ(Hex(At(w.Render(), 5, 105)), Hex(Probe(5)));
+    w.Click(Point(5, 105));
+    EXPECT_EQ(sb.Get(), 49);
+}
