@@ -166,12 +166,20 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     b.Navigate(refused);
     EXPECT_TRUE(WaitFor([&] { return log.Has("error " + refused + " [] -2146697212"); })) << log.Dump();
 
+    // A response that is no page is neither downloaded nor reported as an error.
+    std::string file = sitesim::SiteSim::Url("www", "/bytes?size=64&type=application/octet-stream");
+    b.Navigate(file);
+    ASSERT_TRUE(env.site.WaitForHits("/bytes", 1));
+
     // A window the page opens from script is reported, never opened.
     std::string popup = PageUrl("title=Popup");
     std::string opener = PageUrl("title=Opener&open=" + sitesim::SiteSim::Url("www", "/tlb/page%3Ftitle%3DPopup"));
     b.Navigate(opener);
     EXPECT_TRUE(WaitFor([&] { return log.Has("newwindow " + popup + " 0"); })) << log.Dump();
     EXPECT_FALSE(log.Has("title Popup"));
+    for (const auto& l : log.lines) EXPECT_EQ(l.find("error " + file), std::string::npos) << l;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(env.home))
+        EXPECT_EQ(f.path().filename().string().rfind("bytes", 0), std::string::npos) << "downloaded: " << f.path();
 
     // Back and forward through the history.
     ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + opener); })) << log.Dump();

@@ -99,6 +99,7 @@ private:
     Environment() {
         char tmpl[] = "/tmp/tlb-link-XXXXXX";
         home = mkdtemp(tmpl);
+        setenv("HOME", home.c_str(), 1);  // downloads would land below it
         setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
         setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
         setenv("TLBROWSER_PROXY", site.ProxyUrl().c_str(), 1);
