@@ -238,31 +238,36 @@ const std::vector<RichText::Piece>& RichText::Layout(Zoom z, int cx) const {
     for (const RichPara& p : paras) {
         y += p.before * z;
         std::vector<Piece> line;
-        int x = 0, ascent = 0, descent = 0;
+        int x = 0;
+        // An empty line (an empty paragraph) is as high as the font it ends in.
+        Font last = ZoomedFont(p.runs.empty() ? RichFormat() : p.runs.back().format, z);
         auto flush = [&] {
+            int ascent = 0, descent = 0;
+            for (const Piece& q : line) {
+                Font f = ZoomedFont(*q.format, z);
+                ascent = std::max(ascent, f.GetAscent());
+                descent = std::max(descent, f.GetDescent());
+            }
+            if (line.empty()) {
+                ascent = last.GetAscent();
+                descent = last.GetDescent();
+            }
             int shift = p.align == ALIGN_CENTER ? (cx - x) / 2 : p.align == ALIGN_RIGHT ? cx - x : 0;
             shift = std::max(0, shift);
             for (Piece& q : line) {
-                q.rect.Offset(shift, y);
+                q.rect.Offset(shift, 0);
                 q.baseline = y + ascent;
                 pieces.push_back(q);
             }
             y += ascent + descent;
             line.clear();
-            x = ascent = descent = 0;
+            x = 0;
         };
         for (const RichRun& r : p.runs) {
             Font f = ZoomedFont(r.format, z);
-            int fa = f.GetAscent(), fd = f.GetDescent();
-            ascent = std::max(ascent, fa);
-            descent = std::max(descent, fd);
             for (const String& u : Units(r.text)) {
                 int w = GetTextSize(u, f).cx;
-                if (x > 0 && x + w > cx) {
-                    flush();
-                    ascent = fa;
-                    descent = fd;
-                }
+                if (x > 0 && x + w > cx) flush();
                 if (!line.empty() && line.back().format == &r.format && line.back().rect.right == x) {
                     line.back().text.Cat(u);
                     line.back().rect.right += w;
@@ -270,7 +275,7 @@ const std::vector<RichText::Piece>& RichText::Layout(Zoom z, int cx) const {
                     Piece q;
                     q.format = &r.format;
                     q.text = u;
-                    q.rect = Rect(x, 0, x + w, fa + fd);
+                    q.rect = Rect(x, 0, x + w, 0);
                     line.push_back(q);
                 }
                 x += w;

@@ -59,6 +59,10 @@ TEST(RichText, NaturalSizesWrapAndGrowWithZoom) {
     RichText cjk("[+75 中文文字没有空格也会在字之间换行]");
     int cw = cjk.GetWidth(kZoom);
     EXPECT_GE(cjk.GetHeight(kZoom, cw / 2 + 1), 2 * cjk.GetHeight(kZoom, cw));
+    RichText small("[+75 small words]"), big("[+600 BIG]"), both("[+75 small words ][+600 BIG]");
+    int sw = small.GetWidth(kZoom) + 10;
+    EXPECT_EQ(both.GetHeight(kZoom, sw), small.GetHeight(kZoom, sw) + big.GetHeight(kZoom, sw))
+        << "a line is as high as what it holds";
     RichText spaced("[a100b100 x]&y");
     EXPECT_EQ(spaced.GetHeight(kZoom, 500) - RichText("x&y").GetHeight(kZoom, 500), 200 * kZoom);
 }
