@@ -481,7 +481,20 @@ bool TreeCtrl::Key(dword key, int) {
             SelectOne(cursor, !items[cursor].sel);
             return true;
         }
-        return false;
+        break;
+    }
+    // With Accel a typed letter moves to the next line whose text starts with it.
+    if (accel && !(key & (K_DELTA | K_CTRL | K_ALT | K_KEYUP)) && key > 32 && key < 128) {
+        int n = GetLineCount();
+        auto lower = [](int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        for (int k = 1; k <= n; ++k) {
+            int id = GetItemAtLine((line + k) % n);
+            String t = items[id].value.ToString();
+            if (!t.IsEmpty() && lower((unsigned char)t[0]) == lower(int(key))) {
+                SetCursor(id);
+                return true;
+            }
+        }
     }
     return false;
 }

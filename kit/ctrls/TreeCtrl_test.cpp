@@ -67,6 +67,14 @@ TEST(TreeCtrl, ClicksKeysAndWholeLineCursorPaint) {
     EXPECT_GT(t.GetScroll(), 0) << "the cursor line is scrolled into view";
     w.Wheel(Point(50, 50), 120 * 100);
     EXPECT_EQ(t.GetScroll(), 0);
+    t.Set(ids[7], "Zebra");
+    t.Set(ids[20], "zoo");
+    EXPECT_FALSE(w.Key('z')) << "letters mean nothing without Accel";
+    t.Accel();
+    EXPECT_TRUE(w.Key('z'));
+    EXPECT_EQ(t.GetCursor(), ids[7]) << "wraps to the first match";
+    EXPECT_TRUE(w.Key('Z'));
+    EXPECT_EQ(t.GetCursor(), ids[20]);
 }
 
 TEST(TreeCtrl, ControlRowsAreLaidOutOnlyInView) {
