@@ -88,6 +88,10 @@ TEST(Url, ParsesAndResolves) {
     EXPECT_EQ(u.host, "site.test");
     EXPECT_EQ(u.port, 8080);
     EXPECT_EQ(u.PathAndQuery(), "/a/b?q=1");
+    ASSERT_TRUE(net::ParseUrl("http://[::1]", u));
+    EXPECT_EQ(u.host, "::1");
+    EXPECT_EQ(u.port, 80);
+    EXPECT_EQ(u.PathAndQuery(), "/");
     EXPECT_FALSE(net::ParseUrl("not a url", u));
     EXPECT_EQ(net::ResolveUrl("http://a.test/x/y", "../z"), "http://a.test/z");
     EXPECT_EQ(net::ResolveUrl("http://a.test/x/y", "http://b.test/"), "http://b.test/");

@@ -2,6 +2,7 @@
 #include <curl/curl.h>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace net {
 
@@ -36,8 +37,10 @@ bool ParseUrl(const std::string& url, UrlParts& out) {
     if (out.host.size() > 1 && out.host.front() == '[') out.host = out.host.substr(1, out.host.size() - 2);
     std::string port = Part(u.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
     out.port = port.empty() ? 0 : std::atoi(port.c_str());
-    out.path = Part(u.get(), CURLUPART_PATH);
-    if (out.path.empty()) out.path = "/";
+    // Moved in rather than assigned from a literal: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // about assigning "/" over the part just read.
+    std::string path = Part(u.get(), CURLUPART_PATH);
+    out.path = path.empty() ? std::string(1, '/') : std::move(path);
     out.query = Part(u.get(), CURLUPART_QUERY);
     return !out.scheme.empty() && !out.host.empty();
 }
