@@ -1,10 +1,10 @@
 #include "base/http/HttpReq.h"
 #include <gtest/gtest.h>
-#include <fstream>
-#include <sstream>
 #include "net/cookie/CookieStore.h"
 #include "net/http/NetSettings.h"
+#include "tests/support/FileText.h"
 #include "tests/support/SiteSimTest.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -95,22 +95,17 @@ TEST_F(HttpReqTest, DownloadsFailCleanlyAndReplaceOnlyWhenComplete) {
     EXPECT_EQ(sim->Requests("/bytes").back().Header("Cache-Control"), "no-cache");
     EXPECT_FALSE(sim->Requests("/bytes").back().HasHeader("User-Agent"));
 
-    char dir[] = "/tmp/downloadXXXXXX";
-    ASSERT_TRUE(mkdtemp(dir));
-    std::string target = std::string(dir) + "/package.zip";
-    std::ofstream(target) << "previous";
+    testsupport::TempDir dir("download");
+    ASSERT_FALSE(dir.path.empty());
+    std::string target = dir.File("package.zip");
+    testsupport::WriteText(target, "previous");
     EXPECT_FALSE(qvbase::DownloadToFile(Url("/status/500"), target, 0));
-    std::stringstream kept;
-    kept << std::ifstream(target).rdbuf();
-    EXPECT_EQ(kept.str(), "previous");
+    EXPECT_EQ(testsupport::ReadText(target), "previous");
     ASSERT_TRUE(qvbase::DownloadToFile(Url("/bytes?size=5"), target, 0));
-    std::stringstream now;
-    now << std::ifstream(target).rdbuf();
-    EXPECT_EQ(now.str(), "abcde");
+    EXPECT_EQ(testsupport::ReadText(target), "abcde");
     sim->Clear();
     EXPECT_FALSE(qvbase::DownloadToFile(Url("/bytes?size=5"), "/proc/no-such-folder/f", 0));
     EXPECT_EQ(sim->Hits("/bytes"), 0);
-    std::system((std::string("rm -rf ") + dir).c_str());
 }
 
 }  // namespace

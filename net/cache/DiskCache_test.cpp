@@ -2,21 +2,20 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <vector>
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class DiskCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/diskcacheXXXXXX";
-        ASSERT_TRUE(mkdtemp(name));
-        dir = name;
+        ASSERT_FALSE(tmp.path.empty());
+        dir = tmp.path.string();
     }
-    void TearDown() override { std::system(("rm -rf " + dir).c_str()); }
+    testsupport::TempDir tmp{"diskcache"};
     std::string dir;
 };
 

@@ -1,9 +1,8 @@
 #include "net/cookie/CookieStore.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <cstdlib>
-#include <fstream>
 #include "net/cookie/Url.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -63,9 +62,9 @@ TEST(CookieStore, ExpiryReplacesAndDeletes) {
 }
 
 TEST(CookieStore, PersistentCookiesSurviveInAPrivateFile) {
-    char dir[] = "/tmp/cookietestXXXXXX";
-    ASSERT_TRUE(mkdtemp(dir));
-    std::string path = std::string(dir) + "/cookies";
+    testsupport::TempDir dir("cookietest");
+    ASSERT_FALSE(dir.path.empty());
+    std::string path = dir.File("cookies");
     {
         net::CookieStore jar;
         ASSERT_TRUE(jar.SetFile(path));
@@ -78,7 +77,6 @@ TEST(CookieStore, PersistentCookiesSurviveInAPrivateFile) {
     net::CookieStore again;
     ASSERT_TRUE(again.SetFile(path));
     EXPECT_EQ(again.GetCookieHeader("http://www.site.test/"), "keep=1");
-    std::system((std::string("rm -rf ") + dir).c_str());
 }
 
 TEST(Url, ParsesAndResolves) {

@@ -1,12 +1,12 @@
 #include "net/http/HttpClient.h"
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <functional>
 #include <future>
 #include "net/cache/DiskCache.h"
 #include "net/http/NetSettings.h"
 #include "net/http/NetworkThread.h"
 #include "tests/support/SiteSimTest.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -112,10 +112,10 @@ TEST_F(HttpClientTest, RedirectsAndTheirHeaders) {
 }
 
 TEST_F(HttpClientTest, DiskCacheServesRevalidatesAndSkipsCookies) {
-    char dir[] = "/tmp/httpcacheXXXXXX";
-    ASSERT_TRUE(mkdtemp(dir));
+    testsupport::TempDir dir("httpcache");
+    ASSERT_FALSE(dir.path.empty());
     net::DiskCache cache;
-    ASSERT_TRUE(cache.Initialize(dir, 1 << 20));
+    ASSERT_TRUE(cache.Initialize(dir.path.string(), 1 << 20));
     auto withCache = [&](net::HttpClient& c) { c.set_cache(&cache); };
 
     std::string fresh = sim->BaseUrl() + "/cache/fresh?max_age=600";
@@ -141,7 +141,6 @@ TEST_F(HttpClientTest, DiskCacheServesRevalidatesAndSkipsCookies) {
     Get(sim->BaseUrl() + "/cache/cookie", withCache);
     EXPECT_FALSE(Get(sim->BaseUrl() + "/cache/cookie", withCache).fromCache);
     sim->ClearFaults();
-    std::system((std::string("rm -rf ") + dir).c_str());
 }
 
 }  // namespace
