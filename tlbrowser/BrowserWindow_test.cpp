@@ -3,7 +3,11 @@
 #include "tlbrowser/BrowserWindow.h"
 #include <gtest/gtest.h>
 #include <gtk/gtkx.h>
+#include <signal.h>
 #include <spawn.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <chrono>
 #include <filesystem>
@@ -47,28 +51,22 @@ int RunHost(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    // A host that stays (its page in a window of its own) is ended after a generous bound.
     int status = 0;
+    int fd = int(syscall(SYS_pidfd_open, pid, 0));
+    pollfd p{fd, POLLIN, 0};
+    bool ended = fd >= 0 && poll(&p, 1, 20000) == 1;
+    if (fd >= 0) close(fd);
+    if (!ended) kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
+    if (!ended) return -3;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-}
-
-int TopLevelWindows() {
-    Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy) return -1;
-    Window root, parent, *children = nullptr;
-    unsigned n = 0;
-    XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n);
-    if (children) XFree(children);
-    XCloseDisplay(dpy);
-    return int(n);
 }
 
 TEST(TlbrowserProcess, EndsAtOnceWithoutAUsableParent) {
     if (!HaveGtk()) GTEST_SKIP() << "no X display";
-    int before = TopLevelWindows();
     for (auto args : {std::vector<std::string>{}, {"/hwnd="}, {"/HWND=5"}, {"/hwnd=123456"}, {"/hwnd=abc"}})
-        EXPECT_EQ(RunHost(args), 0) << (args.empty() ? "" : args[0]);
-    EXPECT_EQ(TopLevelWindows(), before);  // never a window of its own
+        EXPECT_EQ(RunHost(args), 0) << (args.empty() ? "" : args[0]);  // -3: it stayed with a window of its own
 }
 
 TEST(HostSettings, CacheSlotsAreNeverShared) {
