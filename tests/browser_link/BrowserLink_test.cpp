@@ -76,7 +76,7 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
-    win.FrameLess().SetRect(0, 0, 400, 300);
+    win.FrameLess().SetRect(860, 700, 400, 300);  // away from other display tests' windows
     ctrls::BrowserCtrl b;
     Log log;
     Watch(b, log);
