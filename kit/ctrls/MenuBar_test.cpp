@@ -37,17 +37,17 @@ void ClickIn(Ctrl& c, Point p) {
 TEST(Menu, PopUpPaintsFromItsStyleAndReturnsTheChosenSubItem) {
     Window w;
     w.Open();
-    std::string chosen;
+    enum { NONE, ALPHA, X, Y, OFF } chosen = NONE;
     Image painted;
     Rect sep, hot;
     auto menu = [&](Bar& bar) {
-        bar.Add("Alpha", [&] { chosen = "alpha"; });
+        bar.Add("Alpha", [&] { chosen = ALPHA; });
         bar.Separator();
         bar.Sub("More", [&](Bar& sub) {
-            sub.Add("X", [&] { chosen = "x"; });
-            sub.Add("Y", [&] { chosen = "y"; }).Check();
+            sub.Add("X", [&] { chosen = X; });
+            sub.Add("Y", [&] { chosen = Y; }).Check();
         });
-        bar.Add(false, "Off", [&] { chosen = "off"; });
+        bar.Add(false, "Off", [&] { chosen = OFF; });
     };
     PostCallback([&] {
         MenuPopUp* m = MenuBar::GetOpenMenu();
@@ -63,7 +63,7 @@ TEST(Menu, PopUpPaintsFromItsStyleAndReturnsTheChosenSubItem) {
         ClickIn(*sub, sub->GetItemRect(1).CenterPoint());
     });
     EXPECT_TRUE(MenuBar::Execute(&w.win, menu, Point(40, 40), &ProbeStyle()));
-    EXPECT_EQ(chosen, "y");
+    EXPECT_EQ(chosen, Y);
     EXPECT_EQ(MenuBar::GetOpenMenu(), nullptr);
     ASSERT_FALSE(painted.IsEmpty());
     EXPECT_EQ(Hex(At(painted, 5, hot.top + 1)), Hex(Probe(2))) << "hot item over the icon bar";

@@ -65,7 +65,7 @@ TEST(DropChoice, FrameButtonDropsTheListAndTakesTheChoice) {
     Window w;
     WithDropChoice<EditString> e;
     e.SetMultiButtonStyle(st);
-    e.AddList("first").AddList("second").AddList("third");
+    for (const char* item : {"first", "second", "third"}) e.AddList(String(item));
     int selected = 0;
     e.WhenSelect = [&] { ++selected; };
     w.win << e.SetRect(10, 10, 150, 24);

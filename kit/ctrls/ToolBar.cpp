@@ -11,7 +11,9 @@ namespace kit {
 namespace {
 void InitToolButton(ToolButton::Style& s) {
     for (int i = 0; i < 6; ++i) {
-        s.look[i] = i == 0 || i == 3 ? Value() : i == 2 || i == 4 ? Value(SColorShadow()) : Value(SColorLight());
+        if (i == 2 || i == 4) s.look[i] = SColorShadow();
+        else if (i == 1 || i == 5) s.look[i] = SColorLight();
+        else s.look[i] = Value();
         s.textcolor[i] = i == 3 ? SColorDisabled() : SColorText();
         s.light[i] = false;
         s.contrast[i] = 0;
