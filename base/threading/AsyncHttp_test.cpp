@@ -1,9 +1,11 @@
 #include "base/threading/AsyncHttp.h"
 #include <gtest/gtest.h>
-#include <condition_variable>
+#include <chrono>
 #include <mutex>
 #include <thread>
+#include <vector>
 #include "kit/core/TimeCallback.h"
+#include "tests/support/JobThreads.h"
 #include "tests/support/SiteSimTest.h"
 
 namespace {
@@ -18,37 +20,21 @@ public:
         if (hold)
             held.push_back(job);
         else
-            Launch(job);
+            jobs.Run(job);
     }
     void Release() {
         std::lock_guard<std::mutex> g(lock);
-        for (auto& job : held) Launch(job);
+        for (auto& job : held) jobs.Run(job);
         held.clear();
     }
-    bool WaitEnded(int count) {
-        std::unique_lock<std::mutex> g(lock);
-        return changed.wait_for(g, std::chrono::seconds(30), [&] { return ended >= count; });
-    }
-    ~TestRunner() { WaitEnded(started); }
-    int Started() {
-        std::lock_guard<std::mutex> g(lock);
-        return started;
-    }
+    bool WaitEnded(int count) { return jobs.WaitEnded(count, kLimit); }
+    int Started() { return jobs.Started(); }
 
 private:
-    void Launch(kit::Callback job) {
-        ++started;
-        std::thread([this, job] {
-            job();
-            std::lock_guard<std::mutex> g(lock);
-            ++ended;
-            changed.notify_all();
-        }).detach();
-    }
+    static constexpr std::chrono::seconds kLimit{30};
     std::mutex lock;
-    std::condition_variable changed;
     std::vector<kit::Callback> held;
-    int started = 0, ended = 0;
+    testsupport::JobThreads jobs{kLimit};
 };
 
 class AsyncHttpTest : public testsupport::SiteSimTest {

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/JobThreads.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -27,6 +29,18 @@ TEST(ChildProcess, HungChildIsKilledAtTheLimit) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
     EXPECT_EQ(testsupport::WaitChild(getpid()), -1) << "not a child";
+}
+
+TEST(JobThreads, CountsJobsStartedAndEnded) {
+    std::promise<void> go;
+    std::shared_future<void> gate = go.get_future().share();
+    testsupport::JobThreads jobs(std::chrono::seconds(60));
+    for (int i = 0; i < 2; ++i) jobs.Run([gate] { gate.wait(); });
+    EXPECT_EQ(jobs.Started(), 2);
+    EXPECT_FALSE(jobs.WaitEnded(1, std::chrono::seconds(0)));
+    go.set_value();
+    EXPECT_TRUE(jobs.WaitEnded(2, std::chrono::seconds(60)));
+    EXPECT_EQ(jobs.Ended(), 2);
 }
 
 TEST(TempDir, PrivateAndRemovedWithItsContents) {

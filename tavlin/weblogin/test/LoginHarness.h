@@ -2,9 +2,7 @@
 // harness counts, completions are pumped on the test thread, and the kit clock is a fake one.
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <chrono>
 #include <vector>
 
 #include "base/threading/AsyncWorker.h"
@@ -12,41 +10,9 @@
 #include "net/http/NetSettings.h"
 #include "sigslot/sigslot.h"
 #include "tavlin/weblogin/WebLogin.h"
+#include "tests/support/JobThreads.h"
 
 namespace tavlin::test {
-
-class JobCounter {
-public:
-    void Run(kit::Callback job) {
-        {
-            std::lock_guard<std::mutex> g(lock);
-            ++started;
-        }
-        std::thread([this, job] {
-            job();
-            std::lock_guard<std::mutex> g(lock);
-            ++ended;
-            changed.notify_all();
-        }).detach();
-    }
-    bool WaitEnded(int count, std::chrono::seconds limit = std::chrono::seconds(60)) {
-        std::unique_lock<std::mutex> g(lock);
-        return changed.wait_for(g, limit, [&] { return ended >= count; });
-    }
-    int Ended() {
-        std::lock_guard<std::mutex> g(lock);
-        return ended;
-    }
-    ~JobCounter() {
-        std::unique_lock<std::mutex> g(lock);
-        changed.wait_for(g, std::chrono::seconds(120), [&] { return ended >= started; });
-    }
-
-private:
-    std::mutex lock;
-    std::condition_variable changed;
-    int started = 0, ended = 0;
-};
 
 // What the login's signals reported, in order.
 struct Outcomes : sigslot::has_slots<> {
@@ -99,7 +65,7 @@ public:
         int pumped = jobs.Ended();
         Step();
         while (!done()) {
-            if (!jobs.WaitEnded(pumped + 1)) return false;
+            if (!jobs.WaitEnded(pumped + 1, std::chrono::seconds(60))) return false;
             pumped = jobs.Ended();
             Step();
         }
@@ -107,7 +73,7 @@ public:
     }
 
     kit::dword now = 1000;
-    JobCounter jobs;
+    testsupport::JobThreads jobs{std::chrono::seconds(120)};
 };
 
 }  // namespace tavlin::test
