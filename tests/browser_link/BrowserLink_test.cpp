@@ -283,5 +283,25 @@ TEST(BrowserLink, APageWhoseWebProcessDiesEndsItsHostAndTheLobbyLivesOn) {
     win.Close();
 }
 
+TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
+    SKIP_WITHOUT_X();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    kit::TopWindow win;
+    win.FrameLess().SetRect(860, 700, 300, 200);
+    ctrls::BrowserCtrl b;
+    Log log;
+    Watch(b, log);
+    b.Navigate(PageUrl("title=Orphan"));
+    win << b.SizePos();
+    win.Open();
+    ASSERT_TRUE(WaitFor([&] { return b.GetHostHwnd() != 0; }, kStartMs));
+    auto hosts = HostProcesses();
+    ASSERT_EQ(hosts.size(), 1u);
+    b.kit::DHCtrl::CloseHWND();  // the native window goes as if the lobby died: no detach message
+    EXPECT_TRUE(WaitFor([&] { return !sys::IsProcessAlive(hosts[0]); })) << "the host outlived its parent window";
+    win.Close();
+}
+
 }  // namespace
 }  // namespace browser_link
