@@ -6,10 +6,10 @@
 #include <X11/extensions/shape.h>
 #include <cstring>
 #include <map>
-#include "kit/core/WString.h"
 #include "kit/ctrl/Keys.h"
 #include "kit/draw/DrawCairo.h"
 #include "kit/host/KeyMap.h"
+#include "kit/host/TextKeys.h"
 #include "kit/host/gtk/GtkHost.h"
 
 namespace kit::host::gtk {
@@ -432,8 +432,7 @@ private:
     }
 
     static void OnCommit(GtkIMContext*, const char* text, GtkHostWindow* self) {
-        for (char32_t ch : ToUtf32(text))
-            if (ch >= 32 && ch != 127) self->events.HostKey(std::uint32_t(ch), 1);
+        for (std::uint32_t code : TextToCharCodes(text)) self->events.HostKey(code, 1);
     }
 
     static gboolean OnFocus(GtkWidget*, GdkEventFocus* e, GtkHostWindow* self) {
