@@ -18,12 +18,7 @@ struct FocusTree : ::testing::Test {
         log.clear();
     }
     void TearDown() override { win.Close(); }
-    std::string Take() {
-        std::string s;
-        for (auto& e : log) s += (s.empty() ? "" : "; ") + e;
-        log.clear();
-        return s;
-    }
+    std::string Take() { return test::TakeLog(log); }
     bool Send(dword key) { return test::HostOf(win).SendKey(key); }
     TopWindow win;
     test::Recorder panel{"p"}, a{"a"}, b{"b"}, c{"c"};

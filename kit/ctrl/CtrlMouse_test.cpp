@@ -14,12 +14,7 @@ struct MouseTree : ::testing::Test {
         win.Open();
     }
     void TearDown() override { win.Close(); }
-    std::string Take() {
-        std::string s;
-        for (auto& e : log) s += (s.empty() ? "" : "; ") + e;
-        log.clear();
-        return s;
-    }
+    std::string Take() { return test::TakeLog(log); }
     TopWindow win;
     test::Recorder parent{"p"}, a{"a"}, b{"b"};
     std::vector<std::string> log;

@@ -27,6 +27,14 @@ inline void Move(Ctrl& top, Point p, std::uint32_t flags = 0) {
     HostOf(top).SendMouse({HOST_MOVE, HOST_NOBUTTON, p, 0, flags, 0});
 }
 
+// The logged events in order, joined with "; "; the log is left empty.
+inline std::string TakeLog(std::vector<std::string>& log) {
+    std::string s;
+    for (auto& e : log) s += (s.empty() ? "" : "; ") + e;
+    log.clear();
+    return s;
+}
+
 // Records events as short words: "down 3,4", "enter", "focus", "key 65601" ...
 class Recorder : public Ctrl {
 public:
@@ -65,12 +73,7 @@ public:
     void Layout() override { ++layouts; }
     void State(int reason) override { states.push_back(reason); }
 
-    std::string Take() {
-        std::string s;
-        for (auto& e : log) s += (s.empty() ? "" : "; ") + e;
-        log.clear();
-        return s;
-    }
+    std::string Take() { return TakeLog(log); }
     void Log(const std::string& e) { log.push_back(name.empty() ? e : name + ":" + e); if (shared) shared->push_back(log.back()); }
     static std::string P(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
