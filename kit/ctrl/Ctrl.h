@@ -397,10 +397,14 @@ public:
     bool DispatchKey(dword key, int count);
     void StateH(int reason);
     void StateDeep(int reason);
+    // Closes the control's window and takes it from its parent so it can open as a pop-up;
+    // answers the options every pop-up opens with.
+    HostWindowOptions BeginPopUp();
 
 protected:
-    // For TopWindow: the native window was opened or will close.
-    void OpenHost(const HostWindowOptions& options);
+    // For TopWindow: the native window was opened or will close. The window opened is owned by
+    // owner_top's (none when it is null).
+    void OpenHost(HostWindowOptions options, Ctrl* owner_top);
     void CloseHost();
     virtual void HostActivated(bool active);
     virtual void HostCloseRequested();

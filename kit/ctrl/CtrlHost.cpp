@@ -139,7 +139,9 @@ private:
     Image last_cursor;
 };
 
-void Ctrl::OpenHost(const HostWindowOptions& options) {
+void Ctrl::OpenHost(HostWindowOptions options, Ctrl* owner_top) {
+    options.owner = owner_top ? owner_top->GetHWND() : 0;
+    owner = Ref(owner_top);
     if (host) return;
     if (parent) parent->RemoveChild(this);
     host_events = std::make_unique<CtrlHostEvents>(*this);
@@ -199,20 +201,22 @@ void Ctrl::CloseHost() {
     host::Wakeup();
 }
 
-void Ctrl::PopUpLayered(Ctrl* own) {
+HostWindowOptions Ctrl::BeginPopUp() {
     if (host) Close();
     if (parent) parent->RemoveChild(this);
     HostWindowOptions o;
     o.kind = WindowKind::POPUP;
     o.rect = rect;
-    o.activate = false;
     o.tool = true;
-    o.layered = true;
-    Ctrl* owner_top = own ? own->GetTopCtrl() : nullptr;
-    o.owner = owner_top ? owner_top->GetHWND() : 0;
-    owner = Ref(owner_top);
     popup = true;
-    OpenHost(o);
+    return o;
+}
+
+void Ctrl::PopUpLayered(Ctrl* own) {
+    HostWindowOptions o = BeginPopUp();
+    o.activate = false;
+    o.layered = true;
+    OpenHost(o, own ? own->GetTopCtrl() : nullptr);
 }
 
 void Ctrl::UpdateLayered(const Image& img) {
@@ -228,20 +232,11 @@ Ctrl& Ctrl::NoInputMethod(bool no) {
 bool IsCompositedDesktop() { return host::IsComposited(); }
 
 void Ctrl::PopUp(Ctrl* own, bool savebits, bool activate, bool dropshadow, bool topmost) {
-    if (host) Close();
-    if (parent) parent->RemoveChild(this);
-    HostWindowOptions o;
-    o.kind = WindowKind::POPUP;
-    o.rect = rect;
+    HostWindowOptions o = BeginPopUp();
     o.activate = activate;
     o.topmost = topmost;
-    o.tool = true;
     o.visible = visible;
-    Ctrl* owner_top = own ? own->GetTopCtrl() : nullptr;
-    o.owner = owner_top ? owner_top->GetHWND() : 0;
-    owner = Ref(owner_top);
-    popup = true;
-    OpenHost(o);
+    OpenHost(o, own ? own->GetTopCtrl() : nullptr);
 }
 
 bool Ctrl::IsOpen() const { return GetTopCtrl()->is_open; }

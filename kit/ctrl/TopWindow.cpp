@@ -54,12 +54,10 @@ void TopWindow::OpenWith(Ctrl* own, bool main) {
     o.title = title;
     o.topmost = topmost;
     o.tool = toolwindow;
-    o.owner = owner_top ? owner_top->GetHWND() : 0;
     o.visible = visible;
     o.decorated = !frameless;
     o.sizeable = sizeable || frameless;
-    owner = Ref(owner_top);
-    OpenHost(o);
+    OpenHost(o, owner_top);
     if (host && !icon.IsEmpty()) host->SetIcon(icon);
     (void)main;
 }
