@@ -18,6 +18,15 @@ GdkMonitor* PrimaryMonitor() {
     GdkMonitor* m = gdk_display_get_primary_monitor(d);
     return m ? m : gdk_display_get_monitor(d, 0);
 }
+
+// The primary monitor's rectangle as get reports it; 1024x768 at the origin without a monitor.
+Rect PrimaryMonitorRect(void (*get)(GdkMonitor*, GdkRectangle*)) {
+    GdkMonitor* m = PrimaryMonitor();
+    if (!m) return Rect(0, 0, 1024, 768);
+    GdkRectangle r;
+    get(m, &r);
+    return RectC(r.x, r.y, r.width, r.height);
+}
 }  // namespace
 
 bool Init() {
@@ -54,21 +63,9 @@ std::uint32_t GetMouseKeyFlags() {
     return f;
 }
 
-Rect GetWorkArea() {
-    GdkMonitor* m = PrimaryMonitor();
-    if (!m) return Rect(0, 0, 1024, 768);
-    GdkRectangle r;
-    gdk_monitor_get_workarea(m, &r);
-    return RectC(r.x, r.y, r.width, r.height);
-}
+Rect GetWorkArea() { return PrimaryMonitorRect(gdk_monitor_get_workarea); }
 
-Rect GetScreenRect() {
-    GdkMonitor* m = PrimaryMonitor();
-    if (!m) return Rect(0, 0, 1024, 768);
-    GdkRectangle r;
-    gdk_monitor_get_geometry(m, &r);
-    return RectC(r.x, r.y, r.width, r.height);
-}
+Rect GetScreenRect() { return PrimaryMonitorRect(gdk_monitor_get_geometry); }
 
 int GetDoubleClickTime() {
     int ms = 400;
