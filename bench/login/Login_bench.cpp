@@ -37,41 +37,48 @@ sitesim::SiteSim& Site() {
     return site;
 }
 
-void BM_LoginRoundTrip(benchmark::State& state) {
-    if (!Site().Running()) return state.SkipWithError("sitesim did not start");
-    net::SetProxy(Site().ProxyUrl());
+// A login through the simulator's proxy, its outcomes counted by watch.
+struct WatchedLogin {
+    WatchedLogin() {
+        net::SetProxy(Site().ProxyUrl());
+        login.SignalLoggedIn.connect(&watch, &Watch::OnLoggedIn);
+        login.SignalLoginError.connect(&watch, &Watch::OnError);
+        login.SignalVerifyResult.connect(&watch, &Watch::OnVerify);
+    }
     tavlin::WebLogin login;
     Watch watch;
-    login.SignalLoggedIn.connect(&watch, &Watch::OnLoggedIn);
-    login.SignalLoginError.connect(&watch, &Watch::OnError);
+};
+
+// A demo user the simulator knows.
+tavlin::Account Alice() {
     tavlin::Account alice;
     alice.name = "alice";
     alice.passwd = "demo-alice-1";
+    return alice;
+}
+
+void BM_LoginRoundTrip(benchmark::State& state) {
+    if (!Site().Running()) return state.SkipWithError("sitesim did not start");
+    WatchedLogin w;
+    tavlin::Account alice = Alice();
     for (auto _ : state) {
         net::Cookies().Clear();
-        login.Login(alice);
-        if (!PumpUntilMoved(watch) || watch.failed) return state.SkipWithError("login failed");
+        w.login.Login(alice);
+        if (!PumpUntilMoved(w.watch) || w.watch.failed) return state.SkipWithError("login failed");
     }
-    state.counters["logins"] = watch.done;
+    state.counters["logins"] = w.watch.done;
 }
 BENCHMARK(BM_LoginRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PassportCheck(benchmark::State& state) {
     if (!Site().Running()) return state.SkipWithError("sitesim did not start");
-    net::SetProxy(Site().ProxyUrl());
-    tavlin::WebLogin login;
-    Watch watch;
-    login.SignalLoggedIn.connect(&watch, &Watch::OnLoggedIn);
-    login.SignalLoginError.connect(&watch, &Watch::OnError);
-    login.SignalVerifyResult.connect(&watch, &Watch::OnVerify);
-    tavlin::Account alice;
-    alice.name = "alice";
-    alice.passwd = "demo-alice-1";
-    login.Login(alice);
-    if (!PumpUntilMoved(watch) || watch.failed) return state.SkipWithError("login failed");
+    WatchedLogin w;
+    tavlin::Account alice = Alice();
+    w.login.Login(alice);
+    if (!PumpUntilMoved(w.watch) || w.watch.failed) return state.SkipWithError("login failed");
     for (auto _ : state) {
-        login.VerifyPassport();
-        if (!PumpUntilMoved(watch) || watch.failed) return state.SkipWithError("check failed");
+        w.login.VerifyPassport();
+        if (!PumpUntilMoved(w.watch) || w.watch.failed) return state.SkipWithError("check failed");
     }
 }
 BENCHMARK(BM_PassportCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
