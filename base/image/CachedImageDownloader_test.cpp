@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "base/keeper/HttpKeeper.h"
 #include "kit/core/TimeCallback.h"
+#include "sys/thread/test/PumpUntil.h"
 #include "tests/support/SiteSimTest.h"
 
 namespace {
@@ -45,14 +46,7 @@ protected:
         Advance(1000);  // drop whatever the test let go
         kit::SetTimeCallbackClock({});
     }
-    bool PumpUntil(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            gui->ProcessMessages(100);
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return sys::test::PumpUntil(*gui, done); }
     void Advance(int ms) {
         now += ms;
         kit::ProcessTimeCallbacks();

@@ -4,6 +4,7 @@
 #include <thread>
 #include "base/keeper/HttpKeeper.h"
 #include "net/http/NetSettings.h"
+#include "sys/thread/test/PumpUntil.h"
 #include "tests/support/SiteSimTest.h"
 #include "tests/support/TempDir.h"
 
@@ -68,14 +69,7 @@ protected:
         while (origin->ProcessMessages(0)) {}
     }
     // Processes this thread's queue until done() or a generous limit.
-    bool PumpUntil(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            origin->ProcessMessages(100);
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return sys::test::PumpUntil(*origin, done); }
     Probe* Make(const std::string& url) {
         auto* p = new Probe;
         p->SetUrl(url);
