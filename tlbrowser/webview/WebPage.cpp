@@ -53,6 +53,8 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
     bool cookiesBaselined = false;
     bool cookieFetchRunning = false;
     bool cookieFetchAgain = false;
+    bool loading = false;      // the top document is loading
+    bool ownNavigation = false;  // the next navigation decision is one this page started
 
     ~Impl() {
         if (view) {
@@ -79,6 +81,7 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
         while (cookiesPending == 0 && !navigations.empty()) {
             std::string url = std::move(navigations.front());
             navigations.pop_front();
+            ownNavigation = true;
             webkit_web_view_load_uri(view, url.c_str());
         }
     }
@@ -118,6 +121,7 @@ void OnTitle(WebKitWebView* view, GParamSpec*, Impl* self) {
 void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Impl* self) {
     switch (event) {
     case WEBKIT_LOAD_STARTED:
+        self->loading = true;
         self->loadFailed = false;
         self->tlsReported = false;
         if (self->events.navigating) self->events.navigating();
@@ -126,6 +130,7 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Impl* self) {
         Impl::Emit(self->events.navigateComplete, webkit_web_view_get_uri(view));
         break;
     case WEBKIT_LOAD_FINISHED:
+        self->loading = false;
         if (!self->loadFailed) Impl::Emit(self->events.documentComplete, webkit_web_view_get_uri(view));
         break;
     default:
@@ -148,7 +153,33 @@ gboolean OnTlsFailed(WebKitWebView*, const char* uri, GTlsCertificate*, GTlsCert
     return FALSE;
 }
 
+// WebKit does not tell whether a navigation decision is for the top document or a frame. The
+// navigations this page starts and those of a user's kind (link, form, history, reload) are
+// taken as the top document's; one of another kind while the top document loads is taken as
+// a frame's (frames load with their page), any other as the top document's (a script
+// redirect).
+bool IsTopNavigation(WebKitNavigationAction* action, Impl* self) {
+    if (self->ownNavigation) return true;
+    return webkit_navigation_action_get_navigation_type(action) != WEBKIT_NAVIGATION_TYPE_OTHER || !self->loading;
+}
+
+gboolean OnNavigationPolicy(WebKitNavigationPolicyDecision* decision, Impl* self) {
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
+    bool top = IsTopNavigation(action, self);
+    self->ownNavigation = false;
+    if (!self->events.beforeNavigate) return FALSE;
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    if (self->events.beforeNavigate(Str(webkit_uri_request_get_uri(request)),
+                                    Str(webkit_navigation_action_get_frame_name(action)), top)) {
+        webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+        return TRUE;
+    }
+    return FALSE;
+}
+
 gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, Impl* self) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
+        return OnNavigationPolicy(WEBKIT_NAVIGATION_POLICY_DECISION(decision), self);
     if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     auto* rd = WEBKIT_RESPONSE_POLICY_DECISION(decision);
     WebKitURIResponse* response = webkit_response_policy_decision_get_response(rd);
@@ -194,6 +225,10 @@ void OnResourceStarted(WebKitWebView*, WebKitWebResource* resource, WebKitURIReq
                           GConnectFlags(0));
 }
 
+void OnProgress(WebKitWebView* view, GParamSpec*, Impl* self) {
+    if (self->events.progress) self->events.progress(int(webkit_web_view_get_estimated_load_progress(view) * 100 + 0.5), 100);
+}
+
 void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, Impl* self) {
     if (self->events.crashed) self->events.crashed();
 }
@@ -214,6 +249,7 @@ gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKi
 
 void WebPage::Impl::Connect() {
     g_signal_connect(view, "notify::title", G_CALLBACK(OnTitle), this);
+    g_signal_connect(view, "notify::estimated-load-progress", G_CALLBACK(OnProgress), this);
     g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), this);
     g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), this);
     g_signal_connect(view, "load-failed-with-tls-errors", G_CALLBACK(OnTlsFailed), this);
@@ -348,10 +384,19 @@ void WebPage::Navigate(const std::string& url) {
     impl->navigations.push_back(url);
     impl->StartPendingNavigations();
 }
-void WebPage::GoBack() { webkit_web_view_go_back(impl->view); }
-void WebPage::GoForward() { webkit_web_view_go_forward(impl->view); }
+void WebPage::GoBack() {
+    if (!webkit_web_view_can_go_back(impl->view)) return;
+    impl->ownNavigation = true;
+    webkit_web_view_go_back(impl->view);
+}
+void WebPage::GoForward() {
+    if (!webkit_web_view_can_go_forward(impl->view)) return;
+    impl->ownNavigation = true;
+    webkit_web_view_go_forward(impl->view);
+}
 void WebPage::Stop() { webkit_web_view_stop_loading(impl->view); }
 void WebPage::Reload(bool bypassCache) {
+    impl->ownNavigation = true;
     if (bypassCache) webkit_web_view_reload_bypass_cache(impl->view);
     else webkit_web_view_reload(impl->view);
 }
@@ -464,6 +509,48 @@ void WebPage::Query(bool applyScrollStyle, std::function<void(const PageFacts&)>
             PageFacts facts = ReadFacts(value);
             if (value) g_object_unref(value);
             if (call->page.lock() && call->done) call->done(facts);
+        },
+        call);
+}
+
+namespace {
+struct ScriptCall {
+    std::weak_ptr<Impl> page;
+    std::function<void(bool, std::vector<std::string>)> done;
+};
+
+std::string ItemText(JSCValue* item) {
+    if (!item || jsc_value_is_null(item) || jsc_value_is_undefined(item)) return "";
+    char* s = jsc_value_to_string(item);
+    std::string out = Str(s);
+    g_free(s);
+    return out;
+}
+}  // namespace
+
+void WebPage::RunScript(const std::string& body, const std::vector<std::pair<std::string, std::string>>& args,
+                        std::function<void(bool, std::vector<std::string>)> done) {
+    GVariantDict dict;
+    g_variant_dict_init(&dict, nullptr);
+    for (const auto& [name, value] : args) g_variant_dict_insert(&dict, name.c_str(), "s", value.c_str());
+    auto* call = new ScriptCall{impl, std::move(done)};
+    webkit_web_view_call_async_javascript_function(
+        impl->view, body.c_str(), -1, g_variant_dict_end(&dict), kScriptWorld, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer p) {
+            std::unique_ptr<ScriptCall> call(static_cast<ScriptCall*>(p));
+            JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+            bool ok = value && jsc_value_is_array(value);
+            std::vector<std::string> items;
+            if (ok) {
+                int n = PropInt(value, "length");
+                for (int i = 0; i < n; ++i) {
+                    JSCValue* item = jsc_value_object_get_property_at_index(value, guint(i));
+                    items.push_back(ItemText(item));
+                    if (item) g_object_unref(item);
+                }
+            }
+            if (value) g_object_unref(value);
+            if (call->page.lock() && call->done) call->done(ok, std::move(items));
         },
         call);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace webview {
@@ -56,6 +57,11 @@ public:
         std::function<void(const std::string&)> responseCookies;           // new cookies, Set-Cookie form
         std::function<void()> crashed;                                     // the web process ended
         std::function<void(const std::string&, int)> menuChoice;           // link, MENU_CMD_*
+        // A document navigation is about to start: url, target frame name, whether it is taken
+        // for the top document. Answering true cancels it. See OnDecidePolicy for how the top
+        // document is told from frames.
+        std::function<bool(const std::string&, const std::string&, bool)> beforeNavigate;
+        std::function<void(int, int)> progress;                            // progress, maximum
     };
 
     static std::unique_ptr<WebPage> Create(const WebPageOptions& options, Events events);
@@ -90,6 +96,11 @@ public:
     void Query(bool applyScrollStyle, std::function<void(const PageFacts&)> done);
     // Clears the memory and disk caches, keeping cookies; done(false) when there was nothing.
     void ClearCache(std::function<void(bool)> done);
+    // Runs a function body in the isolated script world with string arguments by name. The
+    // body returns an array; done gets its items as text (numbers in decimal, null and
+    // undefined as ""), or ok false when the call failed or returned no array.
+    void RunScript(const std::string& body, const std::vector<std::pair<std::string, std::string>>& args,
+                   std::function<void(bool ok, std::vector<std::string> items)> done);
     // A PNG of the visible page; empty on failure.
     void Snapshot(std::function<void(std::string png)> done);
 

@@ -1,0 +1,196 @@
+#include "ctrls/webctrl/IECtrlSupply.h"
+#include <gtk/gtk.h>
+#include "ctrls/webctrl/PageScripts.h"
+#include "kit/core/TimeCallback.h"
+#include "tlbrowser/webview/WebPage.h"
+
+namespace ctrls {
+
+namespace {
+std::string Text(const char* s) { return s ? s : ""; }
+}  // namespace
+
+IECtrlSupply::IECtrlSupply(int flags) : hostFlags(flags) {}
+
+IECtrlSupply::~IECtrlSupply() {
+    *alive = false;
+    page.reset();
+}
+
+void IECtrlSupply::Post(kit::Callback cb) { kit::PostCallback(std::move(cb), owner); }
+
+bool IECtrlSupply::Attach(IECtrl& o) {
+    owner = &o;
+    auto* plug = static_cast<GtkWidget*>(o.GetContainer());
+    if (!o.GetHWND() || !plug) return false;
+    Wire();
+    if (!page) return false;
+    page->AddHostFlags(std::uint32_t(hostFlags));
+    auto* view = static_cast<GtkWidget*>(page->Widget());
+    gtk_container_add(GTK_CONTAINER(plug), view);
+    gtk_widget_show_all(plug);
+    return true;
+}
+
+void IECtrlSupply::Wire() {
+    webview::WebPage::Events ev;
+    ev.title = [this](const std::string& t) {
+        title = t;
+        Post([cb = owner->WhenTitleChange, t = String(t)] { cb(t); });
+    };
+    ev.navigating = [this] {
+        readyState = 1;
+        Post(owner->WhenDownloadBegin);
+    };
+    ev.navigateComplete = [this](const std::string& url) {
+        readyState = 3;
+        locationUrl = url;
+        Post([cb = owner->WhenNavigateComplete, u = String(url)] { cb(u, true); });
+    };
+    ev.documentComplete = [this](const std::string& url) {
+        readyState = 4;
+        locationUrl = url;
+        FocusDocument();
+        Post(owner->WhenDownloadComplete);
+        Post([cb = owner->WhenDocumentComplete, u = String(url)] { cb(u, true); });
+    };
+    ev.navigateError = [this](const std::string& url, const std::string& frame, int status) {
+        bool cancel = false;
+        // The page shows no error page of its own, so there is nothing for cancel to stop.
+        owner->WhenNavigateError(url, frame, status, cancel);
+    };
+    ev.newWindow = [this](const std::string& url, std::uint32_t flags) {
+        // The page never opens a window itself; the flag only tells whether the host wants it.
+        bool cancel = false;
+        owner->WhenNewWindow2(cancel);
+        Post([cb = owner->WhenNewWindow3, u = String(url), from = locationUrl, f = int(flags)] { cb(u, from, f); });
+    };
+    ev.backForward = [this](bool back, bool forward) {
+        if (back != canBack) {
+            canBack = back;
+            Post([cb = owner->WhenCommandStateChange, back] { cb(IECtrl::CSC_NAVIGATEBACK, back); });
+        }
+        if (forward != canForward) {
+            canForward = forward;
+            Post([cb = owner->WhenCommandStateChange, forward] { cb(IECtrl::CSC_NAVIGATEFORWARD, forward); });
+        }
+    };
+    ev.progress = [this](int p, int max) { Post([cb = owner->WhenProgressChange, p, max] { cb(p, max); }); };
+    ev.beforeNavigate = [this](const std::string& url, const std::string& frame, bool top) {
+        IECtrl::NavigateInfo info;
+        info.url = url;
+        info.targetFrame = frame;
+        if (top) owner->WhenBeforeNavigate(info);
+        return info.cancel;
+    };
+    page = webview::WebPage::Create({}, std::move(ev));
+}
+
+bool IECtrlSupply::Navigate(const char* url) {
+    if (!page || !url) return false;
+    page->Navigate(url);
+    return true;
+}
+
+bool IECtrlSupply::Navigate(const char* url, bool, const char* targetFrame, const char*, const char*) {
+    // Only the top document can be targeted; post data and extra headers are not sent.
+    if (targetFrame && *targetFrame && std::string(targetFrame) != "_self" && std::string(targetFrame) != "_top")
+        return false;
+    return Navigate(url);
+}
+
+void IECtrlSupply::GoBack() { if (page) page->GoBack(); }
+void IECtrlSupply::GoForward() { if (page) page->GoForward(); }
+void IECtrlSupply::Stop() { if (page) page->Stop(); }
+void IECtrlSupply::Refresh() { if (page) page->Reload(kit::GetShift()); }
+int IECtrlSupply::GetReadyState() const { return page ? readyState : 0; }
+
+void IECtrlSupply::FocusDocument() {
+    if (page) gtk_widget_grab_focus(static_cast<GtkWidget*>(page->Widget()));
+}
+
+bool IECtrlSupply::RunQuery(const char* body, const std::vector<std::pair<std::string, std::string>>& args,
+                            std::vector<std::string>& items) {
+    if (!page) return false;
+    struct Wait {
+        bool done = false, ok = false, expired = false;
+        std::vector<std::string> items;
+    };
+    auto wait = std::make_shared<Wait>();
+    page->RunScript(body, args, [wait](bool ok, std::vector<std::string> got) {
+        wait->done = true;
+        wait->ok = ok;
+        wait->items = std::move(got);
+    });
+    guint timer = g_timeout_add(kQueryWaitMs, [](gpointer p) -> gboolean {
+        static_cast<Wait*>(p)->expired = true;
+        return G_SOURCE_REMOVE;
+    }, wait.get());
+    std::shared_ptr<bool> live = alive;
+    while (!wait->done && !wait->expired && *live) g_main_context_iteration(nullptr, TRUE);
+    if (!wait->expired) g_source_remove(timer);
+    if (!wait->done || !*live) return false;
+    items = std::move(wait->items);
+    return wait->ok;
+}
+
+std::vector<String> IECtrlSupply::QueryElements(const char* name, const char* wanted, const char* filterAttr,
+                                                const char* filterValue, int depth) {
+    std::vector<String> out;
+    if (!page || depth == 0) return out;
+    int state = GetReadyState();
+    if (state != 3 && state != 4) return out;
+    std::vector<std::string> items;
+    if (!RunQuery(kQueryElementsScript,
+                  {{"name", Text(name)}, {"wanted", Text(wanted)}, {"filterOn", filterAttr ? "1" : "0"},
+                   {"filterAttr", Text(filterAttr)}, {"filterValue", Text(filterValue)},
+                   {"depth", std::to_string(depth)}},
+                  items))
+        return out;
+    for (auto& s : items) out.push_back(String(std::move(s)));
+    return out;
+}
+
+bool IECtrlSupply::BodySize(int& w, int& h) {
+    std::vector<std::string> items;
+    if (!RunQuery(kBodySizeScript, {}, items) || items.size() != 2) return false;
+    w = std::atoi(items[0].c_str());
+    h = std::atoi(items[1].c_str());
+    return true;
+}
+
+int IECtrlSupply::GetBodyWidth() {
+    if (!page) return -1;
+    int w = 0, h = 0;
+    return BodySize(w, h) ? w : 0;
+}
+
+int IECtrlSupply::GetBodyHeight() {
+    if (!page) return -1;
+    int w = 0, h = 0;
+    return BodySize(w, h) ? h : 0;
+}
+
+void IECtrlSupply::GetFlashSize(int& width, int& height) {
+    std::vector<std::string> items;
+    if (!RunQuery(kFlashSizeScript, {}, items) || items.size() != 2) return;
+    width = std::atoi(items[0].c_str());
+    height = std::atoi(items[1].c_str());
+}
+
+bool IECtrlSupply::IsPageDisplayed() {
+    std::vector<std::string> items;
+    if (!RunQuery(kBodyTextScript, {}, items) || items.size() != 1) return false;
+    const std::string& text = items[0];
+    return text.find("无法显示") == std::string::npos && text.find("cannot display the webpage") == std::string::npos;
+}
+
+bool IECtrlSupply::GetDocumentHtml(int& state, std::string& html) {
+    std::vector<std::string> items;
+    if (!RunQuery(kDocumentHtmlScript, {}, items) || items.size() != 2) return false;
+    state = std::atoi(items[0].c_str());
+    html = std::move(items[1]);
+    return true;
+}
+
+}  // namespace ctrls
