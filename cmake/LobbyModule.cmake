@@ -2,6 +2,12 @@
 include_guard(GLOBAL)
 
 set(LOBBY_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+# GCC 12's optimiser misfires -Wrestrict inside std::string concatenation and
+# -Wmaybe-uninitialized on strings filled through out-parameters. Optimised builds (the
+# benchmarks) drop those two; the test build keeps them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  list(APPEND LOBBY_WARNINGS -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 # lobby_library(NAME <target> [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # Without SOURCES, every .cpp/.c below the current folder is taken, except *_test.cpp,
