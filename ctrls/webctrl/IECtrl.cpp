@@ -1,5 +1,6 @@
 #include "ctrls/webctrl/IECtrl.h"
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtkx.h>
 #include <fstream>
 #include "base/util/Url.h"
@@ -9,25 +10,69 @@
 
 namespace ctrls {
 
+namespace {
+// The GtkSocket behind a child window handle of the kit.
+GtkWidget* SocketWidget(kit::Hwnd hwnd) {
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display || !GDK_IS_X11_DISPLAY(display)) return nullptr;
+    GdkWindow* window = gdk_x11_window_lookup_for_display(GDK_X11_DISPLAY(display), Window(hwnd));
+    gpointer widget = nullptr;
+    if (window) gdk_window_get_user_data(window, &widget);
+    return widget && GTK_IS_SOCKET(widget) ? GTK_WIDGET(widget) : nullptr;
+}
+
+// The container takes the socket's place and visibility.
+void FollowSocket(GtkWidget* socket, GtkAllocation*, GtkWidget* box) {
+    GtkWidget* fixed = gtk_widget_get_parent(socket);
+    if (fixed != gtk_widget_get_parent(box)) return;
+    GtkAllocation a;
+    gtk_widget_get_allocation(socket, &a);
+    gtk_fixed_move(GTK_FIXED(fixed), box, a.x, a.y);
+    gtk_widget_set_size_request(box, a.width, a.height);
+}
+void ShowWithSocket(GtkWidget* socket, GtkWidget* box) {
+    gtk_widget_set_visible(box, gtk_widget_get_visible(socket) && gtk_widget_get_parent(socket) == gtk_widget_get_parent(box));
+}
+}  // namespace
+
 AxCtrl::AxCtrl() = default;
 
 AxCtrl::~AxCtrl() { AxCtrl::CloseHWND(); }
 
+// A page view in a GtkPlug embedded into a socket of the same process never paints, so the
+// hosted control sits in a container of the top-level window's own widget tree instead. The
+// container takes the child window's (the socket's) place and visibility, and the socket stays
+// unmapped: its native window would cover the container.
 void AxCtrl::OpenHWND() {
     if (GetHWND()) return;
     if (!GetTopCtrl()->GetHostWindow()) return;
     DHCtrl::OpenHWND();
     if (!GetHWND()) return;
-    GtkWidget* plug = gtk_plug_new(Window(GetHWND()));
-    if (!plug) {
+    GtkWidget* socket = SocketWidget(GetHWND());
+    GtkWidget* fixed = socket ? gtk_widget_get_parent(socket) : nullptr;
+    if (!fixed || !GTK_IS_FIXED(fixed)) {
         DHCtrl::CloseHWND();
         return;
     }
-    gtk_widget_set_name(plug, GetControlName().c_str());
-    container = plug;
+    GtkWidget* box = gtk_event_box_new();
+    gtk_widget_set_name(box, GetControlName().c_str());
+    gtk_fixed_put(GTK_FIXED(fixed), box, 0, 0);
+    g_signal_connect_object(socket, "size-allocate", G_CALLBACK(FollowSocket), box, GConnectFlags(0));
+    g_signal_connect_object(socket, "show", G_CALLBACK(ShowWithSocket), box, GConnectFlags(0));
+    g_signal_connect_object(socket, "hide", G_CALLBACK(ShowWithSocket), box, GConnectFlags(0));
+    g_signal_connect_object(socket, "parent-set", G_CALLBACK(+[](GtkWidget* s, GtkWidget*, GtkWidget* b) { ShowWithSocket(s, b); }), box, GConnectFlags(0));
+    gtk_widget_set_child_visible(socket, FALSE);
+    FollowSocket(socket, nullptr, box);
+    ShowWithSocket(socket, box);
+    container = box;
+    socketWidget = socket;
 }
 
 void AxCtrl::CloseHWND() {
+    if (socketWidget) {
+        gtk_widget_set_child_visible(static_cast<GtkWidget*>(socketWidget), TRUE);
+        socketWidget = nullptr;
+    }
     if (container) {
         gtk_widget_destroy(static_cast<GtkWidget*>(container));
         container = nullptr;
@@ -77,6 +122,12 @@ void IECtrl::Stop() { if (site) site->Stop(); }
 void IECtrl::Refresh() { if (site) site->Refresh(); }
 void IECtrl::SetPageFocus() { if (site) site->FocusDocument(); }
 
+// The keyboard goes to the page, not to the (unmapped) child window.
+void IECtrl::GotFocus() {
+    if (site) site->FocusDocument();
+    else AxCtrl::GotFocus();
+}
+
 String IECtrl::GetTitle() const { return site ? site->GetTitle() : String(); }
 String IECtrl::GetLocationUrl() const { return site ? site->GetLocationUrl() : String(); }
 int IECtrl::GetReadyState() const { return site ? site->GetReadyState() : 0; }
@@ -105,7 +156,8 @@ std::vector<String> IECtrl::GetElementHtml(const char* element, const char* filt
 String IECtrl::GetFavIconUrl() {
     if (!site) return String();
     std::vector<String> links = site->QueryElements("link", "href", "rel", "shortcut icon", 3);
-    if (links.empty()) links = site->QueryElements("link", "href", "rel", "icon", -1);
+    if (links.empty() && site)  // the wait can let a callback close the window
+        links = site->QueryElements("link", "href", "rel", "icon", -1);
     return ResolveFavIconUrl(links, GetLocationUrl());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// An in-process page view. AxCtrl keeps a container window (a GtkPlug) in the control's native
-// child window; IECtrl puts a WebKit page into it through its host site, IECtrlSupply, which
-// exists while the control's window is open and turns the page's reports into callbacks.
+// An in-process page view. AxCtrl keeps a container widget over the control's native child
+// window; IECtrl puts a WebKit page into it through its host site, IECtrlSupply, which exists
+// while the control's window is open and turns the page's reports into callbacks.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,11 +26,13 @@ public:
     void CloseHWND() override;
     // The hosted control's name; also the container's widget name.
     virtual std::string GetControlName() const = 0;
-    // The container (a GtkPlug*), null while closed.
+    // The container (a GtkWidget* in the top-level window, kept over the child window), null
+    // while closed.
     void* GetContainer() const { return container; }
 
 private:
     void* container = nullptr;
+    void* socketWidget = nullptr;
 };
 
 class IECtrl : public AxCtrl {
@@ -67,6 +69,7 @@ public:
     void OpenHWND() override;
     void CloseHWND() override;
     void State(int reason) override;
+    void GotFocus() override;
     std::string GetControlName() const override { return "WebKitWebView"; }
 
     bool Navigate(const char* url);

@@ -21,14 +21,14 @@ void IECtrlSupply::Post(kit::Callback cb) { kit::PostCallback(std::move(cb), own
 
 bool IECtrlSupply::Attach(IECtrl& o) {
     owner = &o;
-    auto* plug = static_cast<GtkWidget*>(o.GetContainer());
-    if (!o.GetHWND() || !plug) return false;
+    auto* box = static_cast<GtkWidget*>(o.GetContainer());
+    if (!o.GetHWND() || !box) return false;
     Wire();
     if (!page) return false;
     page->AddHostFlags(std::uint32_t(hostFlags));
     auto* view = static_cast<GtkWidget*>(page->Widget());
-    gtk_container_add(GTK_CONTAINER(plug), view);
-    gtk_widget_show_all(plug);
+    gtk_container_add(GTK_CONTAINER(box), view);
+    gtk_widget_show(view);
     return true;
 }
 
@@ -74,6 +74,9 @@ void IECtrlSupply::Wire() {
             canForward = forward;
             Post([cb = owner->WhenCommandStateChange, forward] { cb(IECtrl::CSC_NAVIGATEFORWARD, forward); });
         }
+    };
+    ev.statusText = [this](const std::string& text) {
+        Post([cb = owner->WhenStatusTextChange, t = String(text)] { cb(t); });
     };
     ev.progress = [this](int p, int max) { Post([cb = owner->WhenProgressChange, p, max] { cb(p, max); }); };
     ev.beforeNavigate = [this](const std::string& url, const std::string& frame, bool top) {

@@ -87,6 +87,8 @@ struct Pages {
               "<body style=\"margin:0;background:#0c0\"><div id=\"top\" data-n=\"7\" title>"
               "<div id=\"inner\"><link rel=\"icon\" href=\"deep.ico\"></div></div>"
               "<p id=\"x\">hi <b>bold</b></p><span class=\"s\">a<span class=\"s\">b</span></span>"
+              "<a id=\"lnk\" href=\"two.html\" style=\"position:absolute;left:200px;top:150px;"
+              "width:100px;height:50px;display:block;background:#00f\">go</a>"
               "<iframe name=\"f\" src=\"frame.html\" width=\"50\" height=\"40\"></iframe></body></html>");
         Write("frame.html", "<html><body>frame</body></html>");
         Write("two.html", "<html><head><title>Two</title></head><body><p>two</p></body></html>");
@@ -119,7 +121,7 @@ TEST(IECtrl, HostsAPageInTheControlsWindow) {
     setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 1);
     Pages pages;
     kit::TopWindow win;
-    win.FrameLess().SetRect(20, 520, 400, 300);
+    win.FrameLess().SetRect(860, 320, 400, 300);  // away from other display tests' windows
     IECtrl c;
     Log log;
     std::vector<IECtrl::NavigateInfo> before;
@@ -134,6 +136,7 @@ TEST(IECtrl, HostsAPageInTheControlsWindow) {
     c.WhenNavigateError = [&](String u, String f, int status, bool&) {
         log.lines.push_back("error " + u + (status != 0 ? " status" : " none"));
     };
+    c.WhenStatusTextChange = [&](String t) { log.lines.push_back("status " + t); };
     c.WhenNewWindow2 = [&](bool&) { log.lines.push_back("new2"); };
     c.WhenNewWindow3 = [&](String u, String from, int) { log.lines.push_back("new3 " + u + " from " + from); };
     c.WhenBeforeNavigate = [&](IECtrl::NavigateInfo& info) {
@@ -166,6 +169,22 @@ TEST(IECtrl, HostsAPageInTheControlsWindow) {
     ASSERT_EQ(before.size(), 1u);
     EXPECT_EQ(before[0].url, one);
     EXPECT_FALSE(before[0].cancel);
+
+    // The page shows inside the control; the pointer over a link shows it as status text and a
+    // click on it is offered as the top document's navigation (cancelled here).
+    kit::test::XDisplay x;
+    kit::Point origin = c.GetScreenView().TopLeft();
+    EXPECT_TRUE(WaitFor([&] { return kit::test::Near(x.ScreenPixel(origin + kit::Point(350, 250)), kit::Color(0, 204, 0)); }))
+        << "the page never showed in the control";
+    x.MoveMouse(origin + kit::Point(250, 175));
+    ASSERT_TRUE(WaitFor([&] { return log.Has("status " + pages.Url("two.html")); })) << log.Dump();
+    x.Button(1, true);
+    x.Button(1, false);
+    ASSERT_TRUE(WaitFor([&] { return before.size() == 2; })) << log.Dump();
+    EXPECT_EQ(before[1].url, pages.Url("two.html"));
+    x.MoveMouse(origin + kit::Point(350, 250));
+    ASSERT_TRUE(WaitFor([&] { return log.Has("status "); })) << log.Dump();
+    before.pop_back();
 
     // Document queries.
     using V = std::vector<String>;

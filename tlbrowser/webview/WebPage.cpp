@@ -54,6 +54,7 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
     bool cookieFetchRunning = false;
     bool cookieFetchAgain = false;
     bool loading = false;      // the top document is loading
+    std::string statusText;    // last reported
     bool ownNavigation = false;  // the next navigation decision is one this page started
 
     ~Impl() {
@@ -229,6 +230,13 @@ void OnProgress(WebKitWebView* view, GParamSpec*, Impl* self) {
     if (self->events.progress) self->events.progress(int(webkit_web_view_get_estimated_load_progress(view) * 100 + 0.5), 100);
 }
 
+void OnMouseTarget(WebKitWebView*, WebKitHitTestResult* hit, guint, Impl* self) {
+    std::string text = webkit_hit_test_result_context_is_link(hit) ? Str(webkit_hit_test_result_get_link_uri(hit)) : "";
+    if (text == self->statusText) return;
+    self->statusText = text;
+    if (self->events.statusText) self->events.statusText(text);
+}
+
 void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, Impl* self) {
     if (self->events.crashed) self->events.crashed();
 }
@@ -250,6 +258,7 @@ gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKi
 void WebPage::Impl::Connect() {
     g_signal_connect(view, "notify::title", G_CALLBACK(OnTitle), this);
     g_signal_connect(view, "notify::estimated-load-progress", G_CALLBACK(OnProgress), this);
+    g_signal_connect(view, "mouse-target-changed", G_CALLBACK(OnMouseTarget), this);
     g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), this);
     g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), this);
     g_signal_connect(view, "load-failed-with-tls-errors", G_CALLBACK(OnTlsFailed), this);

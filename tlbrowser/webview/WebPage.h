@@ -62,6 +62,7 @@ public:
         // document is told from frames.
         std::function<bool(const std::string&, const std::string&, bool)> beforeNavigate;
         std::function<void(int, int)> progress;                            // progress, maximum
+        std::function<void(const std::string&)> statusText;                // link under the pointer, or ""
     };
 
     static std::unique_ptr<WebPage> Create(const WebPageOptions& options, Events events);
