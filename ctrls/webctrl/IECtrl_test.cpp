@@ -270,6 +270,17 @@ TEST(IECtrl, HostsAPageInTheControlsWindow) {
     EXPECT_EQ(c.GetTitle(), "");
     EXPECT_EQ(c.GetPageWidth(), -1);
     EXPECT_TRUE(c.CanGoBack());
+
+    // Opening again makes a new site, which takes the host flags added since.
+    win.Open();
+    ASSERT_NE(c.GetSite(), nullptr);
+    EXPECT_EQ(c.GetSite()->GetHostFlags(), 13);
+    EXPECT_EQ(c.GetLocationUrl(), "");
+    log.lines.clear();
+    c.Navigate(three.c_str());
+    ASSERT_TRUE(WaitFor([&] { return log.Has("doc " + three + " top"); }, 20000)) << log.Dump();
+    ASSERT_TRUE(WaitFor([&] { return log.Has("title Three"); })) << log.Dump();
+    EXPECT_EQ(c.GetTitle(), "Three");
 }
 
 }  // namespace
