@@ -58,8 +58,8 @@ public:
         std::function<void()> crashed;                                     // the web process ended
         std::function<void(const std::string&, int)> menuChoice;           // link, MENU_CMD_*
         // A document navigation is about to start: url, target frame name, whether it is taken
-        // for the top document. Answering true cancels it. See OnDecidePolicy for how the top
-        // document is told from frames.
+        // for the top document (WebKit does not say; see IsTopNavigation in WebPage.cpp).
+        // Answering true cancels it.
         std::function<bool(const std::string&, const std::string&, bool)> beforeNavigate;
         std::function<void(int, int)> progress;                            // progress, maximum
         std::function<void(const std::string&)> statusText;                // link under the pointer, or ""
