@@ -213,4 +213,10 @@ void IECtrl::LoadSnapshot(const char* base) {
     g_free(abs);
 }
 
+IECtrl& IECtrl::SetContextMenuMode(int mode) {
+    contextMenuMode = mode;
+    if (site) site->SetContextMenuMode(mode);
+    return *this;
+}
+
 }  // namespace ctrls

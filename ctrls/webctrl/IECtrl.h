@@ -95,7 +95,7 @@ public:
                                              const char* filterValue);
     std::vector<String> GetElementHtml(const char* element, const char* filterAttr, const char* filterValue);
 
-    IECtrl& SetContextMenuMode(int mode) { contextMenuMode = mode; return *this; }
+    IECtrl& SetContextMenuMode(int mode);
     int GetContextMenuMode() const { return contextMenuMode; }
     // Adds host flags: 1 no border, 2 no scroll bars, 4 dialog (no text selection). They reach
     // the page when the site is created, so they are set before the window opens.

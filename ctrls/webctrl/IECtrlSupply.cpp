@@ -26,6 +26,7 @@ bool IECtrlSupply::Attach(IECtrl& o) {
     Wire();
     if (!page) return false;
     page->AddHostFlags(std::uint32_t(hostFlags));
+    SetContextMenuMode(o.GetContextMenuMode());
     auto* view = static_cast<GtkWidget*>(page->Widget());
     gtk_container_add(GTK_CONTAINER(box), view);
     gtk_widget_show(view);
@@ -79,6 +80,9 @@ void IECtrlSupply::Wire() {
         Post([cb = owner->WhenStatusTextChange, t = String(text)] { cb(t); });
     };
     ev.progress = [this](int p, int max) { Post([cb = owner->WhenProgressChange, p, max] { cb(p, max); }); };
+    ev.menuChoice = [this](const std::string& link, int command) {
+        Post([cb = owner->WhenNewWindow3, u = String(link), command] { cb(u, u, command); });
+    };
     ev.beforeNavigate = [this](const std::string& url, const std::string& frame, bool top) {
         IECtrl::NavigateInfo info;
         info.url = url;
@@ -87,6 +91,10 @@ void IECtrlSupply::Wire() {
         return info.cancel;
     };
     page = webview::WebPage::Create({}, std::move(ev));
+}
+
+void IECtrlSupply::SetContextMenuMode(int mode) {
+    if (page) page->SetContextMenuMode(mode == 5 || mode == 7 ? mode : 1);
 }
 
 bool IECtrlSupply::Navigate(const char* url) {

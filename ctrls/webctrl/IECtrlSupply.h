@@ -46,6 +46,10 @@ public:
     String GetLocationUrl() const { return locationUrl; }
     void FocusDocument();
     int GetHostFlags() const { return hostFlags; }
+    // The page's context menu for the owner's mode: 5 and 7 keep their link entries (7 adds
+    // "open in a new tab"), every other mode acts like 1. The entries that report go to the
+    // owner's WhenNewWindow3 as (link, link, command).
+    void SetContextMenuMode(int mode);
 
     // depth 0 nothing, 1 the root element only, n the root and n - 1 levels below, negative
     // unlimited. An empty or null wanted attribute: the matching elements' inner HTML (other
