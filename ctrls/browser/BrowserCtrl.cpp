@@ -44,6 +44,7 @@ BrowserCtrl::BrowserCtrl() {
         kit::Ctrl::InstallNativeWindowHook(&BrowserCtrl::OnNativeWindow);
         hooked = true;
     }
+    SetHWNDBackground(background);
     WhenCommandStateChange = [this](int kind, bool enabled) { OnCommandStateChange(kind, enabled); };
     ArmHostCheck();
 }
@@ -122,6 +123,12 @@ void BrowserCtrl::QueryPageSize() { Post(WM_TLB_QUERYPAGESIZE); }
 void BrowserCtrl::QueryCookie() { Post(WM_TLB_QUERYCOOKIE); }
 void BrowserCtrl::QueryGameUrl() { Post(WM_TLB_QUERYGAMEURL); }
 void BrowserCtrl::ClearCache() { Post(WM_TLB_CLEARCACHE); }
+
+BrowserCtrl& BrowserCtrl::SetBackground(kit::Color c) {
+    background = c;
+    SetHWNDBackground(c);
+    return *this;
+}
 
 void BrowserCtrl::SetSoundOn(bool on) {
     soundOn = on;

@@ -67,7 +67,7 @@ public:
     BrowserCtrl& SetAcceleratorMode(int m) { mode = m; return *this; }
     BrowserCtrl& SetHostUiFlags(int bits) { hostUiFlags = bits; return *this; }
     BrowserCtrl& SetScrollFlags(int bits) { scrollFlags = bits; return *this; }
-    BrowserCtrl& SetBackground(kit::Color c) { background = c; return *this; }
+    BrowserCtrl& SetBackground(kit::Color c);
     BrowserCtrl& WatchFullScreen() { watchFullScreen = true; return *this; }
     void SetUserAgent(const std::string& agent);
     String GetPendingUrl() const { return pendingUrl; }

@@ -44,6 +44,7 @@ void DHCtrl::OpenHWND() {
     socket = top->GetHostWindow()->CreateSocket();
     socket_top = Ref(top);
     if (socket) {
+        if (!IsNull(hwnd_background)) socket->SetBackground(hwnd_background);
         Ref self(this);
         socket->SetFocusHandler([self] {
             if (Ctrl* c = self.Get(); c && !c->HasFocus()) c->SetFocus();
@@ -94,6 +95,11 @@ void DHCtrl::SyncHWND() {
         if (shown) last_rect = r;
         if (moved) WindowProc(WM_MOVE, 0, LPARAM((dword(r.top & 0xFFFF) << 16) | dword(r.left & 0xFFFF)));
     }
+}
+
+void DHCtrl::SetHWNDBackground(Color c) {
+    hwnd_background = c;
+    if (socket) socket->SetBackground(c);
 }
 
 void DHCtrl::GotFocus() {

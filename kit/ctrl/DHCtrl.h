@@ -2,6 +2,7 @@
 // A control that owns a native child window (an XEmbed socket) kept over the control's view;
 // another process can embed its window into it through the handle.
 #include <memory>
+#include "kit/core/Color.h"
 #include "kit/ctrl/Ctrl.h"
 
 namespace kit {
@@ -32,11 +33,16 @@ public:
     void GotFocus() override;
     HostSocket* GetSocket() const { return socket.get(); }
 
+    // The colour the child window shows until an embedded window covers it; kept for later
+    // child windows too.
+    void SetHWNDBackground(Color c);
+
 private:
     std::unique_ptr<HostSocket> socket;
     Ref socket_top;
     Rect last_rect;
     bool last_shown = false;
+    Color hwnd_background = Null;
 };
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "kit/core/Color.h"
 #include "kit/core/Geom.h"
 #include "kit/core/Null.h"
 #include "kit/core/String.h"
@@ -79,6 +80,8 @@ public:
     virtual void Focus() = 0;
     // Runs when the embedded window takes the keyboard by itself (a click into it).
     virtual void SetFocusHandler(std::function<void()> handler) = 0;
+    // The colour the socket shows where nothing embedded covers it.
+    virtual void SetBackground(Color c) = 0;
 };
 
 class HostWindow {

@@ -196,5 +196,23 @@ TEST(KitWindow, EmbeddedWindowSurvivesMoveToAnotherTopWindow) {
     two.Close();
 }
 
+// A child window shows its background colour, set before or after it opens, while nothing
+// is embedded in it.
+TEST(KitWindow, ChildWindowShowsItsBackground) {
+    SKIP_WITHOUT_DISPLAY();
+    test::XDisplay x;
+    TopWindow win;
+    win.FrameLess().SetRect(600, 100, 200, 150);
+    DHCtrl red, blue;
+    red.SetHWNDBackground(Color(255, 0, 0));
+    win << red.LeftPos(10, 80).TopPos(10, 100) << blue.LeftPos(110, 80).TopPos(10, 100);
+    win.Open();
+    ASSERT_NE(red.GetHWND(), 0u);
+    blue.SetHWNDBackground(Color(0, 0, 255));
+    EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(600 + 50, 100 + 50)), Color(255, 0, 0)); }));
+    EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(600 + 150, 100 + 50)), Color(0, 0, 255)); }));
+    win.Close();
+}
+
 }  // namespace
 }  // namespace kit

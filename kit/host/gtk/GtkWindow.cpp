@@ -490,6 +490,7 @@ public:
         g_signal_connect(socket, "plug-added", G_CALLBACK(OnPlugAdded), this);
         g_signal_connect(socket, "plug-removed", G_CALLBACK(OnPlugRemoved), this);
         g_signal_connect(socket, "focus-in-event", G_CALLBACK(OnFocusIn), this);
+        g_signal_connect(socket, "draw", G_CALLBACK(OnDraw), this);
         parent = top.fixed;
         gtk_fixed_put(GTK_FIXED(parent), socket, -50, -50);
         gtk_widget_set_size_request(socket, 10, 10);
@@ -527,7 +528,22 @@ public:
 
     void SetFocusHandler(std::function<void()> handler) override { on_focus = std::move(handler); }
 
+    void SetBackground(Color c) override {
+        background = c;
+        gtk_widget_queue_draw(socket);
+    }
+
 private:
+    // Fills the socket's own window; an embedded window covers it.
+    static gboolean OnDraw(GtkWidget*, cairo_t* cr, GtkHostSocket* self) {
+        Color c = self->background;
+        if (!IsNull(c)) {
+            cairo_set_source_rgb(cr, c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0);
+            cairo_paint(cr);
+        }
+        return FALSE;
+    }
+
     static gboolean OnFocusIn(GtkWidget*, GdkEvent*, GtkHostSocket* self) {
         if (self->on_focus) self->on_focus();
         return FALSE;
@@ -554,6 +570,7 @@ private:
     GtkWidget* socket = nullptr;
     GtkWidget* parent = nullptr;
     std::function<void()> on_focus;
+    Color background = Null;
     Hwnd hwnd = 0;
     bool has_plug = false;
 };

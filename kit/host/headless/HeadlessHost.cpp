@@ -24,6 +24,7 @@ public:
     bool HasPlug() const override { return false; }
     void Focus() override { focused = true; }
     void SetFocusHandler(std::function<void()> h) override { on_focus = std::move(h); }
+    void SetBackground(Color) override {}
 
     Hwnd hwnd = next_hwnd++;
     std::function<void()> on_focus;
