@@ -130,6 +130,10 @@ BrowserCtrl& BrowserCtrl::SetBackground(kit::Color c) {
     return *this;
 }
 
+void BrowserCtrl::SetTopMost(bool topMost, bool notTopMost) {
+    SetZOrder(topMost ? ZOrder::Top : notTopMost ? ZOrder::NotTop : ZOrder::Bottom);
+}
+
 void BrowserCtrl::SetSoundOn(bool on) {
     soundOn = on;
     Post(WM_TLB_SETSOUND, on ? 1 : 0);

@@ -68,6 +68,8 @@ public:
     BrowserCtrl& SetHostUiFlags(int bits) { hostUiFlags = bits; return *this; }
     BrowserCtrl& SetScrollFlags(int bits) { scrollFlags = bits; return *this; }
     BrowserCtrl& SetBackground(kit::Color c);
+    // Top-most wins over not-top-most; with neither the control's window goes to the bottom.
+    void SetTopMost(bool topMost, bool notTopMost);
     BrowserCtrl& WatchFullScreen() { watchFullScreen = true; return *this; }
     void SetUserAgent(const std::string& agent);
     String GetPendingUrl() const { return pendingUrl; }

@@ -97,6 +97,10 @@ void DHCtrl::SyncHWND() {
     }
 }
 
+void DHCtrl::SetZOrder(ZOrder z) {
+    if (socket) socket->Restack(z != ZOrder::Bottom);
+}
+
 void DHCtrl::SetHWNDBackground(Color c) {
     hwnd_background = c;
     if (socket) socket->SetBackground(c);

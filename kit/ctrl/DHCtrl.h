@@ -33,6 +33,10 @@ public:
     void GotFocus() override;
     HostSocket* GetSocket() const { return socket.get(); }
 
+    enum class ZOrder { Top, NotTop, Bottom };
+    // Top and NotTop raise the child window above its sibling child windows, Bottom lowers it
+    // below them.
+    void SetZOrder(ZOrder z);
     // The colour the child window shows until an embedded window covers it; kept for later
     // child windows too.
     void SetHWNDBackground(Color c);

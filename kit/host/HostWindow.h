@@ -82,6 +82,8 @@ public:
     virtual void SetFocusHandler(std::function<void()> handler) = 0;
     // The colour the socket shows where nothing embedded covers it.
     virtual void SetBackground(Color c) = 0;
+    // Puts the socket above or below the other sockets of its top-level window.
+    virtual void Restack(bool above) = 0;
 };
 
 class HostWindow {

@@ -169,6 +169,13 @@ TEST(KitWindow, EmbeddedWindowSurvivesMoveToAnotherTopWindow) {
     EXPECT_TRUE(alive());
     EXPECT_TRUE(dh.HasPlug());
 
+    // Restacking keeps the embedded window in place.
+    dh.SetZOrder(DHCtrl::ZOrder::Top);
+    test::Settle(*x);
+    EXPECT_TRUE(alive());
+    EXPECT_TRUE(dh.HasPlug());
+    EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(400 + 60, 300 + 60)), Color(255, 0, 0)); }));
+
     // Pointer and keys reach the embedded window in its new place.
     Ctrl other;
     two << other.SetRect(150, 0, 50, 50);
@@ -211,6 +218,39 @@ TEST(KitWindow, ChildWindowShowsItsBackground) {
     blue.SetHWNDBackground(Color(0, 0, 255));
     EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(600 + 50, 100 + 50)), Color(255, 0, 0)); }));
     EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(600 + 150, 100 + 50)), Color(0, 0, 255)); }));
+    win.Close();
+}
+
+// Raising and lowering overlapping child windows swaps which one is seen where they overlap;
+// each keeps its place.
+TEST(KitWindow, ChildWindowsRestack) {
+    SKIP_WITHOUT_DISPLAY();
+    test::XDisplay x;
+    TopWindow win;
+    win.FrameLess().SetRect(600, 100, 200, 150);
+    DHCtrl red, blue;
+    red.SetHWNDBackground(Color(255, 0, 0));
+    blue.SetHWNDBackground(Color(0, 0, 255));
+    win << red.LeftPos(10, 100).TopPos(10, 100) << blue.LeftPos(60, 100).TopPos(40, 100);
+    win.Open();
+    Point only_red(600 + 20, 100 + 20), only_blue(600 + 150, 100 + 130), overlap(600 + 80, 100 + 80);
+    struct Step {
+        DHCtrl* ctrl;
+        DHCtrl::ZOrder z;
+        Color seen;
+    } steps[] = {
+        {&red, DHCtrl::ZOrder::Top, Color(255, 0, 0)},
+        {&red, DHCtrl::ZOrder::Bottom, Color(0, 0, 255)},
+        {&blue, DHCtrl::ZOrder::Bottom, Color(255, 0, 0)},
+        {&blue, DHCtrl::ZOrder::NotTop, Color(0, 0, 255)},
+    };
+    for (const Step& s : steps) {
+        s.ctrl->SetZOrder(s.z);
+        EXPECT_TRUE(WaitFor([&] {
+            return Near(x.ScreenPixel(overlap), s.seen) && Near(x.ScreenPixel(only_red), Color(255, 0, 0)) &&
+                   Near(x.ScreenPixel(only_blue), Color(0, 0, 255));
+        })) << int(s.z);
+    }
     win.Close();
 }
 

@@ -528,6 +528,22 @@ public:
 
     void SetFocusHandler(std::function<void()> handler) override { on_focus = std::move(handler); }
 
+    // GTK paints a container's windowed children in list order and a reparented child goes to
+    // the end of the list and the top of the X stacking order; both then agree.
+    void Restack(bool above) override {
+        GtkWidget* home = parent;
+        // Reparenting into an unrealized container would destroy the native windows.
+        if (!gtk_widget_get_realized(home) || !gtk_widget_get_realized(ParkingFixed())) return;
+        if (above) {
+            RoundTrip(socket, home);
+            return;
+        }
+        GList* children = gtk_container_get_children(GTK_CONTAINER(home));
+        for (GList* l = children; l; l = l->next)
+            if (l->data != socket && GTK_IS_SOCKET(l->data)) RoundTrip(GTK_WIDGET(l->data), home);
+        g_list_free(children);
+    }
+
     void SetBackground(Color c) override {
         background = c;
         gtk_widget_queue_draw(socket);
@@ -559,6 +575,17 @@ private:
         G_GNUC_END_IGNORE_DEPRECATIONS
         parent = fixed;
         return true;
+    }
+
+    // Out to the parking window and back, keeping the native window and the place.
+    static void RoundTrip(GtkWidget* w, GtkWidget* home) {
+        int x = 0, y = 0;
+        gtk_container_child_get(GTK_CONTAINER(home), w, "x", &x, "y", &y, nullptr);
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gtk_widget_reparent(w, ParkingFixed());
+        gtk_widget_reparent(w, home);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+        gtk_fixed_move(GTK_FIXED(home), w, x, y);
     }
 
     static void OnPlugAdded(GtkSocket*, GtkHostSocket* self) { self->has_plug = true; }

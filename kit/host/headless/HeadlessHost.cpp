@@ -25,6 +25,7 @@ public:
     void Focus() override { focused = true; }
     void SetFocusHandler(std::function<void()> h) override { on_focus = std::move(h); }
     void SetBackground(Color) override {}
+    void Restack(bool) override {}
 
     Hwnd hwnd = next_hwnd++;
     std::function<void()> on_focus;
