@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cstdlib>
 #include "ctrls/browser/BrowserCtrl.h"
+#include "kit/ctrl/TopWindow.h"
 #include "kit/native/WindowMessage.h"
 #include "sys/xwin/HiddenWindow.h"
+#include "tests/kit_window/XDisplay.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 
 namespace ctrls {
@@ -131,6 +133,28 @@ TEST(BrowserCtrlLink, HostGoneIsReportedOnce) {
     Pump([] { return false; }, 50);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(b.GetHostHwnd(), 0u);
+}
+
+// Before any host covers it the control's window shows the background colour, also after a change.
+TEST(BrowserCtrlLink, WindowShowsTheBackgroundUntilAHostCovers) {
+    namespace host = kit::host;  // for the skip macro
+    using kit::test::Near;
+    SKIP_WITHOUT_DISPLAY();
+    kit::test::XDisplay x;
+    BrowserCtrl::SetHostProgram("/nonexistent/tlbrowser");  // no host ever comes
+    kit::TopWindow win;
+    win.FrameLess().SetRect(300, 500, 200, 150);
+    BrowserCtrl b;
+    b.SetBackground(kit::Color(255, 0, 0));
+    win << b.LeftPos(10, 100).TopPos(10, 100);
+    win.Open();
+    ASSERT_NE(b.GetHWND(), 0u);
+    kit::Point inside(300 + 50, 500 + 50);
+    EXPECT_TRUE(kit::test::WaitFor([&] { return Near(x.ScreenPixel(inside), kit::Color(255, 0, 0)); }));
+    b.SetBackground(kit::Color(0, 255, 0));
+    EXPECT_TRUE(kit::test::WaitFor([&] { return Near(x.ScreenPixel(inside), kit::Color(0, 255, 0)); }));
+    win.Close();
+    BrowserCtrl::SetHostProgram("");
 }
 
 }  // namespace
