@@ -32,7 +32,6 @@ public:
 
 private:
     void* container = nullptr;
-    void* socketWidget = nullptr;
 };
 
 class IECtrl : public AxCtrl {

@@ -1,5 +1,5 @@
 #include "ctrls/webctrl/IECtrlSupply.h"
-#include <gtk/gtk.h>
+#include <glib.h>
 #include "ctrls/webctrl/PageScripts.h"
 #include "kit/core/TimeCallback.h"
 #include "tlbrowser/webview/WebPage.h"
@@ -21,15 +21,13 @@ void IECtrlSupply::Post(kit::Callback cb) { kit::PostCallback(std::move(cb), own
 
 bool IECtrlSupply::Attach(IECtrl& o) {
     owner = &o;
-    auto* box = static_cast<GtkWidget*>(o.GetContainer());
+    void* box = o.GetContainer();
     if (!o.GetHWND() || !box) return false;
     Wire();
     if (!page) return false;
     page->AddHostFlags(std::uint32_t(hostFlags));
     SetContextMenuMode(o.GetContextMenuMode());
-    auto* view = static_cast<GtkWidget*>(page->Widget());
-    gtk_container_add(GTK_CONTAINER(box), view);
-    gtk_widget_show(view);
+    page->PlaceIn(box);
     return true;
 }
 
@@ -117,7 +115,7 @@ void IECtrlSupply::Refresh() { if (page) page->Reload(kit::GetShift()); }
 int IECtrlSupply::GetReadyState() const { return page ? readyState : 0; }
 
 void IECtrlSupply::FocusDocument() {
-    if (page) gtk_widget_grab_focus(static_cast<GtkWidget*>(page->Widget()));
+    if (page) page->Focus();
 }
 
 bool IECtrlSupply::RunQuery(const char* body, const std::vector<std::pair<std::string, std::string>>& args,

@@ -389,6 +389,14 @@ WebPage::~WebPage() = default;
 
 void* WebPage::Widget() const { return impl->view; }
 
+void WebPage::PlaceIn(void* container) {
+    GtkWidget* view = GTK_WIDGET(impl->view);
+    gtk_container_add(GTK_CONTAINER(container), view);
+    gtk_widget_show(view);
+}
+
+void WebPage::Focus() { gtk_widget_grab_focus(GTK_WIDGET(impl->view)); }
+
 void WebPage::Navigate(const std::string& url) {
     impl->navigations.push_back(url);
     impl->StartPendingNavigations();

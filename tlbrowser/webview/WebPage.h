@@ -70,6 +70,11 @@ public:
 
     // The page's GtkWidget, to be put into a container of the caller.
     void* Widget() const;
+    // Puts the page's view into a container widget of this process (a kit in-process
+    // container) and shows it.
+    void PlaceIn(void* container);
+    // Gives the page's view the keyboard focus.
+    void Focus();
 
     // Navigation waits until every cookie being stored has been stored.
     void Navigate(const std::string& url);
