@@ -20,6 +20,7 @@ private:
     int resultCode;
 };
 
+inline constexpr int kError = 1;         // SQLite's generic error
 inline constexpr int kNotADatabase = 26;
 
 }  // namespace sql

@@ -37,6 +37,12 @@ void sqlite3_connection::open_readonly(const std::string& path, std::string_view
     OpenWithKey(path, KeyFor(key), true);
 }
 
+void sqlite3_connection::distrust_schema() {
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+}
+
 void sqlite3_connection::OpenWithKey(const std::string& path, const std::optional<FileKey>& key, bool readOnly) {
     close();
     // An empty name would give SQLite's private temporary database, never the file meant.

@@ -38,6 +38,9 @@ public:
     // Opens an existing file read-only (empty key: plain); never creates one. Files from outside
     // are opened this way.
     void open_readonly(const std::string& path, std::string_view key);
+    // For a file from elsewhere, which may be crafted: its schema runs no code of ours
+    // (defensive mode, schema not trusted, triggers off).
+    void distrust_schema();
     // Uses these key bytes from now on (empty: a plain file). Reopens the file; reads nothing.
     void key(std::string_view key);
     // Re-encrypts the whole file under the new key (empty: decrypts it to a plain file). The file

@@ -1,6 +1,5 @@
 #include "lobby/accounttodb/AccountToDb.h"
 
-#include <sqlite3.h>
 
 #include "base/log/Logging.h"
 #include "login/accounts/AccountManager.h"
@@ -20,11 +19,9 @@ void LogDbError(int line, const char* text, const std::exception& e) {
 // A file from elsewhere may be crafted: its schema runs no code of ours and may not pass a
 // view or anything else off as the account table.
 void Harden(sql::sqlite3_connection& con) {
-    sqlite3_db_config(con.db(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(con.db(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(con.db(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    con.distrust_schema();
     sql::sqlite3_command cmd(con, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='account' COLLATE NOCASE");
-    if (cmd.executeint() != 1) throw sql::database_error("no account table", SQLITE_ERROR);
+    if (cmd.executeint() != 1) throw sql::database_error("no account table", sql::kError);
 }
 
 }  // namespace
