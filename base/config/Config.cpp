@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 
 namespace qvbase {
 namespace {
@@ -151,7 +151,7 @@ bool Config::SaveOnce(const std::string& path) const {
     if (!written) {
         const int error = errno;
         ::unlink(temp.c_str());
-        LOG(LS_ERROR) << "Save Config error," << "write error: " << SystemErrorText(error);
+        LOG(LS_ERROR) << "Save Config error," << "write error: " << sys::SystemErrorText(error);
         return false;
     }
     const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override {
         qvbase::Config::SetRetryPause([](std::chrono::milliseconds) {});
-        qvbase::CloseLogFile();
+        sys::CloseLogFile();
     }
     testsupport::TempDir tmp{"configtest"};
     fs::path dir = tmp.path;
@@ -228,14 +228,14 @@ TEST_F(ConfigTest, FailedSaveRetriesOnceAndLeavesTheOldFile) {
     EXPECT_EQ(pauses, std::vector<long long>{80});
 
     // A target that cannot be replaced: the error is logged and nothing is left behind.
-    ASSERT_TRUE(qvbase::OpenLogFile((dir / "test.log").string()));
+    ASSERT_TRUE(sys::OpenLogFile((dir / "test.log").string()));
     const fs::path blocked = dir / "blocked";
     fs::create_directories(blocked / "inside");
     pauses.clear();
     EXPECT_FALSE(config.Save(blocked.string()));
     EXPECT_EQ(pauses.size(), 1u);
     EXPECT_FALSE(fs::exists(blocked.string() + ".tmp"));
-    qvbase::CloseLogFile();
+    sys::CloseLogFile();
     const std::string log = ReadText(dir / "test.log");
     size_t first = log.find("Save Config error,");
     ASSERT_NE(first, std::string::npos);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 #include "base/http/HttpReq.h"
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 #include "net/http/BlockingRequest.h"
 #include "net/io/WriteAll.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 void Note(const std::string& text) {
     LOG(LS_INFO) << text;
-    FlushLogFile();
+    sys::FlushLogFile();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "base/image/CachedImageDownloader.h"
 #include "base/image/IconImage.h"
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 #include "base/monitor/Monitor.h"
 #include "kit/image/Raster.h"
 

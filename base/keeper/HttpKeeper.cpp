@@ -1,6 +1,6 @@
 #include "base/keeper/HttpKeeper.h"
 #include <atomic>
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 #include "net/cache/DiskCache.h"
 #include "net/http/NetworkThread.h"
 

@@ -1,5 +1,5 @@
 #include "base/threading/AsyncHttp.h"
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 
 namespace qvbase {
 

@@ -2,7 +2,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 #include "kit/core/TimeCallback.h"
 
 namespace qvbase {

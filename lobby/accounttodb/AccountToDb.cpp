@@ -1,7 +1,7 @@
 #include "lobby/accounttodb/AccountToDb.h"
 
 
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 #include "login/accounts/AccountManager.h"
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
@@ -12,8 +12,8 @@ namespace {
 constexpr char kLogSource[] = "accounttodb";
 
 void LogDbError(int line, const char* text, const std::exception& e) {
-    if (qvbase::IsLogging(qvbase::LS_ERROR))
-        qvbase::LogMessage(kLogSource, line, qvbase::LS_ERROR).stream() << text << e.what();
+    if (sys::IsLogging(sys::LS_ERROR))
+        sys::LogMessage(kLogSource, line, sys::LS_ERROR).stream() << text << e.what();
 }
 
 // A file from elsewhere may be crafted: its schema runs no code of ours and may not pass a

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 #include "login/accounts/AccountManager.h"
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
@@ -60,11 +60,11 @@ protected:
         store.Load(dir + "/accountlobby.db");
         store.Update(Make("one", "pw1", 1, false, kit::Time(2020, 1, 1, 10, 0, 0)));
         store.Update(Make("two", "", 2, false, kit::Time(2021, 1, 1, 10, 0, 0)));
-        ASSERT_TRUE(qvbase::OpenLogFile(dir + "/test.log"));
+        ASSERT_TRUE(sys::OpenLogFile(dir + "/test.log"));
     }
-    void TearDown() override { qvbase::CloseLogFile(); }
+    void TearDown() override { sys::CloseLogFile(); }
     std::string LogText() {
-        qvbase::FlushLogFile();
+        sys::FlushLogFile();
         return testsupport::ReadText(dir + "/test.log");
     }
     std::string Fixture(const char* name) {

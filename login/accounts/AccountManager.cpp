@@ -1,6 +1,6 @@
 #include "login/accounts/AccountManager.h"
 
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 #include "lobby/store/StorePassword.h"
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
@@ -12,8 +12,8 @@ namespace {
 constexpr char kLogSource[] = "accountmng";
 
 void LogStoreError(int line, const char* text, const sql::database_error& e) {
-    if (qvbase::IsLogging(qvbase::LS_ERROR))
-        qvbase::LogMessage(kLogSource, line, qvbase::LS_ERROR).stream() << text << e.what();
+    if (sys::IsLogging(sys::LS_ERROR))
+        sys::LogMessage(kLogSource, line, sys::LS_ERROR).stream() << text << e.what();
 }
 
 // Writes rows in one transaction on a fresh connection; rolls back on failure.

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
 #include "tests/support/FileText.h"
@@ -49,7 +49,7 @@ protected:
         dir = tmp.path.string();
         path = dir + "/accountlobby.db";
     }
-    void TearDown() override { qvbase::CloseLogFile(); }
+    void TearDown() override { sys::CloseLogFile(); }
 
     std::vector<Row> RawRows(const std::string& key = lobby::AccountManager::StoreKey()) {
         sql::sqlite3_connection con(path, key);
@@ -73,7 +73,7 @@ protected:
         }
     }
     std::string LogText() {
-        qvbase::FlushLogFile();
+        sys::FlushLogFile();
         return testsupport::ReadText(dir + "/test.log");
     }
 
@@ -190,7 +190,7 @@ TEST_F(AccountManagerTest, FindIsExactAndRemoveTakesTheFirstOnly) {
 }
 
 TEST_F(AccountManagerTest, UnreadableStoreGivesAnEmptyListAndIsLogged) {
-    ASSERT_TRUE(qvbase::OpenLogFile(dir + "/test.log"));
+    ASSERT_TRUE(sys::OpenLogFile(dir + "/test.log"));
     struct Case {
         const char* what;
         std::string bytes;

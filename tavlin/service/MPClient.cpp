@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "base/config/Config.h"
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 #include "base/sysutil/SysUtil.h"
 #include "kit/core/App.h"
 #include "kit/core/TimeCallback.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <map>
 #include <set>
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 #include "tlbrowser/webview/ContextMenu.h"
 #include "tlbrowser/webview/PageScript.h"
 

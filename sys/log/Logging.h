@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace qvbase {
+namespace sys {
 
 enum LoggingSeverity { LS_SENSITIVE = 0, LS_VERBOSE = 1, LS_INFO = 2, LS_WARNING = 3, LS_ERROR = 4 };
 
@@ -82,16 +82,16 @@ struct LogMessageVoidify {
 
 int LastSystemError();
 
-}  // namespace qvbase
+}  // namespace sys
 
 #define LOG_SEVERITY_(sev, err)                                   \
-    !::qvbase::IsLogging(sev) ? (void)0                          \
-                              : ::qvbase::LogMessageVoidify() &   \
-                                    ::qvbase::LogMessage(__FILE__, __LINE__, sev, err).stream()
+    !::sys::IsLogging(sev) ? (void)0                          \
+                              : ::sys::LogMessageVoidify() &   \
+                                    ::sys::LogMessage(__FILE__, __LINE__, sev, err).stream()
 
 // LOG(LS_INFO) << ...: a record of the given severity.
-#define LOG(sev) LOG_SEVERITY_(::qvbase::sev, 0)
+#define LOG(sev) LOG_SEVERITY_(::sys::sev, 0)
 // LOG_ERR(LS_ERROR) << ...: a record with the calling thread's last system error (errno).
-#define LOG_ERR(sev) LOG_SEVERITY_(::qvbase::sev, ::qvbase::LastSystemError())
+#define LOG_ERR(sev) LOG_SEVERITY_(::sys::sev, ::sys::LastSystemError())
 // LOG_ERR_EX(LS_ERROR, code) << ...: a record with the given system error code.
-#define LOG_ERR_EX(sev, err) LOG_SEVERITY_(::qvbase::sev, err)
+#define LOG_ERR_EX(sev, err) LOG_SEVERITY_(::sys::sev, err)

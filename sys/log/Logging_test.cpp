@@ -1,4 +1,4 @@
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -51,8 +51,8 @@ class LoggingTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(dir.empty()); }
     void TearDown() override {
-        qvbase::CloseLogFile();
-        qvbase::SetLogMinSeverity(qvbase::LS_INFO);
+        sys::CloseLogFile();
+        sys::SetLogMinSeverity(sys::LS_INFO);
     }
     testsupport::TempDir tmp{"logtest"};
     fs::path dir = tmp.path, path = dir / "lobby.log";
@@ -60,19 +60,19 @@ protected:
 
 TEST(LogFormat, RecordLayoutPerSeverity) {
     struct Case {
-        qvbase::LoggingSeverity severity;
+        sys::LoggingSeverity severity;
         std::int64_t ms;
         int error;
         const char* expected;
     };
     const Case cases[] = {
-        {qvbase::LS_INFO, 5, 0, "[000:005] [1a2b] hello\r\n"},
-        {qvbase::LS_VERBOSE, 61234, 0, "[061:234] [1a2b] hello\r\n"},
-        {qvbase::LS_WARNING, 1234567, 0, "[1234:567] [1a2b] Warning(Config.cpp:42): hello\r\n"},
-        {qvbase::LS_ERROR, 0, 2, "[000:000] [1a2b] Error(Config.cpp:42): hello : [0x00000002] No such file or directory\r\n"},
+        {sys::LS_INFO, 5, 0, "[000:005] [1a2b] hello\r\n"},
+        {sys::LS_VERBOSE, 61234, 0, "[061:234] [1a2b] hello\r\n"},
+        {sys::LS_WARNING, 1234567, 0, "[1234:567] [1a2b] Warning(Config.cpp:42): hello\r\n"},
+        {sys::LS_ERROR, 0, 2, "[000:000] [1a2b] Error(Config.cpp:42): hello : [0x00000002] No such file or directory\r\n"},
     };
     for (const Case& c : cases) {
-        qvbase::LogRecord r;
+        sys::LogRecord r;
         r.elapsedMs = c.ms;
         r.threadId = 0x1a2b;
         r.severity = c.severity;
@@ -80,16 +80,16 @@ TEST(LogFormat, RecordLayoutPerSeverity) {
         r.line = 42;
         r.text = "hello";
         r.systemError = c.error;
-        EXPECT_EQ(qvbase::FormatLogRecord(r), c.expected);
+        EXPECT_EQ(sys::FormatLogRecord(r), c.expected);
     }
 }
 
 TEST(LogFormat, SeverityNames) {
-    EXPECT_STREQ(qvbase::SeverityName(qvbase::LS_SENSITIVE), "Sensitive");
-    EXPECT_STREQ(qvbase::SeverityName(qvbase::LS_VERBOSE), "Verbose");
-    EXPECT_STREQ(qvbase::SeverityName(qvbase::LS_INFO), "Info");
-    EXPECT_STREQ(qvbase::SeverityName(qvbase::LS_WARNING), "Warning");
-    EXPECT_STREQ(qvbase::SeverityName(qvbase::LS_ERROR), "Error");
+    EXPECT_STREQ(sys::SeverityName(sys::LS_SENSITIVE), "Sensitive");
+    EXPECT_STREQ(sys::SeverityName(sys::LS_VERBOSE), "Verbose");
+    EXPECT_STREQ(sys::SeverityName(sys::LS_INFO), "Info");
+    EXPECT_STREQ(sys::SeverityName(sys::LS_WARNING), "Warning");
+    EXPECT_STREQ(sys::SeverityName(sys::LS_ERROR), "Error");
 }
 
 TEST_F(LoggingTest, ExistingFileIsAppendedUpToThreeMegabytesAndRestartedAbove) {
@@ -104,9 +104,9 @@ TEST_F(LoggingTest, ExistingFileIsAppendedUpToThreeMegabytesAndRestartedAbove) {
             std::ofstream(path) << "old";
             fs::resize_file(path, static_cast<std::uintmax_t>(c.size));
         }
-        ASSERT_TRUE(qvbase::OpenLogFile(path.string()));
+        ASSERT_TRUE(sys::OpenLogFile(path.string()));
         LOG(LS_INFO) << "fresh";
-        qvbase::CloseLogFile();
+        sys::CloseLogFile();
         const std::string all = ReadText(path);
         if (c.kept) {
             EXPECT_EQ(all.rfind("old", 0), 0u);
@@ -125,13 +125,13 @@ TEST_F(LoggingTest, GateDropsLowSeveritiesAndNeverWritesSensitive) {
     int evaluated = 0;
     auto count = [&] { return ++evaluated; };
     LOG(LS_ERROR) << "before open " << count();  // no destination yet: nothing happens
-    ASSERT_TRUE(qvbase::OpenLogFile(path.string()));
+    ASSERT_TRUE(sys::OpenLogFile(path.string()));
     LOG(LS_VERBOSE) << "verbose " << count();
     LOG(LS_SENSITIVE) << "password " << count();
     LOG(LS_INFO) << "info";
     const int warnLine = __LINE__ + 1;
     LOG_ERR_EX(LS_WARNING, 13) << "warn";
-    qvbase::SetLogMinSeverity(qvbase::LS_SENSITIVE);
+    sys::SetLogMinSeverity(sys::LS_SENSITIVE);
     LOG(LS_SENSITIVE) << "secret " << count();
     LOG(LS_VERBOSE) << "now verbose";
     EXPECT_EQ(evaluated, 0);
@@ -144,21 +144,21 @@ TEST_F(LoggingTest, GateDropsLowSeveritiesAndNeverWritesSensitive) {
 }
 
 TEST_F(LoggingTest, UnopenableFileLeavesLoggingOff) {
-    EXPECT_FALSE(qvbase::OpenLogFile((dir / "missing" / "lobby.log").string()));
-    EXPECT_FALSE(qvbase::IsLogFileOpen());
-    EXPECT_EQ(qvbase::FlushLogFile(), 0);
+    EXPECT_FALSE(sys::OpenLogFile((dir / "missing" / "lobby.log").string()));
+    EXPECT_FALSE(sys::IsLogFileOpen());
+    EXPECT_EQ(sys::FlushLogFile(), 0);
     LOG(LS_ERROR) << "goes nowhere";
 }
 
 TEST_F(LoggingTest, RecordsFromManyThreadsStayWhole) {
-    ASSERT_TRUE(qvbase::OpenLogFile(path.string()));
+    ASSERT_TRUE(sys::OpenLogFile(path.string()));
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([t] {
             for (int i = 0; i < 200; ++i) LOG(LS_INFO) << "thread " << t << " record " << i << " end";
         });
     for (auto& th : threads) th.join();
-    EXPECT_EQ(qvbase::FlushLogFile(), 1);
+    EXPECT_EQ(sys::FlushLogFile(), 1);
     const std::vector<std::string> lines = Lines(ReadText(path));
     ASSERT_EQ(lines.size(), 800u);
     for (const std::string& line : lines) {

@@ -1,4 +1,4 @@
-#include "base/log/Logging.h"
+#include "sys/log/Logging.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <mutex>
 
-namespace qvbase {
+namespace sys {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -166,4 +166,4 @@ LogMessage::~LogMessage() {
     if (fileDescriptor >= 0) WriteAll(fileDescriptor, formatted);
 }
 
-}  // namespace qvbase
+}  // namespace sys
