@@ -31,33 +31,46 @@ const PinyinDict& PinyinDict::Instance() {
 PinyinDict::PinyinDict() : slots(kEnd - kFirst, 0) {
     std::string_view table = PinyinTable();
     if (table.starts_with(kByteOrderMark)) table.remove_prefix(kByteOrderMark.size());
-    std::vector<std::pair<char32_t, std::string_view>> pairs;
+    std::vector<std::pair<char32_t, std::uint16_t>> pairs;
+    std::vector<std::pair<size_t, size_t>> keySpans;
     while (!table.empty() && table.front() != '\0') {
         size_t keyEnd = table.find('\0');
-        std::string_view key = table.substr(0, keyEnd);
+        auto number = std::uint16_t(keySpans.size());
+        keySpans.emplace_back(keyText.size(), keyEnd);
+        keyText.append(table.substr(0, keyEnd));
         table.remove_prefix(keyEnd + 1);
         size_t charsEnd = table.find('\0');
         std::string_view chars = table.substr(0, charsEnd);
         table.remove_prefix(charsEnd == std::string_view::npos ? table.size() : charsEnd + 1);
         for (size_t i = 0; i + 3 <= chars.size(); i += 3)
-            if (char32_t cp = ThreeByteCodePoint(chars.substr(i, 3))) pairs.emplace_back(cp, key);
+            if (char32_t cp = ThreeByteCodePoint(chars.substr(i, 3))) pairs.emplace_back(cp, number);
     }
+    for (auto [at, length] : keySpans) keys.push_back(std::string_view(keyText).substr(at, length));
     std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    keys.reserve(pairs.size());
+    readings.reserve(pairs.size());
     for (size_t i = 0; i < pairs.size();) {
         size_t first = i;
-        for (; i < pairs.size() && pairs[i].first == pairs[first].first; ++i) keys.push_back(pairs[i].second);
-        // Four bits of count: no character of the table has more than 15 readings.
-        std::uint32_t count = std::uint32_t(std::min<size_t>(i - first, 15));
-        slots[pairs[first].first - kFirst] = std::uint32_t(first) << 4 | count;
+        std::uint64_t initials = 0;
+        for (; i < pairs.size() && pairs[i].first == pairs[first].first; ++i) {
+            readings.push_back(pairs[i].second);
+            char letter = keys[pairs[i].second].front();
+            if (letter >= 'a' && letter <= 'z') initials |= std::uint64_t(1) << (letter - 'a');
+        }
+        // No character has more than 15 readings, the table fewer than 2^15 entries and 2^9 keys.
+        std::uint64_t count = std::min<size_t>(i - first, 15);
+        slots[pairs[first].first - kFirst] = count | std::uint64_t(first) << 4 |
+                                             std::uint64_t(pairs[first].second) << kFirstShift |
+                                             initials << kInitialsShift;
     }
 }
 
-std::span<const std::string_view> PinyinDict::Find(std::string_view character) const {
+std::uint16_t PinyinDict::Readings::operator[](size_t i) const {
+    return i == 0 ? std::uint16_t(slot >> kFirstShift & 511) : all[(slot >> 4 & 0x7FFF) + i];
+}
+
+PinyinDict::Readings PinyinDict::Find(std::string_view character) const {
     char32_t cp = ThreeByteCodePoint(character);
-    if (!cp) return {};
-    std::uint32_t slot = slots[cp - kFirst];
-    return std::span<const std::string_view>(keys).subspan(slot >> 4, slot & 15);
+    return Readings(cp ? slots[cp - kFirst] : 0, readings.data());
 }
 
 }  // namespace lobby

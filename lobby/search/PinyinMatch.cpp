@@ -32,6 +32,13 @@ bool IsWhole(std::string_view text, size_t at, size_t length) {
     return true;
 }
 
+bool SameBytes(std::string_view text, size_t at, std::string_view bytes) {
+    if (at + bytes.size() > text.size()) return false;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (text[at + i] != bytes[i]) return false;
+    return true;
+}
+
 size_t CommonPrefix(std::string_view pattern, size_t at, std::string_view key) {
     size_t i = 0;
     while (i < key.size() && at + i < pattern.size() && pattern[at + i] == key[i]) ++i;
@@ -52,7 +59,6 @@ PinyinMatcher::PinyinMatcher(std::string_view text, bool exactCase, int budget)
 }
 
 bool PinyinMatcher::Matches(std::string_view name) {
-    name = UpToNul(name);
     if (nonBlankBytes == 0) return true;
     // A name byte takes at most two pattern bytes (a 3-byte character, a 6-letter reading).
     if (nonBlankBytes > 2 * name.size() || name.size() > kMaxTextBytes || pattern.size() > kMaxTextBytes)
@@ -92,9 +98,11 @@ bool PinyinMatcher::Search(std::string_view name) {
                 s.misses = kFree;
             }
             if (s.pattern == end) return true;
-            if (s.name == name.size() || !Visit(s)) break;
+            // States at the pattern's start lie on the first walk only; they need no record.
+            if (s.name == name.size() || (s.pattern != 0 && !Visit(s))) break;
             const char want = pattern[s.pattern];
             const auto d = static_cast<unsigned char>(name[s.name]);
+            if (d == 0) break;  // the name ends at its first NUL
             if (d < 0x80) {
                 ++s.name;
                 if ((exactCase ? char(d) : FoldAscii(char(d))) == want) {
@@ -112,7 +120,7 @@ bool PinyinMatcher::Search(std::string_view name) {
             const auto w = static_cast<unsigned char>(want);
             if (w >= 0x80) {
                 if (SequenceLength(w) == 0) break;
-                if (pattern.compare(s.pattern, length, character) == 0) {
+                if (SameBytes(pattern, s.pattern, character)) {
                     s.misses = 0;
                     s.pattern += std::uint32_t(length);
                 } else if (!Miss(s)) {
@@ -124,11 +132,11 @@ bool PinyinMatcher::Search(std::string_view name) {
                 if (!Miss(s)) break;
                 continue;
             }
-            // The readings are tried before passing the character over: the miss goes first
-            // onto the stack, the alternatives above it.
-            State missed = s;
-            if (Miss(missed)) stack.push_back(missed);
-            for (std::string_view key : dict.Find(character)) {
+            // Each reading that the pattern starts with offers its continuations; they are
+            // explored after this character has been passed over as a miss.
+            const PinyinDict::Readings readings = dict.Find(character);
+            for (size_t r = 0; readings.MayStartWith(want) && r < readings.size(); ++r) {
+                const std::string_view key = dict.Key(readings[r]);
                 const size_t i = CommonPrefix(pattern, s.pattern, key);
                 if (i == 0) continue;
                 if (s.pattern + i == end) return true;  // the pattern ends inside this reading
@@ -136,7 +144,7 @@ bool PinyinMatcher::Search(std::string_view name) {
                 if (i >= 2 && key[1] == 'h') stack.push_back(State{s.name, s.pattern + 2, 0});
                 if (i == key.size()) stack.push_back(State{s.name, s.pattern + std::uint32_t(i), 0});
             }
-            break;
+            if (!Miss(s)) break;
         }
     }
     return false;

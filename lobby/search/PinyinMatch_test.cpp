@@ -137,7 +137,9 @@ private:
                 continue;
             }
             if (w >= 'a' && w <= 'z') {
-                for (std::string_view k : PinyinDict::Instance().Find(ch)) {
+                PinyinDict::Readings readings = PinyinDict::Instance().Find(ch);
+                for (size_t r = 0; r < readings.size(); ++r) {
+                    std::string_view k = PinyinDict::Instance().Key(readings[r]);
                     size_t i = 0;
                     while (i < k.size() && p + i < pattern.size() && pattern[p + i] == k[i]) ++i;
                     if (i > 0 && p + i == pattern.size()) return true;

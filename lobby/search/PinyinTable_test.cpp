@@ -89,7 +89,8 @@ TEST(PinyinTable, DictionaryHoldsEveryReading) {
     const PinyinDict& dict = PinyinDict::Instance();
     auto readings = [&](std::string_view c) {
         std::vector<std::string> out;
-        for (std::string_view k : dict.Find(c)) out.emplace_back(k);
+        PinyinDict::Readings found = dict.Find(c);
+        for (size_t r = 0; r < found.size(); ++r) out.emplace_back(dict.Key(found[r]));
         std::sort(out.begin(), out.end());
         return out;
     };
@@ -112,8 +113,13 @@ TEST(PinyinTable, DictionaryHoldsEveryReading) {
         for (size_t c = 0; c < g.chars.size(); c += 3) {
             std::string_view key = g.key;
             if (key.starts_with("\xEF\xBB\xBF")) key.remove_prefix(3);  // the mark is no part of the key
-            auto keys = dict.Find(std::string_view(g.chars).substr(c, 3));
-            EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+            PinyinDict::Readings found = dict.Find(std::string_view(g.chars).substr(c, 3));
+            bool listed = false;
+            for (size_t r = 0; r < found.size(); ++r) listed |= dict.Key(found[r]) == key;
+            EXPECT_TRUE(listed) << key;
+            if (key.front() >= 'a') {
+                EXPECT_TRUE(found.MayStartWith(key.front())) << key;
+            }
         }
 }
 
