@@ -20,21 +20,6 @@ namespace {
 
 using boost::property_tree::ptree;
 
-std::string XmlText(const std::string& raw) {
-    std::string out;
-    for (char c : raw) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 struct Catalogue {
     ptree tree;
     std::map<int, const ptree*> games;
@@ -58,13 +43,13 @@ struct Catalogue {
         auto it = games.find(id);
         if (it == games.end()) return out;
         for (const char* field : {"name", "logo", "logo75", "url"})
-            out += std::string("<") + field + ">" + XmlText(it->second->get<std::string>(field, "")) + "</" + field + ">";
+            out += std::string("<") + field + ">" + EscapeMarkup(it->second->get<std::string>(field, "")) + "</" + field + ">";
         return out;
     }
 
     void AppendGroup(const ptree& group, std::string& out) const {
         auto name = group.get_optional<std::string>("name");
-        out += name ? "<type name=\"" + XmlText(*name) + "\">" : std::string("<type>");
+        out += name ? "<type name=\"" + EscapeMarkup(*name) + "\">" : std::string("<type>");
         if (auto subgroups = group.get_child_optional("groups"))
             for (const auto& [unused, sub] : *subgroups) AppendGroup(sub, out);
         if (auto apps = group.get_child_optional("apps"))
@@ -87,7 +72,7 @@ void MenuList(const Request&, Reply& reply, Site& site) {
 std::string MenuListXml(const Site& site) {
     Catalogue c(site);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu host=\"" +
-                      XmlText(c.tree.get<std::string>("menu.host", "")) + "\">\n";
+                      EscapeMarkup(c.tree.get<std::string>("menu.host", "")) + "\">\n";
     if (auto apps = c.tree.get_child_optional("menu.apps"))
         for (const auto& [unused, app] : *apps) {
             int id = app.get_value<int>(0);
