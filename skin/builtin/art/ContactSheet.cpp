@@ -1,6 +1,7 @@
 #include "ContactSheet.h"
 #include <cairo.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace art {
@@ -18,13 +19,28 @@ struct Cell {
     int w, h;   // cell size
 };
 
-void Checker(cairo_t* cr, double x, double y, double w, double h) {
+// Whether the picture is mostly white where it is opaque: such pictures (glyphs for a blue
+// caption) are shown on a dark checker.
+bool IsLight(Canvas& cv) {
+    std::vector<std::uint8_t> px = cv.Pixels();
+    double sum = 0, weight = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+        double a = px[i + 3] / 255.0;
+        if (a < 0.5) continue;
+        sum += (px[i] + px[i + 1] + px[i + 2]) / (3 * 255.0 * a);
+        weight += 1;
+    }
+    return weight > 0 && sum / weight > 0.92;
+}
+
+void Checker(cairo_t* cr, double x, double y, double w, double h, bool dark) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
     for (int j = 0; j * 6 < h; ++j)
         for (int i = 0; i * 6 < w; ++i) {
             double v = (i + j) % 2 ? 0.78 : 0.66;
+            if (dark) v -= 0.4;
             cairo_set_source_rgb(cr, v, v, v + 0.03);
             cairo_rectangle(cr, x + i * 6, y + j * 6, 6, 6);
             cairo_fill(cr);
@@ -84,7 +100,7 @@ bool WriteContactSheet(const std::vector<Picture>& pictures, const std::string& 
             p.draw(cv);
             int pw = std::max(1, int(p.w * c.scale)), ph = std::max(1, int(p.h * c.scale));
             double px = cx + (c.w - pw) / 2.0, py = y + 4;
-            Checker(cr, px - 2, py - 2, pw + 4, ph + 4);
+            Checker(cr, px - 2, py - 2, pw + 4, ph + 4, IsLight(cv));
             cairo_save(cr);
             cairo_translate(cr, px, py);
             cairo_scale(cr, c.scale, c.scale);
