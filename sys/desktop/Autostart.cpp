@@ -4,7 +4,8 @@
 
 #include <fstream>
 
-#include "kit/core/Path.h"
+#include "sys/file/FileReplacement.h"
+#include "sys/file/WholeFile.h"
 #include "sys/desktop/DesktopFolders.h"
 
 namespace sys {
@@ -119,7 +120,7 @@ std::string QuoteExecArgument(std::string_view arg, bool alwaysQuote) {
 
 bool WriteAutostartEntry(const std::string& folder, std::string_view name, const std::vector<std::string>& args) {
     std::string path = AutostartEntryPath(folder, name);
-    if (path.empty() || args.empty() || !kit::RealizeDirectory(folder, 0700)) return false;
+    if (path.empty() || args.empty() || !RealizeDirectory(folder, 0700)) return false;
     std::string exec;
     for (size_t i = 0; i < args.size(); ++i) {
         if (i) exec += ' ';
@@ -127,7 +128,7 @@ bool WriteAutostartEntry(const std::string& folder, std::string_view name, const
     }
     std::string entry = "[Desktop Entry]\nType=Application\nName=" + EscapeValue(name) +
                         "\nExec=" + exec + "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
-    return kit::SaveFile(path, entry, 0644);
+    return ReplaceFile(path, entry, 0644);
 }
 
 }  // namespace sys
