@@ -8,7 +8,8 @@
 #include <thread>
 
 #include "base/config/SettingKeys.h"
-#include "base/info/InfoText.h"
+#include "base/util/InfoShape.h"
+#include "base/util/InfoWriter.h"
 #include "sys/file/FileReplacement.h"
 #include "sys/file/WholeFile.h"
 #include "sys/log/Logging.h"
@@ -82,7 +83,8 @@ bool Config::Load(const std::string& path) {
     // file holding one is not a settings file. Nor is one that includes other files or nests
     // deeper than any settings file would.
     const std::string body = content.substr(ByteOrderMarkLength(content));
-    bool parsed = body.find('\0') == std::string::npos && IsAcceptableInfoText(body);
+    const InfoShape shape = ScanInfoShape(body);
+    bool parsed = body.find('\0') == std::string::npos && !shape.directive && shape.depth <= kMaxInfoNesting;
     pt::ptree tree;
     if (parsed) {
         std::istringstream in(body);

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "base/info/InfoText.h"
+#include "base/util/InfoShape.h"
 #include "sys/log/Logging.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileText.h"

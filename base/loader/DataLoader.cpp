@@ -6,7 +6,7 @@
 #include <sstream>
 #include <boost/property_tree/info_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
-#include "base/info/InfoText.h"
+#include "base/util/InfoShape.h"
 
 namespace qvbase {
 
@@ -35,7 +35,9 @@ bool DataLoader::LoadSource(const std::string&, std::ostream&) { return false; }
 
 bool DataLoader::SetTree(std::istream& in) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || !IsAcceptableInfoText(text)) return false;
+    if (in.bad()) return false;
+    InfoShape shape = ScanInfoShape(text);
+    if (shape.directive || shape.depth > kMaxInfoNesting) return false;
     auto fresh = std::make_unique<pt::ptree>();
     try {
         std::istringstream src(text);
