@@ -14,6 +14,9 @@ std::string EscapeWord(std::string_view raw);
 // Escapes everything but unreserved characters (RFC 3986), for query values.
 std::string EscapeQuery(std::string_view raw);
 
+// Escapes &, <, >, " and ' as entities, for HTML and XML text and attribute values.
+std::string EscapeMarkup(std::string_view text);
+
 // Decodes %XX; with plus_is_blank, '+' becomes a blank. Malformed escapes stay as written.
 std::string Unescape(std::string_view text, bool plus_is_blank = false);
 
