@@ -106,9 +106,9 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-std::string EscapeMarkup(std::string_view text) {
+std::string EscapeMarkup(std::string_view raw) {
     std::string out;
-    for (char c : text) {
+    for (char c : raw) {
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;

@@ -3,7 +3,6 @@
 // document cookie, open opens a window from script, frame embeds a frame of that address).
 #include <cstdio>
 #include <string>
-#include "sitesim/common/Escape.h"
 #include "sitesim/endpoints/Endpoints.h"
 #include "sitesim/server/Site.h"
 
