@@ -12,6 +12,7 @@ void RegisterEndpoints(Router& router) {
     RegisterLogin(router, logins);
     RegisterGameService(router, logins);
     RegisterBrowserPages(router);
+    RegisterCatalogue(router);
 }
 
 }  // namespace sitesim

@@ -16,6 +16,7 @@ void RegisterServicePackage(Router& router);  // the background service package
 void RegisterLogin(Router& router, const std::shared_ptr<LoginState>& state);
 void RegisterGameService(Router& router, const std::shared_ptr<LoginState>& state);  // signed requests, profile
 void RegisterBrowserPages(Router& router);    // test pages of the browser host
+void RegisterCatalogue(Router& router);       // the game service's menu list
 
 // Registers all groups above; a new group adds its line here.
 void RegisterEndpoints(Router& router);

@@ -6,8 +6,7 @@
 //   /zuviduzedu/apply     applicant=ID&accepter=A&accepter=B…&game=K: "true" when the applicant
 //                         is the session's user and every accepter a listed player, else "false"
 //   /zuviduzedu/check     code=C&uid=ID: "Success" for the site's code, else the wrong-code text
-//   /zuviduzedu/gamelist  the catalogue of data/games.json: <gamelist> with nested
-//                         <type name="…"> groups and <app><id/><name/><logo/><logo75/><url/></app>
+//   /zuviduzedu/gamelist  the catalogue of data/games.json (Catalogue.h)
 // GET /login.do: the session user's profile page as XHTML (spans "name" and "time", images
 // "head" and "headurl"); 403 without a session.
 // Test controls, GET on any host:
@@ -19,13 +18,13 @@
 
 #include <charconv>
 #include <ctime>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <sstream>
 
 #include "sitesim/common/Escape.h"
+#include "sitesim/endpoints/Catalogue.h"
 #include "sitesim/endpoints/Endpoints.h"
 #include "sitesim/endpoints/LoginState.h"
 #include "sitesim/endpoints/SignedForm.h"
@@ -73,8 +72,10 @@ std::string Field(const Fields& fields, const std::string& name) {
     return {};
 }
 
-void Xml(Reply& reply, const std::string& body) {
-    reply.Text(200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body);
+constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+void Xml(Reply& reply, std::string document) {
+    reply.Text(200, std::move(document));
     reply.content_type = "text/xml; charset=utf-8";
     reply.Header("Cache-Control", "no-store");
 }
@@ -96,7 +97,7 @@ int32_t Admit(const State& state, const Request& request, Reply& reply, Site& si
 void Config(const State& state, const Request& request, Reply& reply, Site& site) {
     if (!Admit(state, request, reply, site)) return;
     std::lock_guard hold(state->mutex);
-    Xml(reply, "<config><item>" + Element("value", state->minutes) + "</item></config>\n");
+    Xml(reply, kXmlDeclaration + ("<config><item>" + Element("value", state->minutes) + "</item></config>\n"));
 }
 
 void Players(const State& state, const Request& request, Reply& reply, Site& site) {
@@ -114,7 +115,7 @@ void Players(const State& state, const Request& request, Reply& reply, Site& sit
                Element("nickname", p.get<std::string>("nickname", "")) +
                Element("headurl", p.get<std::string>("headurl", "")) + "</playerinfo>";
     }
-    Xml(reply, xml + "</players>\n");
+    Xml(reply, kXmlDeclaration + xml + "</players>\n");
 }
 
 void Apply(const State& state, const Request& request, Reply& reply, Site& site) {
@@ -145,30 +146,9 @@ void Check(const State& state, const Request& request, Reply& reply, Site& site)
     reply.Text(200, right ? "Success" : kWrongCode);
 }
 
-void AppendGroup(const ptree& group, const std::map<int, const ptree*>& games, std::string& xml) {
-    auto name = group.get_optional<std::string>("name");
-    xml += name ? "<type name=\"" + EscapeMarkup(*name) + "\">" : std::string("<type>");
-    for (const auto& [unused, sub] : Child(group, "groups")) AppendGroup(sub, games, xml);
-    for (const auto& [unused, id] : Child(group, "apps")) {
-        auto game = games.find(id.get_value<int>(0));
-        if (game == games.end()) continue;
-        const ptree& g = *game->second;
-        xml += "<app>" + Element("id", g.get<std::string>("id", "")) + Element("name", g.get<std::string>("name", "")) +
-               Element("logo", g.get<std::string>("logo", "")) + Element("logo75", g.get<std::string>("logo75", "")) +
-               Element("url", g.get<std::string>("url", "")) + "</app>";
-    }
-    xml += "</type>";
-}
-
 void GameList(const State& state, const Request& request, Reply& reply, Site& site) {
     if (!Admit(state, request, reply, site)) return;
-    ptree tree;
-    ReadJson(site, "games.json", tree);
-    std::map<int, const ptree*> games;
-    for (const auto& [unused, g] : Child(tree, "games")) games[g.get<int>("id", 0)] = &g;
-    std::string xml = "<gamelist>";
-    for (const auto& [unused, group] : Child(tree, "groups")) AppendGroup(group, games, xml);
-    Xml(reply, xml + "</gamelist>\n");
+    Xml(reply, GameListXml(site));
 }
 
 void Profile(const State& state, const Request& request, Reply& reply, Site& site) {
@@ -179,10 +159,12 @@ void Profile(const State& state, const Request& request, Reply& reply, Site& sit
         return;
     }
     std::string name = state->logins->NameOf(uid);
-    Xml(reply, "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>" + EscapeMarkup(name) +
-                   "</title></head><body><span class=\"name\">" + EscapeMarkup(name) + "</span><span class=\"time\">" +
-                   std::to_string(std::time(nullptr)) + "</span><img class=\"head\" src=\"" + kHeadUrl +
-                   "\"/><img class=\"headurl\" src=\"" + kBigHeadUrl + "\"/></body></html>\n");
+    const std::string page = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>" + EscapeMarkup(name) +
+                             "</title></head><body><span class=\"name\">" + EscapeMarkup(name) +
+                             "</span><span class=\"time\">" + std::to_string(std::time(nullptr)) +
+                             "</span><img class=\"head\" src=\"" + kHeadUrl + "\"/><img class=\"headurl\" src=\"" +
+                             kBigHeadUrl + "\"/></body></html>\n";
+    Xml(reply, kXmlDeclaration + page);
     reply.content_type = "application/xhtml+xml; charset=utf-8";
 }
 

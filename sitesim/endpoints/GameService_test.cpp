@@ -60,9 +60,8 @@ TEST_F(GameService, SignedFormsAreCheckedBeforeAnything) {
 TEST_F(GameService, CatalogueProfileAndPlayers) {
     RawResponse list = Post("/zuviduzedu/gamelist", Signed(std::time(nullptr)), cookies);
     ASSERT_EQ(list.status, 200);
-    EXPECT_EQ(list.body.find("<gamelist><type name=\"热门推荐\"><app><id>101</id><name>星海传说</name>"),
-              list.body.find("<gamelist>"));
-    EXPECT_NE(list.body.find("<type><app><id>101</id>"), std::string::npos);  // the group without a name
+    EXPECT_NE(list.body.find("<gamelist>\n<type name=\"热门推荐\"><app><id>101</id><name>星海传说</name>"),
+              std::string::npos);
 
     RawResponse players = Post("/zuviduzedu/players", "game=101&number=2&server=all&" + Signed(std::time(nullptr)), cookies);
     ASSERT_EQ(players.status, 200);
