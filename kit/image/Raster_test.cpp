@@ -117,10 +117,13 @@ std::string Ico(int type, std::vector<std::pair<std::string, int>> entries, Poin
     return b.s + data;
 }
 
-// GIF of w×h with a 4-colour table; codes stay 3 bits by clearing after every two.
-std::string Gif(int w, int h, const std::vector<int>& indices, int transparent = -1, bool truncate_data = false) {
+// GIF of w×h with a 4-colour table; codes stay 3 bits by clearing after every two. The
+// logical screen is the frame's size unless given.
+std::string Gif(int w, int h, const std::vector<int>& indices, int transparent = -1, bool truncate_data = false,
+                Size screen = Size()) {
     Bytes b;
-    b.raw("GIF89a").u16(w).u16(h).u8(0x81).u8(0).u8(0);
+    if (screen == Size()) screen = Size(w, h);
+    b.raw("GIF89a").u16(screen.cx).u16(screen.cy).u8(0x81).u8(0).u8(0);
     for (Color c : {LtRed(), LtGreen(), LtBlue(), White()}) b.u8(c.GetR()).u8(c.GetG()).u8(c.GetB());
     if (transparent >= 0) b.u8(0x21).u8(0xf9).u8(4).u8(1).u16(0).u8(transparent).u8(0);
     b.u8(0x2c).u16(0).u16(0).u16(w).u16(h).u8(0).u8(2);
@@ -390,6 +393,10 @@ TEST(Raster, HostileHeadersAreRefusedBeforeAllocating) {
         {"ico offset past end", Ico(1, {{IconDib32(), 2}}).substr(0, 22) + std::string("\xff\xff\xff\x7f", 4)},
         {"ico no entries", Bytes().u16(0).u16(1).u16(0).s},
         {"gif 65535 square", Gif(65535, 65535, {0, 1})},
+        // A frame is checked on its own: the screen being small does not let it through.
+        {"gif frame 65535 square on a 1x1 screen", Gif(65535, 65535, {0, 1}, -1, false, Size(1, 1))},
+        {"gif frame 16385 wide on a 1x1 screen", Gif(16385, 1, {0, 1}, -1, false, Size(1, 1))},
+        {"gif frame of 8192x8193 on a 1x1 screen", Gif(8192, 8193, {0, 1}, -1, false, Size(1, 1))},
         {"gif short data", Gif(4, 4, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3}, -1, true)},
         {"gif bad code", std::string("GIF89a\x02\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\x02\x00\x01\x00\x00\x0c\x02\xff\xff\x00;", 33)},
         {"random", std::string(300, '\x5a')},
