@@ -9,6 +9,7 @@
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/ImageOps.h"
 #include "kit/image/PNGEncoder.h"
+#include "kit/image/PngChunks.h"
 
 using namespace kit;
 
@@ -411,6 +412,41 @@ TEST(Raster, HostileHeadersAreRefusedBeforeAllocating) {
         }
         EXPECT_TRUE(img.IsEmpty()) << name;
     }
+}
+
+// Texts, profiles and unknown chunks never reach libpng, which would inflate them first.
+TEST(Raster, PngDecodesFromItsPictureChunksOnly) {
+    auto chunk = [](std::string type, std::string body) {
+        std::string c;
+        for (int i = 3; i >= 0; i--) c.push_back(char((body.size() >> (8 * i)) & 0xff));
+        std::string typed = type + body;
+        std::uint32_t crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
+        c += typed;
+        for (int i = 3; i >= 0; i--) c.push_back(char((crc >> (8 * i)) & 0xff));
+        return c;
+    };
+    std::string packed(compressBound(4096), '\0');
+    uLongf size = packed.size();
+    const std::string zeros(4096, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(zeros.data()), zeros.size());
+    packed.resize(size);
+
+    const std::string plain = PNGEncoder().SaveString(Quad());
+    const size_t after_ihdr = 8 + 25;
+    std::string extra = chunk("tEXt", std::string("k\0v", 3)) + chunk("zTXt", std::string("k\0\0", 3) + packed) +
+                        chunk("iCCP", std::string("p\0\0", 3) + packed) + chunk("prIv", "x");
+    std::string decorated = plain.substr(0, after_ihdr) + extra + plain.substr(after_ihdr);
+    decorated.insert(decorated.size() - 12, chunk("iTXt", std::string("k\0\0\0\0\0t", 7)));
+
+    EXPECT_EQ(PngPictureChunks(decorated), PngPictureChunks(plain));
+    for (const char* type : {"tEXt", "zTXt", "iCCP", "prIv", "iTXt"})
+        EXPECT_EQ(PngPictureChunks(decorated).find(type), std::string::npos) << type;
+    Image img = DecodePNG(decorated);
+    ASSERT_EQ(img.GetSize(), Size(2, 2));
+    EXPECT_EQ(img[1][1], Quad()[1][1]);
+    std::int64_t cx = 0, cy = 0;
+    ASSERT_TRUE(ReadPngSize(decorated, cx, cy));
+    EXPECT_EQ(cx * 100 + cy, 202);
 }
 
 TEST(Raster, PngEncodingRoundTripsStraightAlpha) {
