@@ -33,18 +33,11 @@ DataLoader::~DataLoader() = default;
 
 bool DataLoader::LoadSource(const std::string&, std::ostream&) { return false; }
 
-namespace {
-
-// Deepest block nesting a document may have: trees are torn down recursively.
-constexpr int kMaxNesting = 100;
-
-}  // namespace
-
 bool DataLoader::SetTree(std::istream& in) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return false;
     InfoShape shape = ScanInfoShape(text);
-    if (shape.directive || shape.depth > kMaxNesting) return false;
+    if (shape.directive || shape.depth > kMaxInfoNesting) return false;
     auto fresh = std::make_unique<pt::ptree>();
     try {
         std::istringstream src(text);

@@ -6,6 +6,10 @@
 
 namespace qvbase {
 
+// Deepest block nesting a settings or skin text may have: the reader's trees are built,
+// flattened and torn down recursively, and a flattened key grows with its depth.
+inline constexpr int kMaxInfoNesting = 100;
+
 struct InfoShape {
     int depth = 0;           // deepest block nesting
     bool directive = false;  // some line is a directive

@@ -1,7 +1,7 @@
 // PNG decoding and encoding through libpng's memory interface.
 #include <png.h>
 #include <cstring>
-#include <fstream>
+#include "kit/core/Path.h"
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/PNGEncoder.h"
 #include "kit/image/PngChunks.h"
@@ -96,9 +96,7 @@ String PNGEncoder::SaveString(const Image& img) const {
 bool PNGEncoder::SaveFile(const String& path, const Image& img) const {
     String data = SaveString(img);
     if (data.empty()) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data.data(), std::streamsize(data.size()));
-    return bool(out.flush());
+    return kit::SaveFile(path, data);
 }
 
 }  // namespace kit

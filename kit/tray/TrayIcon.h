@@ -28,6 +28,8 @@ public:
     bool IsShown() const { return shown; }
     // True while a desktop tray embeds the icon.
     bool IsTrayAvailable() const;
+    // Where the tray shows the icon (screen coordinates); false while no tray embeds it.
+    bool GetIconRect(Rect& r) const;
 
     // Alternates the icon with alt every period_ms until StopBlink (or a new Icon).
     void Blink(const Image& alt, int period_ms = 500);

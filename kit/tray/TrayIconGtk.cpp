@@ -86,4 +86,11 @@ bool TrayIcon::IsTrayAvailable() const {
     return native->icon && gtk_status_icon_is_embedded(native->icon);
 }
 
+bool TrayIcon::GetIconRect(Rect& r) const {
+    GdkRectangle area;
+    if (!IsTrayAvailable() || !gtk_status_icon_get_geometry(native->icon, nullptr, &area, nullptr)) return false;
+    r = Rect(area.x, area.y, area.x + area.width, area.y + area.height);
+    return true;
+}
+
 }  // namespace kit

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "base/shell/ShellLink.h"
 #include "base/util/Digest.h"
 #include "kit/core/Path.h"
@@ -95,7 +96,7 @@ AsyncShortCut::~AsyncShortCut() {
 }
 
 std::string AsyncShortCut::IconPath(const std::string& url) {
-    std::string folder = qvbase::Config::Instance().GetString("run.config-dir");
+    std::string folder = qvbase::Config::Instance().GetString(qvbase::kRunConfigDir);
     if (folder.empty()) return {};
     return folder + "/shortcut/" + qvbase::Md5Hex(url) + ".png";
 }

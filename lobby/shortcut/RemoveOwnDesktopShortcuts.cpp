@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "base/shell/ShellLink.h"
 #include "sys/desktop/Autostart.h"
 
@@ -38,7 +39,7 @@ bool RemoveOwnDesktopShortcuts() {
     const std::string desktop = qvbase::GetDesktopFolder();
     DIR* dir = ::opendir(desktop.c_str());
     if (!dir) return false;
-    const std::string own = Upper(qvbase::Config::Instance().GetString("run.app"));
+    const std::string own = Upper(qvbase::Config::Instance().GetString(qvbase::kRunApp));
     const int folder = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         if (!IsRegularFileIn(folder, entry->d_name)) continue;

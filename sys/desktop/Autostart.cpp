@@ -5,9 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "kit/core/Path.h"
 #include "sys/desktop/DesktopEntry.h"
 #include "sys/desktop/DesktopFolders.h"
+#include "sys/file/FileReplacement.h"
+#include "sys/file/WholeFile.h"
 
 namespace sys {
 
@@ -67,11 +68,11 @@ std::string QuoteExecArgument(std::string_view arg, bool alwaysQuote) {
 
 bool WriteAutostartEntry(const std::string& folder, std::string_view name, const std::vector<std::string>& args) {
     std::string path = AutostartEntryPath(folder, name);
-    if (path.empty() || args.empty() || !kit::RealizeDirectory(folder, 0700)) return false;
+    if (path.empty() || args.empty() || !RealizeDirectory(folder, 0700)) return false;
     std::string entry = "[Desktop Entry]\nType=Application\nName=" + EscapeDesktopValue(name) +
                         "\nExec=" + EscapeDesktopValue(MakeExecValue(args)) +
                         "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
-    return kit::SaveFile(path, entry, 0644);
+    return ReplaceFile(path, entry, 0644);
 }
 
 }  // namespace sys

@@ -8,20 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "sys/file/FileReplacement.h"
+
 namespace sys {
 namespace {
 
 constexpr size_t kMaxEntryBytes = 64 * 1024;
-
-bool WriteWhole(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(size_t(n));
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -162,15 +154,7 @@ bool WriteLauncher(const std::string& path, const Launcher& launcher) {
                         "\nExec=" + EscapeDesktopValue(MakeExecValue(launcher.exec)) + "\n";
     if (!launcher.icon.empty()) entry += "Icon=" + EscapeDesktopValue(launcher.icon) + "\n";
     entry += "Terminal=false\n";
-    size_t slash = path.rfind('/');
-    std::string temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".launcher-XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool good = ::fchmod(fd, 0755) == 0 && WriteWhole(fd, entry) && ::fsync(fd) == 0;
-    good = ::close(fd) == 0 && good;
-    if (good && ::rename(temp.c_str(), path.c_str()) == 0) return true;
-    ::unlink(temp.c_str());
-    return false;
+    return ReplaceFile(path, entry, 0755, FilePermissions::Exactly);
 }
 
 }  // namespace sys

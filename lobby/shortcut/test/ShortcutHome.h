@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -24,12 +25,12 @@ public:
           standin(std::string(std::getenv("LOBBY_BINARY_DIR") ? std::getenv("LOBBY_BINARY_DIR") : ".") +
                   "/bin/lobby_standin") {
         std::filesystem::create_directories(desktopDir);
-        qvbase::Config::Instance().Set("run.config-dir", configDir);
-        qvbase::Config::Instance().Set("run.app", standin);
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, configDir);
+        qvbase::Config::Instance().Set(qvbase::kRunApp, standin);
     }
     ~ShortcutHome() {
-        qvbase::Config::Instance().Set("run.config-dir", "");
-        qvbase::Config::Instance().Set("run.app", "");
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, "");
+        qvbase::Config::Instance().Set(qvbase::kRunApp, "");
     }
 
     std::string Desktop(const std::string& name) const { return desktopDir + "/" + name; }
