@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <boost/property_tree/info_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include "base/loader/ValueText.h"
+#include "base/util/InfoWriter.h"
 #include "kit/ctrl/Ctrl.h"
 #include "kit/ctrls/MenuBar.h"
 #include "kit/draw/Font.h"
@@ -118,9 +118,9 @@ void LoadSkin(const kit::String& path) {
     pt::ptree package, merged;
     if (!ReadPackageText(text) || !ParseSkinText(text, package) || !ParseSkinText(BuiltinSkinText(), merged)) return;
     MergeSkinTree(merged, package, HasPicture);
-    std::ostringstream out;
-    pt::write_info(out, merged);
-    std::istringstream in(out.str());
+    std::string written;
+    if (!qvbase::WriteInfoText(merged, written)) return;
+    std::istringstream in(written);
     SkinDataLoader* l = GetSkinLoader();
     if (!l->LoadStream(in)) return;
     l->ResetCaches();
