@@ -67,11 +67,7 @@ void MainWindow(Canvas& cv) {
     cairo_rectangle(cv.Cr(), 0, h - status, w, status);
     cv.FillVGradient(Rgb(220, 228, 238), Rgb(208, 218, 230), h - status, h);
     cv.HLine(0, w, h - status, pal::kLine);
-    cv.HLine(0, w, 0, pal::kFrame);
-    cv.HLine(0, w, h - 1, pal::kFrame);
-    cv.VLine(0, 0, h, pal::kFrame);
-    cv.VLine(w - 1, 0, h, pal::kFrame);
-    StepCorners(cv, pal::kFrame);
+    FrameOutline(cv, pal::kFrame);
     cv.hot = {100, 105};
     cv.second = {444, 270};
 }
@@ -82,11 +78,7 @@ void AppPanel(Canvas& cv) {
     cairo_rectangle(cv.Cr(), 0, 0, w, 36);
     cv.FillVGradient(Rgb(246, 249, 252), Rgb(227, 235, 244), 0, 36);
     cv.HLine(0, w, 35, pal::kLineSoft);
-    cv.HLine(0, w, 0, pal::kLine);
-    cv.HLine(0, w, h - 1, pal::kLine);
-    cv.VLine(0, 0, h, pal::kLine);
-    cv.VLine(w - 1, 0, h, pal::kLine);
-    StepCorners(cv, pal::kLine);
+    FrameOutline(cv, pal::kLine);
     cv.hot = {115, 36};
     cv.second = {126, 94};
 }
@@ -115,12 +107,7 @@ void LoginBanner(Canvas& cv) {
 void PopupBorder(Canvas& cv, const Rgb& body) {
     int w = cv.W(), h = cv.H();
     cv.Rect(0, 0, w, h, body);
-    Rgb line(143, 169, 201);
-    cv.HLine(0, w, 0, line);
-    cv.HLine(0, w, h - 1, line);
-    cv.VLine(0, 0, h, line);
-    cv.VLine(w - 1, 0, h, line);
-    StepCorners(cv, line);
+    FrameOutline(cv, Rgb(143, 169, 201));
     cv.Slice(3, 3, 3, 3);
 }
 
@@ -207,14 +194,7 @@ void ListToggle(Canvas& cv, G glyph, State st) {
 }
 
 void HeaderTile(Canvas& cv, State st) {
-    int w = cv.W(), h = cv.H();
-    if (st == kHot || st == kPressed) {
-        cv.RoundRect(0.5, 0.5, w - 1, h - 1, 3);
-        if (st == kHot) cv.FillVGradient(Rgb(255, 255, 255), Rgb(234, 243, 252), 0, h);
-        else cv.FillVGradient(pal::kSelect, pal::kHover, 0, h);
-        cv.RoundRect(0.5, 0.5, w - 1, h - 1, 3);
-        cv.Stroke(st == kHot ? pal::kLineHot : pal::kFocus, 1);
-    }
+    ToolTile(cv, st);
     cv.Slice(4, 4, 4, 4);
 }
 

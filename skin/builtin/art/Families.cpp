@@ -80,13 +80,7 @@ void IconButton(Canvas& cv, IconFace face, G glyph, State st, double glyph_size,
     double shift = 0;
     switch (face) {
     case IconFace::Tool:
-        if (st == kHot || st == kPressed) {
-            cv.RoundRect(0.5, 0.5, w - 1, h - 1, 3);
-            if (st == kHot) cv.FillVGradient(Rgb(255, 255, 255), Rgb(234, 243, 252), 0, h);
-            else cv.FillVGradient(pal::kSelect, pal::kHover, 0, h);
-            cv.RoundRect(0.5, 0.5, w - 1, h - 1, 3);
-            cv.Stroke(st == kHot ? pal::kLineHot : pal::kFocus, 1);
-        }
+        ToolTile(cv, st);
         ink = st == kHot ? pal::kBrand : st == kPressed ? pal::kBrandDark : st == kDisabled ? pal::kDisabled : pal::kGlyph;
         shift = st == kPressed ? 1 : 0;
         break;
@@ -133,6 +127,25 @@ void StepCorners(Canvas& cv, const Rgb& c) {
     cairo_surface_mark_dirty(s);
 }
 
+void FrameOutline(Canvas& cv, const Rgb& c) {
+    int w = cv.W(), h = cv.H();
+    cv.HLine(0, w, 0, c);
+    cv.HLine(0, w, h - 1, c);
+    cv.VLine(0, 0, h, c);
+    cv.VLine(w - 1, 0, h, c);
+    StepCorners(cv, c);
+}
+
+void ToolTile(Canvas& cv, State st) {
+    if (st != kHot && st != kPressed) return;
+    int w = cv.W(), h = cv.H();
+    cv.RoundRect(0.5, 0.5, w - 1, h - 1, 3);
+    if (st == kHot) cv.FillVGradient(Rgb(255, 255, 255), Rgb(234, 243, 252), 0, h);
+    else cv.FillVGradient(pal::kSelect, pal::kHover, 0, h);
+    cv.RoundRect(0.5, 0.5, w - 1, h - 1, 3);
+    cv.Stroke(st == kHot ? pal::kLineHot : pal::kFocus, 1);
+}
+
 void WindowBackground(Canvas& cv, const WindowLook& look) {
     int w = cv.W(), h = cv.H();
     cv.Rect(0, 0, w, h, look.body);
@@ -151,12 +164,7 @@ void WindowBackground(Canvas& cv, const WindowLook& look) {
         cv.Rect(0, h - look.footer, w, look.footer, pal::kPanel);
         cv.HLine(0, w, h - look.footer, pal::kLineSoft);
     }
-    Rgb frame = look.caption > 0 && !look.thin_caption ? pal::kFrame : Rgb(143, 169, 201);
-    cv.HLine(0, w, 0, frame);
-    cv.HLine(0, w, h - 1, frame);
-    cv.VLine(0, 0, h, frame);
-    cv.VLine(w - 1, 0, h, frame);
-    StepCorners(cv, frame);
+    FrameOutline(cv, look.caption > 0 && !look.thin_caption ? pal::kFrame : Rgb(143, 169, 201));
     cv.Slice(4, std::max(look.caption + 1, 4), 4, std::max(look.footer + 3, 4));
 }
 

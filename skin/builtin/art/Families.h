@@ -35,6 +35,10 @@ void WindowBackground(Canvas& cv, const WindowLook& look);
 
 // The picture's corners become the skin's small stepped rounding, with outline colour c.
 void StepCorners(Canvas& cv, const Rgb& c);
+// A one-pixel outline round the whole picture with stepped corners.
+void FrameOutline(Canvas& cv, const Rgb& c);
+// The framed tile of a tool button while hot or pressed (nothing in the other states).
+void ToolTile(Canvas& cv, State st);
 
 // A one-colour picture (lines, plain fills).
 void Solid(Canvas& cv, const Rgb& c);
