@@ -32,30 +32,9 @@ void AppTimerCtrl::ChildMouseEvent(kit::Ctrl* child, int event, kit::Point p, in
     MouseMonitor<kit::ParentCtrl>::ChildMouseEvent(child, event, p, zdelta, keyflags);
 }
 
-// A flat list under a hidden root, without the vertical scroll bar: the wheel scrolls it (a
-// wheel over a row reaches the list through the kit's wheel bubbling).
-AppTimerList::AppTimerList() : scrollBars(&GetScrollBars()) {
-    NoRoot();
-    LevelCx(0);
-    NoBranch();
-    NoCursor();
-    NoBackground();
-    Open(0);
-    scrollBars->y.AutoHide(false);
-    scrollBars->y.Hide();
-}
-
 AppTimerList::~AppTimerList() {
     Clear();
     for (AppTimerCtrl* row : rows) delete row;
-}
-
-void AppTimerList::Layout() {
-    if (scrollBars) {
-        skin::BindSkin<kit::ScrollBar>(scrollBars->x, "ScrollBar");
-        skin::BindSkin<kit::ScrollBar>(scrollBars->y, "ScrollBar");
-    }
-    kit::TreeCtrl::Layout();
 }
 
 void AppTimerList::Add(const AppTimer& timer) {
@@ -77,7 +56,7 @@ void AppTimerList::Remove(const AppTimer& timer) {
         const AppTimer& t = rows[i]->timer;
         if (t.appid == timer.appid && t.time == timer.time && t.type == timer.type && t.tip == timer.tip &&
             t.appname == timer.appname) {
-            kit::TreeCtrl::Remove(GetChild(0, int(i)));
+            FlatList::Remove(GetChild(0, int(i)));
             delete rows[i];
             rows.erase(rows.begin() + std::ptrdiff_t(i));
             return;

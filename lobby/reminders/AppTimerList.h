@@ -9,7 +9,7 @@
 #include "ctrls/text/StaticText.h"
 #include "kit/ctrls/Button.h"
 #include "kit/ctrls/StaticText.h"
-#include "kit/ctrls/TreeCtrl.h"
+#include "lobby/reminders/FlatList.h"
 #include "lobby/apps/AppTimer.h"
 #include "sigslot/sigslot.h"
 
@@ -38,12 +38,9 @@ public:
     int mode;
 };
 
-class AppTimerList : public kit::TreeCtrl, public sigslot::has_slots<sigslot::single_threaded> {
+class AppTimerList : public FlatList, public sigslot::has_slots<sigslot::single_threaded> {
 public:
-    AppTimerList();
     ~AppTimerList() override;
-
-    void Layout() override;
 
     // Inserts a row before the first one due at the same time or later.
     void Add(const AppTimer& timer);
@@ -59,7 +56,6 @@ public:
 
 private:
     std::vector<AppTimerCtrl*> rows;  // owned; row i is tree item i under the root
-    kit::ScrollBars* scrollBars;
     int mode = 1;
 };
 
