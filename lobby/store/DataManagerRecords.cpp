@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "kit/image/ImageString.h"
+#include "lobby/apps/IconRecord.h"
 #include "lobby/store/DataManager.h"
 #include "lobby/store/StampedRow.h"
 #include "sql/sqlite3x.h"
@@ -142,7 +143,7 @@ bool DataManager::LoadIconCache(std::vector<IconCacheEntry>& list) {
         sql::sqlite3_connection con(Path(), key);
         sql::sqlite3_command select(con, "SELECT * FROM accountsinfo ");
         sql::sqlite3_reader reader = select.executereader();
-        while (reader.read()) list.push_back(IconCacheEntry{reader.getstring(0), kit::LoadImageFromString(reader.getblob(1))});
+        while (reader.read()) list.push_back(IconCacheEntry{reader.getstring(0), LoadIconImage(reader.getblob(1))});
         return true;
     } catch (const sql::database_error&) {
         return false;
@@ -159,7 +160,7 @@ bool DataManager::SaveIconCache(const std::vector<IconCacheEntry>& list) {
         sql::sqlite3_command replace(con, "REPLACE INTO accountsinfo(jid,photo,nickname) values (?,?,?)");
         for (const IconCacheEntry& entry : list) {
             replace.bind(1, entry.url);
-            replace.bindblob(2, kit::StoreImageAsString(entry.image));
+            replace.bindblob(2, StoreIconImage(entry.image));
             replace.bind(3, "urlicon");
             replace.executenonquery();
         }

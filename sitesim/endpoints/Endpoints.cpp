@@ -9,6 +9,7 @@ void RegisterEndpoints(Router& router) {
     RegisterServicePackage(router);
     RegisterLogin(router);
     RegisterBrowserPages(router);
+    RegisterCatalogue(router);
 }
 
 }  // namespace sitesim

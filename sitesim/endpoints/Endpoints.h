@@ -11,6 +11,7 @@ void RegisterStatistics(Router& router);  // stat, alert, crash/submit
 void RegisterServicePackage(Router& router);  // the background service package
 void RegisterLogin(Router& router);       // login form, passport, captcha, transfer, registration
 void RegisterBrowserPages(Router& router);    // test pages of the browser host
+void RegisterCatalogue(Router& router);       // the game service's menu list
 
 // Registers all groups above; a new group adds its line here.
 void RegisterEndpoints(Router& router);
