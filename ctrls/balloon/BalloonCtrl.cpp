@@ -1,5 +1,6 @@
 #include "ctrls/balloon/BalloonCtrl.h"
 #include <algorithm>
+#include <vector>
 #include "kit/draw/ChPaint.h"
 #include "kit/draw/ImageDraw.h"
 #include "kit/draw/SColor.h"
@@ -8,6 +9,11 @@
 namespace ctrls {
 
 namespace {
+std::vector<BalloonCtrl*>& OpenBalloons() {
+    static std::vector<BalloonCtrl*> open;
+    return open;
+}
+
 void InitDefault(BalloonCtrl::Style& s) {
     s.bg = kit::SColorPaper();
     s.text_color = kit::Color(0, 0, 128);
@@ -19,6 +25,26 @@ void InitDefault(BalloonCtrl::Style& s) {
 const BalloonCtrl::Style& BalloonCtrl::StyleDefault() { return kit::ChStyleInstance<Style, InitDefault>(); }
 
 BalloonCtrl::BalloonCtrl() : style(&StyleDefault()) {}
+
+BalloonCtrl::~BalloonCtrl() { Watch(false); }
+
+void BalloonCtrl::Watch(bool on) {
+    auto& open = OpenBalloons();
+    auto it = std::find(open.begin(), open.end(), this);
+    if (on && it == open.end()) open.push_back(this);
+    if (!on && it != open.end()) open.erase(it);
+    if (open.empty()) kit::Ctrl::DeinstallMouseHook(DismissOnPress);
+    else kit::Ctrl::InstallMouseHook(DismissOnPress);
+}
+
+bool BalloonCtrl::DismissOnPress(kit::Ctrl* ctrl, bool, int event, kit::Point, int, kit::dword) {
+    int action = event & kit::Ctrl::ACTION;
+    if (action != kit::Ctrl::DOWN && action != kit::Ctrl::DOUBLE) return false;
+    kit::Ctrl* top = ctrl ? ctrl->GetTopCtrl() : nullptr;
+    for (BalloonCtrl* b : std::vector<BalloonCtrl*>(OpenBalloons()))
+        if (b != top) b->PostCallback([b] { if (b->IsOpen()) b->Close(); });
+    return false;
+}
 
 BalloonCtrl& BalloonCtrl::SetStyle(const Style* s) {
     style = s ? s : &StyleDefault();
@@ -59,8 +85,14 @@ void BalloonCtrl::PopUp(kit::Ctrl* owner, int x, int y) {
     SetRect(at.x, at.y, s.cx, s.cy);
     kit::Ctrl* owner_window = owner ? owner->GetTopCtrl() : kit::Ctrl::GetActiveCtrl();
     PopUpLayered(owner_window);
+    Watch(true);
     SetFocus();
     UpdateLayered(RenderLayered());
+}
+
+void BalloonCtrl::Close() {
+    Watch(false);
+    kit::Ctrl::Close();
 }
 
 void BalloonCtrl::LostFocus() {

@@ -19,10 +19,12 @@ public:
     static const Style& StyleDefault();
 
     BalloonCtrl();
+    ~BalloonCtrl() override;
 
     void Paint(kit::Draw& w) override;
     kit::Size GetMinSize() const override;
     void LostFocus() override;
+    void Close() override;
 
     BalloonCtrl& SetStyle(const Style* s);
     const Style* GetStyle() const { return style; }
@@ -41,6 +43,10 @@ protected:
     void HostActivated(bool active) override;
 
 private:
+    // A press on any other window of the program closes the open balloons.
+    static bool DismissOnPress(kit::Ctrl* ctrl, bool inframe, int event, kit::Point p, int zdelta, kit::dword keyflags);
+    void Watch(bool on);
+
     const Style* style;
 };
 

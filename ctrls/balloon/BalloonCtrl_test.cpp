@@ -1,5 +1,6 @@
 #include "ctrls/balloon/BalloonCtrl.h"
 #include <gtest/gtest.h>
+#include "kit/core/TimeCallback.h"
 #include "kit/ctrls/test/Paint.h"
 #include "kit/draw/TextUtil.h"
 #include "kit/image/ImageBuffer.h"
@@ -68,5 +69,11 @@ TEST(BalloonCtrl, PopsUpOverItsOwnerAndClosesWhenTheFocusGoes) {
     EXPECT_EQ(host.layered_image->GetSize(), b.GetMinSize());
     EXPECT_TRUE(b.HasFocus());
     field.SetFocus();
+    EXPECT_FALSE(b.IsOpen());
+
+    b.PopUp(&field, 100, 100);
+    ASSERT_TRUE(b.IsOpen());
+    w.Click(kit::Point(150, 150));   // a press anywhere else in the program
+    kit::ProcessTimeCallbacks();
     EXPECT_FALSE(b.IsOpen());
 }
