@@ -61,6 +61,7 @@ Rect GetWorkArea() { return Resolve() == Backend::GTK ? gtk::GetWorkArea() : Rec
 Rect GetScreenRect() { return Resolve() == Backend::GTK ? gtk::GetScreenRect() : Rect(0, 0, 1024, 768); }
 int GetDoubleClickTime() { return Resolve() == Backend::GTK ? gtk::GetDoubleClickTime() : 500; }
 bool IsComposited() { return Resolve() == Backend::GTK && gtk::IsComposited(); }
+bool IsAnimationEnabled() { return Resolve() == Backend::GTK && gtk::IsAnimationEnabled(); }
 bool GetCapsLock() { return Resolve() == Backend::GTK && gtk::GetCapsLock(); }
 
 namespace {

@@ -1,13 +1,14 @@
 #include "lobby/store/DataManager.h"
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
+#include "base/config/StorePassword.h"
 #include "kit/core/Path.h"
 #include "lobby/apps/GameListModel.h"
 #include "lobby/apps/GameListXml.h"
 #include "lobby/store/DefaultApps.h"
 #include "lobby/store/GroupXml.h"
 #include "lobby/store/LegacyDb.h"
-#include "lobby/store/StorePassword.h"
 #include "sql/sqlite3x.h"
 
 namespace lobby {
@@ -38,12 +39,12 @@ bool IsStoreName(const std::string& name) {
 }  // namespace
 
 DataManager::DataManager(const std::string& name)
-    : key(name + GetStorePassword()), name(name), now([] { return kit::GetSysTime(); }) {}
+    : key(name + qvbase::GetStorePassword()), name(name), now([] { return kit::GetSysTime(); }) {}
 
 DataManager::~DataManager() = default;
 
 std::string DataManager::GetDbPath(const std::string& name) {
-    std::string folder = qvbase::Config::Instance().GetString("run.config-dir");
+    std::string folder = qvbase::Config::Instance().GetString(qvbase::kRunConfigDir);
     if (folder.empty() || !IsStoreName(name)) return {};
     return kit::AppendFileName(folder, name + "lobby.db");
 }

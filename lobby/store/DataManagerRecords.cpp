@@ -199,6 +199,8 @@ bool DataManager::WasFriendRequestedRecently(const std::string& uid) {
         std::int64_t last = reader.getint64(1);
         select.reset();
         tx.commit();
+        // A count outside the calendar is no known request time.
+        if (kit::IsNull(kit::Time::FromSeconds(last))) return false;
         return time - last < kFriendRequestWindow;
     } catch (const sql::database_error&) {
         return false;

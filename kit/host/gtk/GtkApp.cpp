@@ -78,6 +78,12 @@ bool IsComposited() {
     return s && gdk_screen_is_composited(s);
 }
 
+bool IsAnimationEnabled() {
+    gboolean on = FALSE;
+    g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &on, nullptr);
+    return on;
+}
+
 bool GetCapsLock() {
     GdkDisplay* d = gdk_display_get_default();
     return d && gdk_keymap_get_caps_lock_state(gdk_keymap_get_for_display(d));

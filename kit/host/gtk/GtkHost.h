@@ -15,6 +15,7 @@ Rect GetScreenRect();
 int GetDoubleClickTime();
 bool GetCapsLock();
 bool IsComposited();
+bool IsAnimationEnabled();
 void WriteClipboardText(const String& text);
 String ReadClipboardText();
 
