@@ -15,7 +15,6 @@ namespace ctrls::gallery {
 namespace {
 
 using kit::test::WaitFor;
-namespace host = kit::host;   // for SKIP_WITHOUT_DISPLAY
 
 bool Near(kit::Color a, kit::Color b, int tol = 12) {
     return !kit::IsNull(a) && std::abs(a.GetR() - b.GetR()) <= tol && std::abs(a.GetG() - b.GetG()) <= tol &&
