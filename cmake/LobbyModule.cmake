@@ -9,6 +9,19 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug
   list(APPEND LOBBY_WARNINGS -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
+# The skin loaders of a folder's own types sit in its skin/ sub-folder, a library of their own
+# (<folder library>_skin, linking skin) that lobby_folder adds: the folder's globs leave it out.
+function(lobby_drop_skin_folder var)
+  set(kept)
+  foreach(f IN LISTS ${var})
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${f})
+    if(NOT rel MATCHES "^skin/")
+      list(APPEND kept ${f})
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
 # lobby_library(NAME <target> [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # Without SOURCES, every .cpp/.c below the current folder is taken, except *_test.cpp,
 # *_bench.cpp and files under test/ or testdata/ folders.
@@ -18,6 +31,7 @@ function(lobby_library)
     file(GLOB_RECURSE L_SOURCES CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
     list(FILTER L_SOURCES EXCLUDE REGEX "(_test|_bench)\\.cpp$|/(test|testdata|tools)/|/main\\.cpp$")
+    lobby_drop_skin_folder(L_SOURCES)
   endif()
   if(NOT L_SOURCES)
     # Header-only for now.
@@ -53,6 +67,7 @@ function(lobby_tests)
   cmake_parse_arguments(T "DISPLAY" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_SOURCES)
     file(GLOB_RECURSE T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    lobby_drop_skin_folder(T_SOURCES)
   endif()
   if(NOT T_SOURCES)
     return()
@@ -85,6 +100,7 @@ endfunction()
 # CMakeLists.txt is added, and <target> is an interface library over every
 # <target>_<sub> library they define. Sub-folder CMakeLists declare their own library
 # (lobby_library(NAME <target>_<sub> ...)) and tests (lobby_tests(NAME <target>_<sub>_tests ...)).
+# A sub-folder's skin/ folder with a CMakeLists.txt is added too (library <target>_<sub>_skin).
 function(lobby_folder)
   cmake_parse_arguments(F "" "NAME;PREFIX" "" ${ARGN})
   if(NOT F_PREFIX)
@@ -99,6 +115,12 @@ function(lobby_folder)
       add_subdirectory(${child})
       if(TARGET ${F_PREFIX}_${sub})
         target_link_libraries(${F_NAME} INTERFACE ${F_PREFIX}_${sub})
+      endif()
+      if(EXISTS ${child}/skin/CMakeLists.txt)
+        add_subdirectory(${child}/skin)
+        if(TARGET ${F_PREFIX}_${sub}_skin)
+          target_link_libraries(${F_NAME} INTERFACE ${F_PREFIX}_${sub}_skin)
+        endif()
       endif()
     endif()
   endforeach()
