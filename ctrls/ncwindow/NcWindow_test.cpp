@@ -332,3 +332,19 @@ TEST(NcShape, LayeredShadowKeepsOnlyTranslucentPixelsStretchedByTheHotSpot) {
     // Two pixels at each end unscaled, the middle by nearest neighbour; 255 is the window's and stays out.
     EXPECT_EQ(got, (std::vector<int>{0, 100, 100, 100, 0, 0, 100, 100, 30}));
 }
+
+TEST(NcWindow, PanelsHandTheirPressesToTheFrame) {
+    host::SetBackend(host::Backend::HEADLESS);
+    DragRecorder drags;
+    NcWindow w;
+    NcWindow::ParentCtrl<ParentCtrl> panel;
+    w.Sizeable().SetRect(0, 0, 300, 200);
+    w.Add(panel.SetRect(0, 0, 300, 200));
+    w.Open();
+    Press(w, Point(100, 100), 1000);
+    EXPECT_EQ(drags.Take(), 0xF009) << "a free area of the panel moves the window";
+    Press(w, Point(100, 10), 3000);
+    Press(w, Point(100, 10), 3100);
+    EXPECT_TRUE(w.IsMaximized()) << "a double click on the panel's caption band";
+    w.Close();
+}

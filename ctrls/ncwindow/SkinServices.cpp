@@ -1,14 +1,15 @@
 #include "ctrls/ncwindow/SkinServices.h"
 #include "kit/ctrl/Ctrl.h"
+#include "skin/colorize/Colorize.h"
 
 namespace ctrls {
 
-// FIXME: the skin's colourising state and tray animation are not built yet; until they are,
-// mask mode paints the skin's default base colour without a texture and a tool window is
-// hidden without an animation.
-kit::Image SkinBaseImage() { return kit::Image(); }
-kit::Color SkinCurColor() { return kit::Color(27, 111, 180); }
-int SkinBaseImageMode() { return 0; }
+kit::Image SkinBaseImage() { return skin::GetBaseImage(); }
+kit::Color SkinCurColor() { return skin::GetCurColor(); }
+int SkinBaseImageMode() { return skin::GetBaseImageMode(); }
+
+// FIXME: the skin's tray animation is not built yet; until it is, a tool window is hidden
+// without one, as the animation does when the desktop has window animation off.
 void SkinHideToTray(kit::Ctrl& window) {
     if (window.IsVisible()) window.Hide();
 }
