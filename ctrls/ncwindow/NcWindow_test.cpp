@@ -2,6 +2,7 @@
 #include "ctrls/ncwindow/NcBackground.h"
 #include "ctrls/ncwindow/NcFrame.h"
 #include "ctrls/ncwindow/NcShadow.h"
+#include "ctrls/ncwindow/AnimateNcWindow.h"
 #include "ctrls/ncwindow/NcWindow.h"
 #include "kit/ctrls/StaticText.h"
 #include "kit/ctrls/test/Paint.h"
@@ -346,5 +347,24 @@ TEST(NcWindow, PanelsHandTheirPressesToTheFrame) {
     Press(w, Point(100, 10), 3000);
     Press(w, Point(100, 10), 3100);
     EXPECT_TRUE(w.IsMaximized()) << "a double click on the panel's caption band";
+    w.Close();
+}
+
+TEST(AnimateNcWindow, SameFrameWithAnimatedButtons) {
+    host::SetBackend(host::Backend::HEADLESS);
+    DragRecorder drags;
+    ctrls::AnimateNcWindow w;
+    StaticRect later;
+    w.Add(later.HSizePos().VSizePos(40, 0));
+    EXPECT_EQ(w.GetLastChild(), &w.closebox);
+    w.Sizeable().SetRect(0, 0, 300, 200);
+    w.Open();
+    w.Maximize();
+    Press(w, Point(100, 10), 1000);
+    EXPECT_EQ(drags.Take(), 0) << "a maximised window neither moves nor sizes";
+    Press(w, Point(100, 10), 1100);
+    EXPECT_FALSE(w.IsMaximized()) << "a double click on the caption restores it";
+    EXPECT_TRUE(w.maxbox.IsShown());
+    EXPECT_FALSE(w.restorebox.IsShown());
     w.Close();
 }

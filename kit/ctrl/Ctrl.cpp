@@ -223,7 +223,9 @@ void Ctrl::ResolveLogc(Logc pos, int n, int std_size, int& low, int& high) {
 
 Rect Ctrl::CalcRect(const Rect& parent_view, const Rect& parent_rect) const {
     Rect area = inframe ? Rect(parent_rect.GetSize()) : Rect(parent_view.GetSize());
+    // Only the special sizes ask the control: a standard size may cost, or place the control.
     auto std_for = [this](int b, bool horz) {
+        if (b != STDSIZE && b != MINSIZE && b != MAXSIZE) return 0;
         Size s = b == MINSIZE ? GetMinSize() : b == MAXSIZE ? GetMaxSize() : GetStdSize();
         return horz ? s.cx : s.cy;
     };
