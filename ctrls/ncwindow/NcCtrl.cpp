@@ -1,5 +1,6 @@
 #include "ctrls/ncwindow/NcCtrl.h"
 #include "ctrls/image/ImageUtil.h"
+#include "ctrls/ncwindow/ImageMemo.h"
 #include "ctrls/ncwindow/NcFrame.h"
 #include "ctrls/ncwindow/NcGeometry.h"
 #include "ctrls/ncwindow/NcShadow.h"
@@ -22,6 +23,11 @@ const kit::Image& ZoneCursor(int zone) {
     };
     static const kit::Image arrow = kit::Image::Arrow();
     return zone >= 0 && zone <= 8 ? cursors[zone] : arrow;
+}
+
+kit::Image GrayOf(const kit::Image& img) {
+    static std::vector<std::pair<std::int64_t, kit::Image>> memo;
+    return MemoByImage(memo, img, [](const kit::Image& i) { return imgutil::AlphaToGray(i); });
 }
 
 kit::Image BackgroundImage(const NcCtrlBase::Style* s) {
@@ -247,7 +253,7 @@ void NcCtrl<kit::TopWindow>::Layout() {
 void NcCtrl<kit::TopWindow>::UpdateWindowShape(const kit::Rect& r, const kit::Image& img) {
     kit::Size sz = r.GetSize();
     kit::ImageDraw iw(sz);
-    kit::ChPaint(iw, kit::Rect(sz), imgutil::AlphaToGray(img));
+    kit::ChPaint(iw, kit::Rect(sz), GrayOf(img));
     kit::Image painted = iw;
     kit::ImageBuffer b(sz.cx, sz.cy);
     for (int y = 0; y < sz.cy; ++y)

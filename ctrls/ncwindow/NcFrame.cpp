@@ -1,4 +1,5 @@
 #include "ctrls/ncwindow/NcFrame.h"
+#include "ctrls/ncwindow/ImageMemo.h"
 #include "ctrls/image/ImageUtil.h"
 #include "ctrls/ncwindow/NcBackground.h"
 #include "ctrls/ncwindow/NcGeometry.h"
@@ -32,6 +33,11 @@ kit::Image MakeOpaqueBackground(const kit::Image& img) {
 
 namespace {
 
+kit::Image OpaqueOf(const kit::Image& img) {
+    static std::vector<std::pair<std::int64_t, kit::Image>> memo;
+    return MemoByImage(memo, img, MakeOpaqueBackground);
+}
+
 const kit::Value& Chosen(const kit::Value& focused, const kit::Value& unfocused, bool focus) {
     return focus || unfocused.IsNullInstance() ? focused : unfocused;
 }
@@ -61,7 +67,7 @@ void PaintNcFrame(const NcCtrlBase::Style* style, const kit::String& caption, bo
     kit::Value bg = Chosen(s.bg, s.bg_nofocus, focus);
     kit::Rect all(size);
     if (bg.Is<kit::Image>()) {
-        if (s.shadow > 0) bg = MakeOpaqueBackground(bg.To<kit::Image>());
+        if (s.shadow > 0) bg = OpaqueOf(bg.To<kit::Image>());
         PaintNcBackground(w, bg, all, s.mask);
     } else if (bg.Is<kit::Color>()) {
         // A colour fills the window: nothing else would paint under the controls.

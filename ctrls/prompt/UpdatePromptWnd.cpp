@@ -24,8 +24,11 @@ UpdatePromptWnd::~UpdatePromptWnd() { kit::KillTimeCallback(this); }
 int UpdatePromptWnd::HeightFor(int text_height) { return std::clamp(text_height + 40, 50, 500); }
 
 int UpdatePromptWnd::FitToText(const kit::String& qtf) {
-    text.SetQTF(qtf, kit::GetRichTextStdScreenZoom());
-    int h = HeightFor(text.Get().GetHeight(kit::Zoom(1, 1), 345));
+    kit::Zoom zoom = kit::GetRichTextStdScreenZoom();
+    text.SetQTF(qtf, zoom);
+    // Measured as it is shown: at the screen zoom and the text's own width (the window less
+    // its left margin), so the 40 pixels are the text's margins above and below.
+    int h = HeightFor(text.Get().GetHeight(zoom, 345 - kit::Ctrl::HZoom(15)));
     SetRect(0, 0, 345, h);
     return h;
 }

@@ -14,8 +14,7 @@ public:
     ~UpdatePromptWnd() override;
     kit::Size GetStdSize() const override { return kit::Size(width, height); }
 
-    // Shows qtf and sizes the window to it: its height at 345 dots wide and zoom 1:1, plus 40,
-    // kept within 50 and 500.
+    // Shows qtf and sizes the window to it: its height as shown, plus 40, kept within 50 and 500.
     int FitToText(const kit::String& qtf);
     // The window height for a text height.
     static int HeightFor(int text_height);

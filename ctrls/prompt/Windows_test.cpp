@@ -4,6 +4,7 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/host/Host.h"
 #include "kit/image/ImageOps.h"
+#include "kit/richtext/RichText.h"
 #include "skin/loader/ImageLists.h"
 
 using namespace kit;
@@ -19,6 +20,11 @@ TEST(UpdatePromptWnd, HeightStaysWithinItsLimits) {
     EXPECT_LE(w.height, 500);
     EXPECT_TRUE(w.IsTopMost());
     EXPECT_FALSE(w.IsSizeable());
+    // Sized to the text as it is shown: three short lines make a short window.
+    lobby::UpdatePromptWnd three("[+75 one]&[+75 two]&[+75 three]&", "2.3");
+    int shown = three.text.Get().GetHeight(GetRichTextStdScreenZoom(), 345 - 15);
+    EXPECT_EQ(three.height, shown + 40);
+    EXPECT_LT(three.height, 200);
 }
 
 TEST(UpdatePromptWnd, ClosesItselfAfter40SecondsAndTakesItsTimerAlong) {
