@@ -1,6 +1,7 @@
 #include "ctrls/ncwindow/SkinServices.h"
-#include "kit/ctrl/Ctrl.h"
+#include "kit/ctrl/TopWindow.h"
 #include "skin/colorize/Colorize.h"
+#include "skin/tray/TrayAnimation.h"
 
 namespace ctrls {
 
@@ -8,10 +9,6 @@ kit::Image SkinBaseImage() { return skin::GetBaseImage(); }
 kit::Color SkinCurColor() { return skin::GetCurColor(); }
 int SkinBaseImageMode() { return skin::GetBaseImageMode(); }
 
-// FIXME: the skin's tray animation is not built yet; until it is, a tool window is hidden
-// without one, as the animation does when the desktop has window animation off.
-void SkinHideToTray(kit::Ctrl& window) {
-    if (window.IsVisible()) window.Hide();
-}
+void SkinHideToTray(kit::TopWindow& window) { skin::HideToTray(window); }
 
 }  // namespace ctrls

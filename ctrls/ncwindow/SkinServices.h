@@ -5,7 +5,7 @@
 #include "kit/image/Image.h"
 
 namespace kit {
-class Ctrl;
+class TopWindow;
 }
 
 namespace ctrls {
@@ -13,6 +13,6 @@ namespace ctrls {
 kit::Image SkinBaseImage();
 kit::Color SkinCurColor();
 int SkinBaseImageMode();
-void SkinHideToTray(kit::Ctrl& window);
+void SkinHideToTray(kit::TopWindow& window);
 
 }  // namespace ctrls

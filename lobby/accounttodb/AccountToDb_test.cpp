@@ -191,6 +191,21 @@ TEST_F(AccountToDbTest, ImportKeepsOnlyTheLastAutologinInMemoryAndInTheStore) {
     for (const Account& a : reread.accounts) EXPECT_EQ(a.autologin, a.name == "older") << a.name;
 }
 
+TEST_F(AccountToDbTest, ImportReadsCountsOutsideTheCalendarAsNull) {
+    std::string file = dir + "/far.lob";
+    {
+        sql::sqlite3_connection con(file);
+        con.executenonquery(tavlin::kCreateAccountTable);
+        con.executenonquery("INSERT INTO account VALUES('far','',0,3,9223372036854775807)");
+        con.executenonquery("INSERT INTO account VALUES('early','',0,4,-9223372036854775808)");
+    }
+    lobby::AccountManager target;
+    target.Load(dir + "/far.db");
+    ASSERT_EQ(AccountToDb(&target).Import(file, "", true), AccountToDb::kImported);
+    ASSERT_EQ(target.accounts.size(), 2u);
+    for (const Account& a : target.accounts) EXPECT_TRUE(kit::IsNull(a.logintime)) << a.name;
+}
+
 TEST_F(AccountToDbTest, ReferenceExportFilesImport) {
     struct Case {
         const char* file;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -105,6 +106,14 @@ TEST_F(AccountManagerTest, LoadReadsRowsNewestFirstWithFlagsAndNullTimes) {
     EXPECT_FALSE(m.accounts[1].autologin);
     EXPECT_EQ(m.accounts[2].name, "never");
     EXPECT_TRUE(kit::IsNull(m.accounts[2].logintime)) << "the Null count reads back as Null";
+}
+
+TEST_F(AccountManagerTest, CountsOutsideTheCalendarReadAsNull) {
+    InsertRaw({{"far", "", 0, 3, INT64_MAX}, {"early", "", 0, 4, INT64_MIN}, {"year0", "", 0, 5, 366LL * 86400 - 1}});
+    lobby::AccountManager m;
+    m.Load(path);
+    ASSERT_EQ(m.accounts.size(), 3u);
+    for (const Account& a : m.accounts) EXPECT_TRUE(kit::IsNull(a.logintime)) << a.name;
 }
 
 TEST_F(AccountManagerTest, SaveWritesTheListAndLeavesUnsavedPasswordsInMemory) {
