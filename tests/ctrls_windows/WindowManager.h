@@ -24,6 +24,12 @@ public:
         if (pid <= 0) return;
         kill(pid, SIGTERM);
         testsupport::WaitChild(pid, 10000);
+        // The keyboard focus goes back to following the pointer, as on a server that never had
+        // a manager: the one that left may have taken it with its own window.
+        if (Display* dpy = XOpenDisplay(nullptr)) {
+            XSetInputFocus(dpy, PointerRoot, RevertToPointerRoot, CurrentTime);
+            XCloseDisplay(dpy);
+        }
     }
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
