@@ -3,6 +3,7 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/CtrlFrame.h"
 #include "kit/ctrl/CtrlInternal.h"
+#include "kit/ctrl/WindowMessages.h"
 #include "kit/host/HostWindow.h"
 
 namespace kit {
@@ -279,12 +280,17 @@ void Ctrl::UpdateRect(bool force_layout) {
             parent->Refresh(old);
         Refresh();
     }
+    bool own_move = host && !internal::InHostConfigure(this) && old.TopLeft() != rect.TopLeft();
     if (host && old != rect && !internal::InHostConfigure(this)) host->SetRect(rect);
-    if (old.GetSize() != rect.GetSize() || force_layout)
+    // A window the program moves lays out and hears WM_MOVE as one the desktop moves does: the
+    // desktop does not report a move to the place it was asked for.
+    if (old.GetSize() != rect.GetSize() || force_layout || own_move)
         SyncLayout();
     else if (IsOpen())
         internal::SyncNativeChildren(GetTopCtrl());
-    StateH(POSITION);
+    Ref self(this);
+    if (own_move) WindowProc(WM_MOVE, 0, LPARAM((dword(rect.top & 0xFFFF) << 16) | dword(rect.left & 0xFFFF)));
+    if (self) StateH(POSITION);
 }
 
 void Ctrl::SyncLayout() {

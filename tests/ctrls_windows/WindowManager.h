@@ -1,6 +1,7 @@
 #pragma once
-// A window manager (openbox) for the tests that run beside one: started on the test display,
-// ready once it announces itself on the root window, stopped at the end of the scope.
+// A window manager (openbox) and a compositing manager (xcompmgr) for the tests that run beside
+// one: started on the test display, ready once they announce themselves, stopped at the end of
+// the scope.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -56,6 +57,30 @@ private:
     }
 
     pid_t pid = 0;
+};
+
+// A compositing manager while it lives; Running() is false where none could start.
+class Compositor {
+public:
+    Compositor() {
+        char arg0[] = "xcompmgr";
+        char* argv[] = {arg0, nullptr};
+        if (posix_spawnp(&pid, "xcompmgr", nullptr, nullptr, argv, environ) != 0) pid = 0;
+        running = pid > 0 && kit::test::WaitFor([] { return kit::IsCompositedDesktop(); }, 5000);
+    }
+    ~Compositor() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        testsupport::WaitChild(pid, 10000);
+        kit::test::WaitFor([] { return !kit::IsCompositedDesktop(); }, 5000);
+    }
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+    bool Running() const { return running; }
+
+private:
+    pid_t pid = 0;
+    bool running = false;
 };
 
 }  // namespace ctrls::test
