@@ -44,6 +44,13 @@ TEST(NcWindowDisplay, ShadowsUnderACompositorLeaveTheWindowItsInput) {
             kit::test::Settle(*x);
             EXPECT_EQ(sw->GetRect().TopLeft(), w.GetRect().TopLeft()) << "the shadow follows";
             EXPECT_EQ(sw->updates, drawn) << "a move draws nothing again";
+            // A burst of resizes draws once, after the burst.
+            Rect r = w.GetRect();
+            w.SetRect(RectC(r.left, r.top, r.Width() + 10, r.Height()));
+            w.SetRect(RectC(r.left, r.top, r.Width() + 20, r.Height() + 10));
+            EXPECT_EQ(sw->updates, drawn);
+            EXPECT_TRUE(kit::test::WaitFor([&] { return sw->updates == drawn + 1; }));
+            EXPECT_EQ(sw->GetRect(), w.GetRect());
         }
         w.Close();
     }
