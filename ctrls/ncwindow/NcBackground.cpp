@@ -46,8 +46,7 @@ void DrawPart(kit::Draw& w, const kit::Rect& to, const kit::Image& img, const ki
 }
 
 void PaintNinePart(kit::Draw& w, const kit::Image& img, kit::Size sz) {
-    kit::Size isz = img.GetSize();
-    NinePart n = NinePartGeometry(isz, img.GetHotSpot(), img.Get2ndSpot(), sz);
+    NinePart n = NinePartGeometry(img, sz);
     const kit::Rect& c = n.c;
     const kit::Rect& sr = n.sr;
     if (c.IsEmpty()) return;

@@ -1,6 +1,6 @@
 #include "ctrls/ncwindow/NcGeometry.h"
 #include <algorithm>
-#include <utility>
+#include "kit/draw/ChPaint.h"
 
 namespace ctrls {
 
@@ -59,27 +59,13 @@ int ShadowStretchSource(int x, int hot, int src, int dst) {
     return std::clamp(s, 0, std::max(src - 1, 0));
 }
 
-NinePart NinePartGeometry(kit::Size isz, kit::Point p, kit::Point q, kit::Size sz) {
-    if (q != kit::Point(0, 0)) {
-        if (q.x < p.x) std::swap(p.x, q.x);
-        if (q.y < p.y) std::swap(p.y, q.y);
-        q += kit::Point(1, 1);
-    } else {
-        q = kit::Point(isz.cx - p.x, isz.cy - p.y);
-        if (p.x > isz.cx / 2) {
-            q.x = p.x;
-            p.x = isz.cx - p.x - 1;
-        }
-        if (p.y > isz.cy / 2) {
-            q.y = p.y;
-            p.y = isz.cy - p.y - 1;
-        }
-    }
+NinePart NinePartGeometry(const kit::Image& img, kit::Size sz) {
+    kit::Size isz = img.GetSize();
     NinePart n;
-    n.p = p;
-    n.sr = kit::Rect(p.x, p.y, q.x, q.y);
+    n.sr = kit::NinePartCentre(img);
+    n.p = n.sr.TopLeft();
     n.m = kit::Size(isz.cx - n.sr.right, isz.cy - n.sr.bottom);
-    n.c = kit::RectC(p.x, p.y, sz.cx - n.sr.left - n.m.cx, sz.cy - n.sr.top - n.m.cy);
+    n.c = kit::RectC(n.p.x, n.p.y, sz.cx - n.sr.left - n.m.cx, sz.cy - n.sr.top - n.m.cy);
     return n;
 }
 

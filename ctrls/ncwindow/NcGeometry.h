@@ -4,6 +4,7 @@
 #include <cstdint>
 #include "kit/core/Geom.h"
 #include "kit/ctrl/Ctrl.h"
+#include "kit/image/Image.h"
 
 namespace ctrls {
 
@@ -36,15 +37,15 @@ int RingBandLow(int i, int n);
 // at each end unscaled, the rest by nearest neighbour.
 int ShadowStretchSource(int x, int hot, int src_len, int dst_len);
 
-// The nine parts of a background image stretched over a target: the fixed top-left corner
-// size p, the source centre sr, the far margins m and the target centre c (empty: nothing is
-// painted).
+// The nine parts of a background image stretched over a target, by the kit's rule for its hot
+// spots: the fixed top-left corner size p, the source centre sr, the far margins m and the
+// target centre c (empty: nothing is painted).
 struct NinePart {
     kit::Point p;
     kit::Rect sr;
     kit::Size m;
     kit::Rect c;
 };
-NinePart NinePartGeometry(kit::Size isz, kit::Point hot, kit::Point hot2, kit::Size target);
+NinePart NinePartGeometry(const kit::Image& img, kit::Size target);
 
 }  // namespace ctrls

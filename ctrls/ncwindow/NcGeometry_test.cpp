@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "ctrls/ncwindow/NcGeometry.h"
+#include "kit/image/ImageOps.h"
 
 using namespace ctrls;
 using kit::Point;
@@ -75,22 +76,23 @@ TEST(NcGeometry, ShadowStretchKeepsCornersAndScalesTheMiddle) {
 }
 
 TEST(NcGeometry, NinePartsFromHotSpots) {
+    auto image = [](Size sz, Point p, Point q) { return kit::WithHotSpots(kit::CreateImage(sz, kit::White()), p, q); };
     // No hot spots: the whole image is the centre.
-    NinePart n = NinePartGeometry(Size(6, 6), Point(0, 0), Point(0, 0), Size(30, 20));
+    NinePart n = NinePartGeometry(image(Size(6, 6), Point(0, 0), Point(0, 0)), Size(30, 20));
     EXPECT_EQ(n.sr, Rect(0, 0, 6, 6));
     EXPECT_EQ(n.c, Rect(0, 0, 30, 20));
     // One hot spot mirrors its corner.
-    n = NinePartGeometry(Size(10, 10), Point(2, 3), Point(0, 0), Size(30, 20));
+    n = NinePartGeometry(image(Size(10, 10), Point(2, 3), Point(0, 0)), Size(30, 20));
     EXPECT_EQ(n.sr, Rect(2, 3, 8, 7));
     EXPECT_EQ(n.m, Size(2, 3));
     EXPECT_EQ(n.c, Rect(2, 3, 28, 17));
     // A first spot past the middle becomes the far edge.
-    n = NinePartGeometry(Size(10, 10), Point(7, 2), Point(0, 0), Size(30, 20));
+    n = NinePartGeometry(image(Size(10, 10), Point(7, 2), Point(0, 0)), Size(30, 20));
     EXPECT_EQ(n.sr, Rect(2, 2, 7, 8));
     // Two spots, given in either order, bound the centre's last pixel.
-    n = NinePartGeometry(Size(10, 10), Point(6, 1), Point(3, 8), Size(30, 20));
+    n = NinePartGeometry(image(Size(10, 10), Point(6, 1), Point(3, 8)), Size(30, 20));
     EXPECT_EQ(n.sr, Rect(3, 1, 7, 9));
     EXPECT_EQ(n.c, Rect(3, 1, 27, 19));
     // A target smaller than the corners leaves an empty centre.
-    EXPECT_TRUE(NinePartGeometry(Size(10, 10), Point(4, 4), Point(0, 0), Size(6, 20)).c.IsEmpty());
+    EXPECT_TRUE(NinePartGeometry(image(Size(10, 10), Point(4, 4), Point(0, 0)), Size(6, 20)).c.IsEmpty());
 }

@@ -44,6 +44,28 @@ void PlaceButtons(const PromptMeasures& m, PromptPlan& p, int bx, int bw, int bh
     p.button_width = bw;
 }
 
+// The width asked for, or the text's natural width (350 for none) with the margins and icon.
+int StartWidth(const PromptMeasures& m) {
+    if (m.width) return m.width;
+    int f = m.font_cy;
+    int width = (m.text_width ? m.text_width : 350) + 2 * f;
+    if (m.icon.cx) width += m.icon.cx + f;
+    return width + m.margins.left + m.margins.right;
+}
+
+// The text's width and shown height in a window of the given width; the window and the text
+// both grow by a scroll bar's room.
+struct TextFit {
+    int tw, vh, width;
+};
+TextFit FitText(const PromptMeasures& m, int width) {
+    int f = m.font_cy;
+    int tw = width - 2 * f - (m.icon.cx ? m.icon.cx + f : 0);
+    int th = m.text_height ? m.text_height(tw) : 0;
+    int room = m.scroll_bar + f;
+    return {tw + room, std::min(kMaxTextHeight, th), width + room};
+}
+
 }  // namespace
 
 PromptPlan PlanModalPrompt(const PromptMeasures& m) {
@@ -53,19 +75,9 @@ PromptPlan PlanModalPrompt(const PromptMeasures& m) {
     int bw = WidenButtons(m);
     int n = int(m.label_widths.size());
     kit::Size is = m.icon;
-    int width = m.width;
-    if (width == 0) {
-        width = m.text_width ? m.text_width : 350;
-        width += 2 * f;
-        if (is.cx) width += is.cx + f;
-        width += mg.left + mg.right;
-    }
-    width = std::min(m.max_width - sb - f, std::max(n * bw + (n + 1) * f, width));
-    int tw = width - 2 * f - (is.cx ? is.cx + f : 0);
-    int th = m.text_height ? m.text_height(tw) : 0;
-    int vh = std::min(kMaxTextHeight, th);
-    tw += sb + f;
-    width += sb + f;
+    int width = std::min(m.max_width - sb - f, std::max(n * bw + (n + 1) * f, StartWidth(m)));
+    auto [tw, vh, fitted] = FitText(m, width);
+    width = fitted;
     int mh = std::max(vh, is.cy);
     int height = mh + 48 * f / 10 + mg.top + mg.bottom;
     int g = f / 2, margin = 8 * f / 10;
@@ -86,22 +98,13 @@ PromptPlan PlanModalPrompt(const PromptMeasures& m) {
 PromptPlan PlanModelessPrompt(const PromptMeasures& m) {
     PromptPlan p;
     const kit::Rect& mg = m.margins;
-    int f = m.font_cy, bh = m.button.cy, sb = m.scroll_bar;
+    int f = m.font_cy, bh = m.button.cy;
     int bw = WidenButtons(m);
     int n = int(m.label_widths.size());
     kit::Size is = m.icon;
-    int width = m.width;
-    if (width == 0) {
-        width = m.text_width ? m.text_width : 350;
-        width += is.cx ? is.cx + 3 * f : 2 * f;
-        width += mg.left + mg.right;
-    }
-    width = std::min(550, std::max(n * bw + (n + 1) * f, width));
-    int tw = width - 2 * f - (is.cx ? is.cx + f : 0);
-    int th = m.text_height ? m.text_height(tw) : 0;
-    int vh = std::min(kMaxTextHeight, th);
-    tw += sb + f;
-    width += sb + f;
+    int width = std::min(550, std::max(n * bw + (n + 1) * f, StartWidth(m)));
+    auto [tw, vh, fitted] = FitText(m, width);
+    width = fitted;
     int mh = std::max(vh, is.cy);
     int height = 48 * f / 10 + mh + mg.top + mg.bottom;
     int g = f / 2, margin = 8 * f / 10;
