@@ -368,3 +368,23 @@ TEST(AnimateNcWindow, SameFrameWithAnimatedButtons) {
     EXPECT_FALSE(w.restorebox.IsShown());
     w.Close();
 }
+
+TEST(NcWindow, AWindowClosedOrDeletedByItsOwnCloseBoxSurvivesTheClick) {
+    host::SetBackend(host::Backend::HEADLESS);
+    for (bool remove : {false, true}) {
+        auto* w = new NcWindow;
+        Ptr<Ctrl> alive(w);
+        w->SetRect(0, 0, 300, 200);
+        w->Open();
+        if (remove) w->WhenClose = [w] { delete w; };
+        Point p = w->closebox.GetScreenRect().CenterPoint() - w->GetScreenRect().TopLeft();
+        Press(*w, p, 1000);
+        Ctrl::ProcessDeferredDeletes();
+        if (remove) {
+            EXPECT_FALSE(alive);
+        } else {
+            EXPECT_FALSE(w->IsOpen());
+            delete w;
+        }
+    }
+}
