@@ -55,14 +55,7 @@ public:
         if (!p) return 0;
         GdkModifierType mask = GdkModifierType(0);
         gdk_window_get_device_position(gdk_get_default_root_window(), p, nullptr, nullptr, &mask);
-        std::uint32_t f = 0;
-        if (mask & GDK_SHIFT_MASK) f |= K_SHIFT;
-        if (mask & GDK_CONTROL_MASK) f |= K_CTRL;
-        if (mask & GDK_MOD1_MASK) f |= K_ALT;
-        if (mask & GDK_BUTTON1_MASK) f |= K_MOUSELEFT;
-        if (mask & GDK_BUTTON2_MASK) f |= K_MOUSEMIDDLE;
-        if (mask & GDK_BUTTON3_MASK) f |= K_MOUSERIGHT;
-        return f;
+        return ModifierFlags(mask);
     }
 
     Rect GetWorkArea() override { return PrimaryMonitorRect(gdk_monitor_get_workarea); }
@@ -102,6 +95,17 @@ public:
 };
 
 }  // namespace
+
+std::uint32_t ModifierFlags(unsigned state) {
+    std::uint32_t f = 0;
+    if (state & GDK_SHIFT_MASK) f |= K_SHIFT;
+    if (state & GDK_CONTROL_MASK) f |= K_CTRL;
+    if (state & GDK_MOD1_MASK) f |= K_ALT;
+    if (state & GDK_BUTTON1_MASK) f |= K_MOUSELEFT;
+    if (state & GDK_BUTTON2_MASK) f |= K_MOUSEMIDDLE;
+    if (state & GDK_BUTTON3_MASK) f |= K_MOUSERIGHT;
+    return f;
+}
 
 Desktop* OpenDesktop() {
     static int state = 0;  // 0 untried, 1 ready, -1 unavailable
