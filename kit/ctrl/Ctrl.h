@@ -482,7 +482,11 @@ bool GetCapsLock();
 // True when a compositing manager shows window alpha (SetAlpha, layered pop-ups).
 bool IsCompositedDesktop();
 Rect GetWorkArea();
+// The work area of the monitor that shows the middle of r.
+Rect GetWorkArea(const Rect& r);
 Rect GetScreenSize();
+// What the screen shows in r (other programs' windows too); white outside the screen.
+Image CaptureScreen(const Rect& r);
 void WriteClipboardText(const String& text);
 String ReadClipboardText();
 

@@ -294,6 +294,8 @@ bool GetCtrl() { return host::GetMouseKeyFlags() & K_CTRL; }
 bool GetAlt() { return host::GetMouseKeyFlags() & K_ALT; }
 bool GetCapsLock() { return host::GetCapsLock(); }
 Rect GetWorkArea() { return host::GetWorkArea(); }
+Rect GetWorkArea(const Rect& r) { return host::GetWorkAreaAt(r); }
+Image CaptureScreen(const Rect& r) { return host::CaptureScreen(r); }
 Rect GetScreenSize() { return host::GetScreenRect(); }
 void WriteClipboardText(const String& text) { host::WriteClipboardText(text); }
 String ReadClipboardText() { return host::ReadClipboardText(); }

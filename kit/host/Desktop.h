@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include "kit/host/HostWindow.h"
+#include "kit/image/Image.h"
 
 namespace kit::host {
 
@@ -16,6 +17,10 @@ public:
     virtual std::uint32_t GetMouseKeyFlags() = 0;
     virtual Rect GetWorkArea() = 0;
     virtual Rect GetScreenRect() = 0;
+    // The work area of the monitor that shows the middle of r (the nearest one when none does).
+    virtual Rect GetWorkAreaAt(const Rect& r) = 0;
+    // What the screen shows in r; white where r leaves the screen.
+    virtual Image CaptureScreen(const Rect& r) = 0;
     virtual int GetDoubleClickTime() = 0;
     virtual bool GetCapsLock() = 0;
     virtual bool IsComposited() = 0;

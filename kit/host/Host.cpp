@@ -50,6 +50,8 @@ Point GetMousePos() { return Current().GetMousePos(); }
 std::uint32_t GetMouseKeyFlags() { return Current().GetMouseKeyFlags(); }
 Rect GetWorkArea() { return Current().GetWorkArea(); }
 Rect GetScreenRect() { return Current().GetScreenRect(); }
+Rect GetWorkAreaAt(const Rect& r) { return Current().GetWorkAreaAt(r); }
+Image CaptureScreen(const Rect& r) { return Current().CaptureScreen(r); }
 int GetDoubleClickTime() { return Current().GetDoubleClickTime(); }
 bool IsComposited() { return Current().IsComposited(); }
 bool IsAnimationEnabled() { return Current().IsAnimationEnabled(); }

@@ -29,6 +29,8 @@ Point GetMousePos();
 std::uint32_t GetMouseKeyFlags();
 Rect GetWorkArea();
 Rect GetScreenRect();
+Rect GetWorkAreaAt(const Rect& r);
+Image CaptureScreen(const Rect& r);
 int GetDoubleClickTime();
 bool GetCapsLock();
 // True when a compositing manager shows per-pixel and constant window alpha.

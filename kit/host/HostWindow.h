@@ -106,6 +106,9 @@ public:
     virtual bool IsActive() const = 0;
     // Window shape: the union of rects (window coordinates); an empty list clears it.
     virtual void SetShape(const std::vector<Rect>& rects) = 0;
+    // The pointer passes through the window to whatever lies under it; a shape set later
+    // keeps it so.
+    virtual void SetInputTransparent(bool on) = 0;
     virtual void SetAlpha(int alpha) = 0;
     virtual void SetCursor(const Image& cursor) = 0;
     // Pointer grab for a move or size loop driven by the kit.

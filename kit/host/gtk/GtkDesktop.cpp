@@ -5,6 +5,7 @@
 #include "kit/ctrl/Keys.h"
 #include "kit/host/Desktop.h"
 #include "kit/host/gtk/GtkHost.h"
+#include "kit/image/ImageBuffer.h"
 
 namespace kit::host::gtk {
 
@@ -28,6 +29,28 @@ Rect PrimaryMonitorRect(void (*get)(GdkMonitor*, GdkRectangle*)) {
     GdkRectangle r;
     get(m, &r);
     return RectC(r.x, r.y, r.width, r.height);
+}
+
+// The root window's pixels in r, other programs' windows included; white outside the screen.
+Image CaptureRoot(const Rect& r) {
+    ImageBuffer out(r.GetSize());
+    out.Fill(ToRGBA(White()));
+    GdkWindow* root = gdk_get_default_root_window();
+    if (!root || out.IsEmpty()) return Image(out);
+    Rect screen = RectC(0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+    Rect part = r & screen;
+    if (part.IsEmpty()) return Image(out);
+    GdkPixbuf* pb = gdk_pixbuf_get_from_window(root, part.left, part.top, part.Width(), part.Height());
+    if (!pb) return Image(out);
+    const int channels = gdk_pixbuf_get_n_channels(pb), stride = gdk_pixbuf_get_rowstride(pb);
+    const guchar* px = gdk_pixbuf_get_pixels(pb);
+    for (int y = 0; y < part.Height(); ++y) {
+        RGBA* row = out[part.top - r.top + y] + (part.left - r.left);
+        const guchar* src = px + y * stride;
+        for (int x = 0; x < part.Width(); ++x, src += channels) row[x] = RGBA{src[2], src[1], src[0], 255};
+    }
+    g_object_unref(pb);
+    return Image(out);
 }
 
 bool BoolSetting(const char* name) {
@@ -60,6 +83,18 @@ public:
 
     Rect GetWorkArea() override { return PrimaryMonitorRect(gdk_monitor_get_workarea); }
     Rect GetScreenRect() override { return PrimaryMonitorRect(gdk_monitor_get_geometry); }
+
+    Rect GetWorkAreaAt(const Rect& r) override {
+        GdkDisplay* d = gdk_display_get_default();
+        Point c = r.CenterPoint();
+        GdkMonitor* m = d ? gdk_display_get_monitor_at_point(d, c.x, c.y) : nullptr;
+        if (!m) return GetWorkArea();
+        GdkRectangle a;
+        gdk_monitor_get_workarea(m, &a);
+        return RectC(a.x, a.y, a.width, a.height);
+    }
+
+    Image CaptureScreen(const Rect& r) override { return CaptureRoot(r); }
 
     int GetDoubleClickTime() override {
         int ms = 400;

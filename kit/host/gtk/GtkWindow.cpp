@@ -222,25 +222,39 @@ public:
     bool IsActive() const override { return active; }
 
     void SetShape(const std::vector<Rect>& rects) override {
-        // Straight to the SHAPE extension: GDK keeps toplevel shapes to itself.
+        shape = rects;
+        ApplyShape();
+    }
+
+    void SetInputTransparent(bool on) override {
+        input_transparent = on;
+        ApplyShape();
+    }
+
+    // Straight to the SHAPE extension: GDK keeps toplevel shapes to itself. An input-transparent
+    // window takes no input anywhere, whatever its outline.
+    void ApplyShape() {
         GdkWindow* w = gtk_widget_get_window(window);
         if (!w) return;
         Display* dpy = GDK_WINDOW_XDISPLAY(w);
         ::Window xid = GDK_WINDOW_XID(w);
         int event_base = 0, error_base = 0;
         if (!XShapeQueryExtension(dpy, &event_base, &error_base)) return;
-        if (rects.empty()) {
-            XShapeCombineMask(dpy, xid, ShapeBounding, 0, 0, None, ShapeSet);
-            XShapeCombineMask(dpy, xid, ShapeInput, 0, 0, None, ShapeSet);
-            return;
-        }
         std::vector<XRectangle> xr;
-        xr.reserve(rects.size());
-        for (const Rect& r : rects)
+        xr.reserve(shape.size());
+        for (const Rect& r : shape)
             if (!r.IsEmpty())
                 xr.push_back({short(r.left), short(r.top), (unsigned short)r.Width(), (unsigned short)r.Height()});
-        XShapeCombineRectangles(dpy, xid, ShapeBounding, 0, 0, xr.data(), int(xr.size()), ShapeSet, Unsorted);
-        XShapeCombineRectangles(dpy, xid, ShapeInput, 0, 0, xr.data(), int(xr.size()), ShapeSet, Unsorted);
+        if (shape.empty())
+            XShapeCombineMask(dpy, xid, ShapeBounding, 0, 0, None, ShapeSet);
+        else
+            XShapeCombineRectangles(dpy, xid, ShapeBounding, 0, 0, xr.data(), int(xr.size()), ShapeSet, Unsorted);
+        if (input_transparent)
+            XShapeCombineRectangles(dpy, xid, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+        else if (shape.empty())
+            XShapeCombineMask(dpy, xid, ShapeInput, 0, 0, None, ShapeSet);
+        else
+            XShapeCombineRectangles(dpy, xid, ShapeInput, 0, 0, xr.data(), int(xr.size()), ShapeSet, Unsorted);
     }
 
     void SetAlpha(int a) override { gtk_widget_set_opacity(window, a / 255.0); }
@@ -468,6 +482,8 @@ private:
     bool emulated_iconic = false;
     bool layered = false;
     bool im_enabled = true;
+    bool input_transparent = false;
+    std::vector<Rect> shape;
     Image layered_image;
 };
 

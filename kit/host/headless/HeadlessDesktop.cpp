@@ -1,6 +1,7 @@
 // The desktop without a display: a 1024x768 screen, a pointer and a clipboard tests set.
 #include "kit/host/Desktop.h"
 #include "kit/host/headless/HeadlessHost.h"
+#include "kit/image/ImageBuffer.h"
 
 namespace kit::host {
 
@@ -18,6 +19,12 @@ public:
     std::uint32_t GetMouseKeyFlags() override { return mouse_flags; }
     Rect GetWorkArea() override { return Rect(0, 0, 1024, 768); }
     Rect GetScreenRect() override { return Rect(0, 0, 1024, 768); }
+    Rect GetWorkAreaAt(const Rect&) override { return GetWorkArea(); }
+    Image CaptureScreen(const Rect& r) override {
+        ImageBuffer b(r.GetSize());
+        b.Fill(ToRGBA(White()));
+        return Image(b);
+    }
     int GetDoubleClickTime() override { return 500; }
     bool GetCapsLock() override { return false; }
     bool IsComposited() override { return false; }

@@ -26,6 +26,7 @@ public:
     void Activate() override;
     bool IsActive() const override;
     void SetShape(const std::vector<Rect>& rects) override { shape = rects; }
+    void SetInputTransparent(bool on) override { input_transparent = on; }
     void SetAlpha(int a) override { alpha = a; }
     void SetCursor(const Image&) override { ++cursor_changes; }
     bool GrabPointer(bool g) override { grabbed = g; return true; }
@@ -54,6 +55,7 @@ public:
     int alpha = 255;
     int cursor_changes = 0;
     std::vector<Rect> shape;
+    bool input_transparent = false;
     bool input_method = true;
     Rect input_cursor;
     bool layered = false;
