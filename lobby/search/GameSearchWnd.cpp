@@ -51,6 +51,13 @@ void GameSearchWnd::Close() {
     TimeAccumulateUserEvent<ctrls::NcWindow>::Close();
 }
 
+// The frame shows its maximise or restore box at each layout: the pop-up has no caption buttons.
+void GameSearchWnd::Layout() {
+    TimeAccumulateUserEvent<ctrls::NcWindow>::Layout();
+    maxbox.Hide();
+    restorebox.Hide();
+}
+
 void GameSearchWnd::PopUp(kit::Ctrl* newOwner) {
     if (IsOpen()) Close();
     kit::Ctrl::PopUp(newOwner, true, false, true, true);

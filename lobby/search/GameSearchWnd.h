@@ -18,6 +18,7 @@ public:
 
     kit::Image MouseEvent(int event, kit::Point p, int zdelta, kit::dword keyflags) override;
     void Close() override;
+    void Layout() override;
 
     // Opens (again) for owner, not activated; watches every 30 ms that the owner keeps the
     // focus or the pointer is over the pop-up, else closes.
