@@ -61,7 +61,6 @@ void AppList::BindStore(DataManager& s) {
         store->SignalGroupChanged.disconnect(this);
     }
     store = &s;
-    openMyGamesOnce = store->apps.empty();
     Rebuild();
     store->SignalAppsChanged.connect(this, &AppList::OnMenuListChanged);
     store->SignalGroupChanged.connect(this, &AppList::OnGroupsChanged);
@@ -189,10 +188,6 @@ void AppList::OnMenuListChanged(const std::vector<AppItem>& entries) {
     }
     // Own games that were shown in a row of another group show their reminder button now.
     for (auto& [node, game] : gameByNode) game->UpdateTimerButton();
-    if (openMyGamesOnce) {
-        openMyGamesOnce = false;
-        Open(myGamesNode);
-    }
 }
 
 // A new catalogue shows at once, in the same mode, with the same groups open and the same scroll.

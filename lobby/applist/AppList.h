@@ -90,7 +90,6 @@ private:
     int myGamesNode = -1;
     bool filterMode = false;
     bool building = false;
-    bool openMyGamesOnce = true;
     unsigned generation = 0;  // a posted load of an earlier build is dropped
     TopButtonFrame topButton;
 };
