@@ -90,7 +90,7 @@ struct Lobby {
         socket = gtk_socket_new();
         gtk_container_add(GTK_CONTAINER(top), socket);
         gtk_widget_show_all(top);
-        endpoint = kit::MessageEndpoint::Open(Hwnd(), [this](kit::UINT m, kit::WPARAM w, kit::LPARAM l) {
+        endpoint = kit::MessageEndpoint::Open(Hwnd(), kLink, LOBBY, [this](kit::UINT m, kit::WPARAM w, kit::LPARAM l) {
             if (m == kit::WM_COPYDATA) {
                 auto* cds = reinterpret_cast<const kit::COPYDATASTRUCT*>(l);
                 got.push_back("copy " + std::to_string(w) + " " +

@@ -87,7 +87,7 @@ void BM_TlbrowserFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         Stage stage;
         kit::Hwnd host = 0;
-        auto endpoint = kit::MessageEndpoint::Open(stage.Id(), [&](kit::UINT m, kit::WPARAM w, kit::LPARAM) {
+        auto endpoint = kit::MessageEndpoint::Open(stage.Id(), tlb::kLink, tlb::LOBBY, [&](kit::UINT m, kit::WPARAM w, kit::LPARAM) {
             if (m == tlb::WM_TLB_HOSTCREATED && !host) {
                 host = kit::Hwnd(w);
                 kit::SendCopyData(host, tlb::TLB_DATA_NAVIGATE, 0, PageUrl(), tlb::kCopyDataTimeoutMs);

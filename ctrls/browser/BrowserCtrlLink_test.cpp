@@ -35,7 +35,7 @@ struct StandInHost {
     StandInHost() {
         window = sys::HiddenWindow::Create("tlbtest", "tlbtest");
         if (!window) return;
-        endpoint = kit::MessageEndpoint::Open(window->Handle(), [this](kit::UINT m, kit::WPARAM w, kit::LPARAM l) {
+        endpoint = kit::MessageEndpoint::Open(window->Handle(), kLink, HOST, [this](kit::UINT m, kit::WPARAM w, kit::LPARAM l) {
             char buf[64];
             if (m == kit::WM_COPYDATA) {
                 auto* cds = reinterpret_cast<const kit::COPYDATASTRUCT*>(l);

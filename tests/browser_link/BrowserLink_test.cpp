@@ -203,7 +203,7 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     // A close command reaching the host closes the lobby's window, not the host.
     bool closeAsked = false;
     win.WhenCloseRequest = [&] { closeAsked = true; };
-    kit::PostMessage(b.GetHostHwnd(), 0x0112, 0xF060, 0);
+    kit::PostMessage(b.GetHostHwnd(), kit::WM_SYSCOMMAND, kit::SC_CLOSE, 0);
     EXPECT_TRUE(WaitFor([&] { return closeAsked; })) << "the lobby window was not asked to close";
     auto hosts = HostProcesses();
     ASSERT_EQ(hosts.size(), 1u);
