@@ -162,5 +162,27 @@ TEST(BrowserWindow, AnnouncesItselfAndObeysSoundFlagsAndTexts) {
     }));
 }
 
+// The page reports, made reachable for the test.
+struct ReportingWindow : BrowserWindow {
+    using BrowserWindow::PageEvents;
+};
+
+// The reports of a completed page describe that page, also when the next navigation committed
+// before the page's query answered.
+TEST(BrowserWindow, DocumentReportsDescribeThePageThatCompleted) {
+    if (!HaveGtk()) GTEST_SKIP() << "no X display";
+    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
+    Lobby lobby;
+    ASSERT_TRUE(lobby.endpoint);
+    ReportingWindow w;
+    ASSERT_TRUE(w.Create(lobby.Hwnd(), HostSettings{}));
+    webview::WebPage::Events events = w.PageEvents();
+    events.documentComplete("http://www.site.test/first");
+    events.navigateComplete("http://www.site.test/second");  // the query is still on its way
+    ASSERT_TRUE(Pump([&] { return lobby.Has("copy 5 http://www.site.test/favicon.ico"); })) << lobby.got.size();
+    EXPECT_TRUE(lobby.Has("copy 6 http://www.site.test/first"));
+    EXPECT_FALSE(lobby.Has("copy 6 http://www.site.test/second"));
+}
+
 }  // namespace
 }  // namespace tlb

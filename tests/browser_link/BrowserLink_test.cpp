@@ -303,5 +303,27 @@ TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
     win.Close();
 }
 
+// A plain control whose window closes before its host announced itself leaves no host
+// behind: the late host finds no window to live in.
+TEST(BrowserLink, APlainControlClosedBeforeItsHostAnnouncesLeavesNoHost) {
+    SKIP_WITHOUT_X();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    kit::TopWindow win;
+    win.FrameLess().SetRect(0, 600, 300, 200);
+    ctrls::BrowserCtrl b;
+    int closed = 0;
+    b.WhenHostClosed = [&] { ++closed; };
+    b.Navigate(PageUrl("title=Late"));
+    win << b.SizePos();
+    win.Open();
+    ASSERT_TRUE(WaitFor([&] { return !HostProcesses().empty(); }, kStartMs));
+    ASSERT_EQ(b.GetHostHwnd(), 0u) << "the host announced itself before the window closed";
+    auto hosts = HostProcesses();
+    win.Close();
+    EXPECT_TRUE(WaitFor([&] { return !sys::IsProcessAlive(hosts[0]); }, kStartMs)) << "the late host lives on";
+    EXPECT_EQ(b.GetHostHwnd(), 0u);
+}
+
 }  // namespace
 }  // namespace browser_link
