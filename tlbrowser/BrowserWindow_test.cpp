@@ -2,6 +2,7 @@
 // lobby: what the lobby's messages do to the page.
 #include "tlbrowser/BrowserWindow.h"
 #include <gtest/gtest.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtkx.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,8 +10,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <sys/wait.h>
+#include <pwd.h>
 #include <chrono>
+#include <fstream>
 #include <filesystem>
+#include "tests/support/ScopedEnv.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 
 extern char** environ;
@@ -182,6 +186,40 @@ TEST(BrowserWindow, DocumentReportsDescribeThePageThatCompleted) {
     ASSERT_TRUE(Pump([&] { return lobby.Has("copy 5 http://www.site.test/favicon.ico"); })) << lobby.got.size();
     EXPECT_TRUE(lobby.Has("copy 6 http://www.site.test/first"));
     EXPECT_FALSE(lobby.Has("copy 6 http://www.site.test/second"));
+}
+
+// The owner of the selection through which a session bus launched for this display is found;
+// None when no bus was launched for it.
+Window LaunchedSessionBus(Display* dpy) {
+    std::string machine;
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        std::ifstream in(file);
+        if (std::getline(in, machine) && !machine.empty()) break;
+    }
+    const passwd* user = getpwuid(getuid());
+    std::string name = "_DBUS_SESSION_BUS_SELECTION_" + std::string(user ? user->pw_name : "") + "_" + machine;
+    return XGetSelectionOwner(dpy, XInternAtom(dpy, name.c_str(), False));
+}
+
+// Started without a session bus, the host launches none that would outlive it.
+TEST(TlbrowserProcess, LeavesNoSessionBusBehind) {
+    if (!HaveGtk()) GTEST_SKIP() << "no X display";
+    Display* dpy = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    if (LaunchedSessionBus(dpy) != None) GTEST_SKIP() << "a session bus was launched for this display before";
+    Lobby lobby;
+    ASSERT_TRUE(lobby.endpoint);
+    testsupport::ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    std::string program = BinDir() + "/tlbrowser", arg = "/hwnd=" + std::to_string(lobby.Hwnd());
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    EXPECT_TRUE(Pump([&] { return !lobby.got.empty(); }, 30000)) << "the host never announced itself";
+    kit::Hwnd host = 0;
+    if (!lobby.got.empty()) host = kit::Hwnd(std::stoul(lobby.got[0].substr(lobby.got[0].find(' ', 4) + 1)));
+    kit::PostMessage(host, WM_TLB_DETACH, 0, 0);
+    int status = 0;
+    EXPECT_TRUE(Pump([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 20000));
+    EXPECT_EQ(LaunchedSessionBus(dpy), None);
 }
 
 }  // namespace
