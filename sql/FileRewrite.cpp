@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sql/CodecVfs.h"
+#include "sys/file/FileReplacement.h"
 
 namespace sql {
 namespace {
@@ -21,7 +22,6 @@ public:
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd; }
-    bool Close() { int f = fd; fd = -1; return f < 0 || ::close(f) == 0; }
 
 private:
     int fd;
@@ -35,21 +35,6 @@ bool ReadAll(int fd, std::uint8_t* data, std::size_t size, off_t offset) {
         data += n, size -= size_t(n), offset += n;
     }
     return true;
-}
-
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n, size -= size_t(n);
-    }
-    return true;
-}
-
-std::string Folder(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Opens the copy under its key and lets SQLite check its structure.
@@ -73,7 +58,7 @@ std::string CheckCopy(const std::string& path, const std::optional<FileKey>& key
 }
 
 // Copies every page into `out`; the reason on failure.
-std::string CopyPages(int in, int out, std::int64_t fileSize, const std::optional<FileKey>& from,
+std::string CopyPages(int in, sys::FileReplacement& out, std::int64_t fileSize, const std::optional<FileKey>& from,
                       const std::optional<FileKey>& to, const ByteTransform& before) {
     std::uint8_t head[32];
     if (fileSize < 512 || !ReadAll(in, head, sizeof head, 0)) return "file is not a database";
@@ -91,7 +76,8 @@ std::string CopyPages(int in, int out, std::int64_t fileSize, const std::optiona
             if (number != 1) DecryptPage(*from, number, page.data(), page.data(), size);
         }
         if (to) EncryptPage(*to, number, page.data(), page.data(), size);
-        if (!WriteAll(out, page.data(), size)) return std::strerror(errno);
+        if (!out.Write(std::string_view(reinterpret_cast<const char*>(page.data()), size)))
+            return std::strerror(out.Error());
     }
     return {};
 }
@@ -105,21 +91,13 @@ std::string RewriteDatabaseFile(const std::string& path, const std::optional<Fil
     if (in.get() < 0 || ::fstat(in.get(), &st) != 0) return std::strerror(errno);
     if (st.st_size == 0) return {};
 
-    std::string temp = path + ".XXXXXX";
-    Fd out(::mkostemp(temp.data(), O_CLOEXEC));
-    if (out.get() < 0) return std::strerror(errno);
-    std::string error = CopyPages(in.get(), out.get(), st.st_size, from, to, before);
-    if (error.empty() && ::fsync(out.get()) != 0) error = std::strerror(errno);
-    if (!out.Close() && error.empty()) error = std::strerror(errno);
-    if (error.empty()) error = CheckCopy(temp, to);
-    if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = std::strerror(errno);
-    if (!error.empty()) {
-        ::unlink(temp.c_str());
-        return error;
-    }
-    Fd dir(::open(Folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
-    return {};
+    sys::FileReplacement out(path, 0600, sys::FilePermissions::Exactly);
+    if (!out.IsOpen()) return std::strerror(out.Error());
+    std::string error = CopyPages(in.get(), out, st.st_size, from, to, before);
+    if (error.empty() && !out.Close()) error = std::strerror(out.Error());
+    if (error.empty()) error = CheckCopy(out.TemporaryPath(), to);
+    if (error.empty() && !out.Commit()) error = std::strerror(out.Error());
+    return error;
 }
 
 }  // namespace sql

@@ -1,18 +1,17 @@
 #include "base/config/Config.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <boost/property_tree/info_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
-#include <cerrno>
 #include <charconv>
 #include <limits>
-#include <optional>
 #include <sstream>
 #include <thread>
 
+#include "base/config/SettingKeys.h"
+#include "base/util/InfoShape.h"
+#include "base/util/InfoWriter.h"
+#include "sys/file/FileReplacement.h"
+#include "sys/file/WholeFile.h"
 #include "sys/log/Logging.h"
 
 namespace qvbase {
@@ -25,36 +24,6 @@ constexpr auto kRetryPause = std::chrono::milliseconds(80);
 Config::Pause& RetryPause() {
     static Config::Pause pause = [](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); };
     return pause;
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string content;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        content.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return content;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 size_t ByteOrderMarkLength(const std::string& s) {
@@ -72,19 +41,26 @@ void Flatten(const pt::ptree& node, const std::string& prefix, std::map<std::str
     }
 }
 
-// Keeps a settings file that could not be read, so that the next save does not lose it.
-void KeepUnreadableCopy(const std::string& path, const std::string& content) {
-    const std::string bad = path + ".bad";
-    const int fd = ::open(bad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return;
-    WriteAll(fd, content);
-    ::close(fd);
+// The node of a dotted key, made along the path where missing (appended after its siblings);
+// null for a key with more names than a settings file may nest. Each name is one level, and an
+// empty name is a name like any other.
+pt::ptree* NodeFor(pt::ptree& tree, const std::string& key) {
+    pt::ptree* node = &tree;
+    size_t start = 0, names = 0;
+    for (;;) {
+        if (++names > size_t(kMaxInfoNesting) + 1) return nullptr;
+        size_t dot = key.find('.', start);
+        const std::string name = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        auto found = node->find(name);
+        node = found == node->not_found() ? &node->push_back({name, pt::ptree()})->second : &found->second;
+        if (dot == std::string::npos) return node;
+        start = dot + 1;
+    }
 }
 
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+// Keeps a settings file that could not be read, so that the next save does not lose it.
+void KeepUnreadableCopy(const std::string& path, const std::string& content) {
+    sys::ReplaceFile(path + ".bad", content, 0600, sys::FilePermissions::Exactly);
 }
 
 }  // namespace
@@ -101,14 +77,17 @@ bool Config::IsRunTimeKey(const std::string& key) { return key.find("run.") != s
 bool Config::Load(const std::string& path) {
     values.clear();
     dirty = false;
-    const std::optional<std::string> content = ReadWholeFile(path);
-    if (!content) return false;
+    std::string content;
+    if (!sys::ReadWholeFile(path, content)) return false;
     // The INFO reader stops a line at a NUL byte and would keep the rest of the file: a
-    // file holding one is not a settings file.
-    bool parsed = content->find('\0') == std::string::npos;
+    // file holding one is not a settings file. Nor is one that includes other files or nests
+    // deeper than any settings file would.
+    const std::string body = content.substr(ByteOrderMarkLength(content));
+    const InfoShape shape = ScanInfoShape(body);
+    bool parsed = body.find('\0') == std::string::npos && !shape.directive && shape.depth <= kMaxInfoNesting;
     pt::ptree tree;
     if (parsed) {
-        std::istringstream in(content->substr(ByteOrderMarkLength(*content)));
+        std::istringstream in(body);
         try {
             pt::read_info(in, tree);
         } catch (const pt::ptree_error&) {
@@ -116,7 +95,7 @@ bool Config::Load(const std::string& path) {
         }
     }
     if (!parsed) {
-        if (!content->empty()) KeepUnreadableCopy(path, *content);
+        if (!content.empty()) KeepUnreadableCopy(path, content);
         return false;
     }
     std::map<std::string, std::string> loaded;
@@ -126,38 +105,24 @@ bool Config::Load(const std::string& path) {
 }
 
 bool Config::SaveOnce(const std::string& path) const {
-    std::string text;
-    try {
-        pt::ptree tree;
-        for (const auto& [key, value] : values)
-            if (!IsRunTimeKey(key)) tree.put(pt::ptree::path_type(key, '.'), value);
-        std::ostringstream out;
-        pt::write_info(out, tree, pt::info_writer_settings<char>(' ', 4));
-        text = out.str();
-    } catch (const pt::ptree_error& e) {
-        LOG(LS_ERROR) << "Save Config error," << e.what();
-        return false;
+    pt::ptree tree;
+    for (const auto& [key, value] : values) {
+        if (IsRunTimeKey(key)) continue;
+        if (pt::ptree* node = NodeFor(tree, key)) {
+            node->put_value(value);
+        } else {
+            LOG(LS_ERROR) << "Save Config error," << "key nested too deeply, not saved: " << key.substr(0, 64);
+        }
     }
+    std::string text;
+    if (!WriteInfoText(tree, text)) return false;  // NodeFor keeps every key within the limit
 
     // Written beside the target and renamed over it, so the old file stays whole until the
     // new one is on disk.
-    const std::string temp = path + ".tmp";
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written) written = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!written) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        LOG(LS_ERROR) << "Save Config error," << "write error: " << sys::SystemErrorText(error);
+    sys::FileReplacement file(path, 0600);
+    if (!file.Write(text) || !file.Commit()) {
+        LOG(LS_ERROR) << "Save Config error," << "write error: " << sys::SystemErrorText(file.Error());
         return false;
-    }
-    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
     }
     return true;
 }
@@ -170,7 +135,7 @@ bool Config::Save(const std::string& path) {
 
 void Config::Flush() {
     if (!dirty) return;
-    const std::string path = GetString("run.config-file");
+    const std::string path = GetString(kRunConfigFile);
     if (!path.empty()) Save(path);
 }
 

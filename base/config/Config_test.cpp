@@ -1,6 +1,7 @@
 #include "base/config/Config.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,7 +9,9 @@
 #include <sstream>
 #include <vector>
 
+#include "base/util/InfoShape.h"
 #include "sys/log/Logging.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
@@ -257,6 +260,153 @@ TEST_F(ConfigTest, StaleTemporaryFileCannotRedirectTheSave) {
     qvbase::Config check;
     ASSERT_TRUE(check.Load(path));
     EXPECT_EQ(check.GetString("main.a"), "new");
+}
+
+// Files that include other files or nest without end: the load fails as for any malformed file,
+// quickly, and the file is kept aside.
+TEST_F(ConfigTest, HostileFilesFailAndAreKeptAside) {
+    auto nested = [](int levels, const std::string& name) {
+        std::string text = "main\n{\n";
+        for (int i = 0; i < levels; ++i) text += name + " {\n";
+        text += "leaf 1\n";
+        for (int i = 0; i < levels; ++i) text += "}\n";
+        return text + "}\n";
+    };
+    const std::string good = "main\n{\n    a 1\n}\n";
+    const struct Case {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"include", good + "#include \"/dev/zero\"\n"},
+        {"indented include", good + "  \v#include \"/dev/zero\"\n"},
+        {"include after a byte-order mark", "\xEF\xBB\xBF#include \"/dev/zero\"\n" + good},
+        {"deep nesting", nested(qvbase::kMaxInfoNesting, "n")},
+        {"deep nesting of quoted names", nested(qvbase::kMaxInfoNesting, "\"n\"")},
+        {"deep nesting of names holding quotes", nested(qvbase::kMaxInfoNesting, "n\"x")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteText(path, c.content);
+        fs::remove(path + ".bad");
+        qvbase::Config config;
+        config.Set("main.stale", "x");
+        EXPECT_FALSE(config.Load(path));
+        EXPECT_TRUE(config.Values().empty());
+        EXPECT_EQ(ReadText(path + ".bad"), c.content);
+        EXPECT_EQ(ReadText(path), c.content);
+    }
+    // Just within the limit still loads.
+    WriteText(path, nested(qvbase::kMaxInfoNesting - 1, "n"));
+    qvbase::Config config;
+    EXPECT_TRUE(config.Load(path));
+}
+
+// Every key and value the table can hold comes back from the file as it was, each alone (so also
+// at the very start of the file) and all together; none breaks the keys beside it.
+TEST_F(ConfigTest, HostileKeysAndValuesRoundTrip) {
+    const std::string hostile[] = {
+        "#hash", "#include \"/dev/zero\"", "", " ", "two words", ";semi", "{", "}", "\"", "back\\",
+        "\\\"", "tab\t", "line\nbreak", std::string("nul\0", 4), "\xEF\xBB\xBF", "\xFF\xFE", "\x01\x7f", "澜星",
+    };
+    // Each key with the keys Load gives for the sections its path creates.
+    auto expectedFor = [](const Map& set) {
+        Map expected;
+        for (const auto& [key, value] : set) {
+            if (key.find('.') == std::string::npos) continue;  // top-level entries are not read back
+            expected[key] = value;
+            for (size_t dot = key.find('.', key.find('.') + 1); dot != std::string::npos; dot = key.find('.', dot + 1))
+                expected.emplace(key.substr(0, dot), "");
+        }
+        return expected;
+    };
+    Map all;
+    for (const std::string& name : hostile) {
+        for (const std::string& key : {name + ".x", "main." + name, "main." + name + ".deeper", name}) {
+            const std::string value = name + "|" + key;
+            all[key] = value;
+            qvbase::Config alone;
+            alone.Set(key, value);
+            ASSERT_TRUE(alone.Save(path));
+            qvbase::Config back;
+            back.Load(path);
+            EXPECT_EQ(back.Values(), expectedFor({{key, value}})) << "key [" << key << "]";
+        }
+    }
+    for (const char* key : {"main.", ".", "a..b", "a.b."}) all[key] = "dots";
+    qvbase::Config together;
+    for (const auto& [k, v] : all) together.Set(k, v);
+    ASSERT_TRUE(together.Save(path));
+    qvbase::Config back;
+    EXPECT_TRUE(back.Load(path));
+    EXPECT_EQ(back.Values(), expectedFor(all));
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+}
+
+// A key with more names than a file may nest is left out of the file (and logged); the rest is
+// saved and loads.
+TEST_F(ConfigTest, KeysTooDeepForTheFileAreLeftOut) {
+    ASSERT_TRUE(sys::OpenLogFile((dir / "test.log").string()));
+    std::string deep = "main";
+    for (int i = 0; i < qvbase::kMaxInfoNesting; ++i) deep += ".n";  // 101 names: 100 levels
+    qvbase::Config config;
+    config.Set("main.a", "1");
+    config.Set(deep, "at the limit");
+    config.Set(deep + ".n", "too deep");
+    ASSERT_TRUE(config.Save(path));
+    qvbase::Config back;
+    ASSERT_TRUE(back.Load(path));
+    EXPECT_EQ(back.GetString("main.a"), "1");
+    EXPECT_EQ(back.GetString(deep), "at the limit");
+    EXPECT_FALSE(back.Has(deep + ".n"));
+    sys::CloseLogFile();
+    EXPECT_NE(ReadText(dir / "test.log").find("Save Config error,key nested too deeply"), std::string::npos);
+}
+
+// Several processes saving one file while another loads it: every save succeeds and every load
+// sees one writer's whole table.
+TEST_F(ConfigTest, ConcurrentWriterProcessesAndAReader) {
+    constexpr int kWriters = 4, kSaves = 25;
+    {
+        qvbase::Config first;
+        first.Set("main.writer", "0");
+        first.Set("main.filler", std::string(20000, '0'));
+        ASSERT_TRUE(first.Save(path));
+    }
+    std::vector<pid_t> writers;
+    for (int w = 1; w <= kWriters; ++w) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            qvbase::Config mine;
+            mine.Set("main.writer", std::to_string(w));
+            mine.Set("main.filler", std::string(20000 + w * 1000, char('0' + w)));
+            int failed = 0;
+            for (int i = 0; i < kSaves; ++i) {
+                mine.Set("main.count", i);
+                if (!mine.Save(path)) ++failed;
+            }
+            _exit(failed == 0 ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    int loads = 0, bad = 0, running = kWriters;
+    while (running > 0 || loads < 10) {
+        qvbase::Config reader;
+        ++loads;
+        if (!reader.Load(path)) {
+            ++bad;
+        } else {
+            const int w = std::stoi(reader.GetString("main.writer"));
+            if (reader.GetString("main.filler") != std::string(20000 + w * 1000, char('0' + w))) ++bad;
+        }
+        running = 0;
+        for (pid_t pid : writers)
+            if (waitpid(pid, nullptr, WNOHANG | WNOWAIT) == 0) ++running;
+    }
+    for (pid_t pid : writers) EXPECT_EQ(testsupport::WaitChild(pid), 0) << "a writer's save failed";
+    EXPECT_EQ(bad, 0) << "of " << loads << " loads";
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << "no temporary file left";
 }
 
 TEST(ConfigInstance, IsOneObject) {

@@ -1,12 +1,8 @@
-#include <fcntl.h>
-#include <unistd.h>
-#include <cerrno>
-#include <cstdio>
 #include <string>
 #include "base/http/HttpReq.h"
 #include "sys/log/Logging.h"
 #include "net/http/BlockingRequest.h"
-#include "net/io/WriteAll.h"
+#include "sys/file/FileReplacement.h"
 
 namespace qvbase {
 
@@ -46,32 +42,26 @@ bool DownloadToString(const std::string& url, std::string& out, int) {
 }
 
 bool DownloadToFile(const std::string& url, const std::string& path, int timeValue) {
-    std::string tmp = path + ".tmp.XXXXXX";
-    Note("before create " + tmp);
-    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Note("can't create write handle of " + tmp + " download failed");
+    Note("before create " + path + ".tmp");
+    sys::FileReplacement file(path, 0600, sys::FilePermissions::Exactly);
+    const std::string tmp = file.TemporaryPath();
+    if (!file.IsOpen()) {
+        Note("can't create write handle of " + path + ".tmp download failed");
         return false;
     }
     Note("before waitdownload " + tmp);
     std::string body;
     if (!DownloadToString(url, body, timeValue)) {
         Note("downlaod failed");
-        ::close(fd);
-        ::unlink(tmp.c_str());
         return false;
     }
-    bool written = net::WriteAll(fd, body) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written) {
+    if (!file.Write(body) || !file.Close()) {
         Note("download tmp file " + tmp + " size not right. begin to delete");
-        ::unlink(tmp.c_str());
         return false;
     }
     Note("before move download tmp file " + tmp);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        Note("move download tmp file " + tmp + " failed. errorcode = " + std::to_string(errno));
-        ::unlink(tmp.c_str());
+    if (!file.Commit()) {
+        Note("move download tmp file " + tmp + " failed. errorcode = " + std::to_string(file.Error()));
         return false;
     }
     Note("move download tmp file " + tmp + " success");

@@ -78,6 +78,8 @@ void HttpReq::Send() {
 }
 
 bool HttpReq::ReadBody() {
+    // A failed exchange has no body: nothing of an earlier one may stay.
+    responseBody.clear();
     if (!response || response->status == 0) return false;
     responseBody = response->body;
     const int length = static_cast<int>(response->contentLength);

@@ -83,6 +83,16 @@ TEST_F(HttpReqTest, ReadBodyReportsWholeBodies) {
         EXPECT_EQ(r.ReadBody(), c.whole) << c.path;
         EXPECT_EQ(r.GetResponseBody().size(), c.size) << c.path;
     }
+    // Sent again, a failed exchange leaves no body of the earlier one behind.
+    qvbase::HttpReq again;
+    again.SetUrl(Url("/bytes?size=10").c_str());
+    again.Send();
+    ASSERT_TRUE(again.ReadBody());
+    again.SetUrl("ftp://127.0.0.1/x");
+    again.Send();
+    EXPECT_EQ(again.GetStatusCode(), 0);
+    EXPECT_FALSE(again.ReadBody());
+    EXPECT_EQ(again.GetResponseBody(), "");
 }
 
 TEST_F(HttpReqTest, DownloadsFailCleanlyAndReplaceOnlyWhenComplete) {

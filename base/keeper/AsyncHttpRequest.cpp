@@ -84,7 +84,7 @@ sys::Thread* AsyncHttpRequest::NetworkThread() {
 }
 
 void AsyncHttpRequest::Start() {
-    started = true;
+    posted = true;
     HttpKeeper::Instance()->GetThread()->Post(this, MSG_START);
 }
 
@@ -97,6 +97,7 @@ void AsyncHttpRequest::Cancel() {
     if (net) {
         net->Clear(this);
         net->Post(this, MSG_STOP);
+        posted = true;
     }
 }
 
@@ -213,7 +214,7 @@ void AsyncHttpRequest::StopTransfer() {
 }
 
 void AsyncHttpRequest::DeleteClientOnNetworkThread() {
-    sys::Thread* net = started ? NetworkThread() : nullptr;
+    sys::Thread* net = posted ? NetworkThread() : nullptr;
     auto release = [this, net] {
         {
             std::lock_guard<std::recursive_mutex> hold(lock);

@@ -87,7 +87,7 @@ private:
     std::string contentType;
     std::recursive_mutex lock;
     bool cancelled = false;
-    bool started = false;
+    bool posted = false;  // the network thread was handed a message for this request
 };
 
 }  // namespace qvbase

@@ -1,5 +1,6 @@
 #include "base/keeper/AsyncHttpRequest.h"
 #include <gtest/gtest.h>
+#include <atomic>
 #include <future>
 #include <thread>
 #include "base/keeper/HttpKeeper.h"
@@ -126,6 +127,36 @@ TEST_F(AsyncHttpRequestTest, CancelBeforeTheStartSendsNothingAndFreesAutoDeleteR
     EXPECT_NE(gone.get(), std::this_thread::get_id());  // freed on the network thread
     origin->ProcessMessages(100);
     EXPECT_EQ(sim->Hits("/counter/cancelled"), 0);
+}
+
+// The stop that Cancel queues must not run on a dead request: deleting a cancelled request that
+// never started returns only once the network thread is past that stop (a marker posted right
+// behind it has run).
+TEST_F(AsyncHttpRequestTest, DeletingACancelledRequestThatNeverStartedOutlivesItsStop) {
+    struct Marker : sys::MessageHandler {
+        std::atomic<bool> ran{false};
+        void OnMessage(sys::Message*) override { ran = true; }
+    };
+    sys::Thread* net = qvbase::HttpKeeper::Instance()->GetThread();
+    Blocker blocker;
+    net->Post(&blocker);
+    auto* p = Make(Url("/counter/never"));
+    std::promise<std::thread::id> destroyed;
+    p->destroyed = &destroyed;
+    p->Cancel();
+    Marker behindTheStop;
+    net->Post(&behindTheStop);
+    std::atomic<bool> pastTheStop{false};
+    std::thread owner([&] {
+        delete p;
+        pastTheStop = behindTheStop.ran.load();
+    });
+    destroyed.get_future().wait();  // the owner is deleting it
+    blocker.release.set_value();
+    owner.join();
+    EXPECT_TRUE(pastTheStop) << "deleted while its stop was still queued";
+    origin->ProcessMessages(50);
+    EXPECT_EQ(sim->Hits("/counter/never"), 0);
 }
 
 TEST_F(AsyncHttpRequestTest, CancelDuringTheTransferDeliversNothingAndFreesTheRequest) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <boost/property_tree/info_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include "base/util/InfoShape.h"
 
 namespace qvbase {
 
@@ -32,53 +33,11 @@ DataLoader::~DataLoader() = default;
 
 bool DataLoader::LoadSource(const std::string&, std::ostream&) { return false; }
 
-namespace {
-
-// True when a line holds an INFO directive ("#include" and the like): the first character
-// after blanks is '#'.
-bool HasDirective(const std::string& text) {
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        size_t i = text.find_first_not_of(" \t\r", pos);
-        if (i < end && text[i] == '#') return true;
-        pos = end + 1;
-    }
-    return false;
-}
-
-// Deepest block nesting a document may have: trees are torn down recursively.
-constexpr int kMaxNesting = 100;
-
-// The deepest "{" nesting of an INFO text, braces in quoted texts and comments left out.
-int NestingDepth(const std::string& text) {
-    int depth = 0, deepest = 0;
-    bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (quoted) {
-            if (c == '\\') ++i;
-            else if (c == '"' || c == '\n') quoted = false;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ';') {
-            i = text.find('\n', i);
-            if (i == std::string::npos) break;
-        } else if (c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
-}  // namespace
-
 bool DataLoader::SetTree(std::istream& in) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || HasDirective(text) || NestingDepth(text) > kMaxNesting) return false;
+    if (in.bad()) return false;
+    InfoShape shape = ScanInfoShape(text);
+    if (shape.directive || shape.depth > kMaxInfoNesting) return false;
     auto fresh = std::make_unique<pt::ptree>();
     try {
         std::istringstream src(text);

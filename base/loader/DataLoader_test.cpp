@@ -1,5 +1,6 @@
 #include "base/loader/DataLoader.h"
 #include <gtest/gtest.h>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -131,6 +132,25 @@ TEST(DataLoader, DirectivesAreRefused) {
     EXPECT_FALSE(l.LoadStream(deep));
     Load(l, "q \"{{{{\" ; {{{{\nz { y { x 1 } }\n");
     EXPECT_EQ(l.GetValue("z.y.x"), "1");
+}
+
+// Every way of writing a block counts toward the nesting limit, and a directive is found
+// behind any white space the reader skips.
+TEST(DataLoader, NestingAndDirectivesCannotHideFromTheCheck) {
+    DataLoader l;
+    Load(l, "a 1\n");
+    std::string quotedNames;
+    for (int i = 0; i < 150; ++i) quotedNames += "k\"" + std::to_string(i) + " {\n";
+    quotedNames += std::string(150, '}') + "\n";
+    std::string included = testing::TempDir() + "included.info";
+    std::ofstream(included) << "secret 42\n";
+    for (const std::string& text : {quotedNames, "\f#include \"" + included + "\"\n",
+                                    "\v#include \"" + included + "\"\n"}) {
+        std::istringstream in(text);
+        EXPECT_FALSE(l.LoadStream(in)) << text.substr(0, 40);
+    }
+    EXPECT_EQ(l.GetValue("a"), "1");
+    EXPECT_FALSE(l.HasValue("secret"));
 }
 
 TEST(DataLoader, StoresCacheMissesUntilAResetAndReloadInPlace) {

@@ -1,7 +1,8 @@
 #pragma once
-// Splitting a URL into its parts, and testing whether it belongs to a domain.
+// Splitting a URL into its parts, testing whether it belongs to a domain, and encoding values.
 
 #include <string>
+#include <string_view>
 
 namespace qvbase {
 
@@ -26,5 +27,9 @@ struct Url {
 // True when the URL's host is the domain or ends with "." and the domain (case-sensitive).
 // A port after the host, or a URL without "://", gives false.
 bool IsUrlInDomain(const std::string& url, const std::string& domain);
+
+// A query or form value with every byte but the unreserved ones (letters, digits, "-._~")
+// written as %XX (upper-case hex), so it cannot end its field or add one.
+std::string PercentEncode(std::string_view value);
 
 }  // namespace qvbase

@@ -52,4 +52,13 @@ TEST(Url, DomainTest) {
     for (const auto& [url, domain, expected] : cases) EXPECT_EQ(qvbase::IsUrlInDomain(url, domain), expected) << url;
 }
 
+TEST(Url, PercentEncodeKeepsOnlyUnreservedBytes) {
+    EXPECT_EQ(qvbase::PercentEncode("2.3.1.4"), "2.3.1.4");
+    EXPECT_EQ(qvbase::PercentEncode("a-b_c~d"), "a-b_c~d");
+    EXPECT_EQ(qvbase::PercentEncode("a&b=c d#e%f+/?"), "a%26b%3Dc%20d%23e%25f%2B%2F%3F");
+    EXPECT_EQ(qvbase::PercentEncode("\r\n"), "%0D%0A");
+    EXPECT_EQ(qvbase::PercentEncode("\xE6\x98\x9F"), "%E6%98%9F");
+    EXPECT_EQ(qvbase::PercentEncode(std::string_view("\0", 1)), "%00");
+}
+
 }  // namespace

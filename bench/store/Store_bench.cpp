@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "lobby/store/DataManager.h"
 #include "lobby/apps/GameListXml.h"
 #include "lobby/store/GroupXml.h"
@@ -20,7 +21,7 @@ public:
         path = mkdtemp(pattern.data());
         std::filesystem::create_directories(path + "/data/lobby");
         setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
-        qvbase::Config::Instance().Set("run.config-dir", path);
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, path);
     }
     ~Folder() { std::filesystem::remove_all(path); }
     std::string path;

@@ -1,12 +1,12 @@
 #include "kit/core/App.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <mutex>
 
 #include "kit/core/Path.h"
+#include "sys/desktop/DesktopFolders.h"
 
 extern char** environ;
 
@@ -59,15 +59,6 @@ String GetExeFolder() { return GetFileFolder(GetExeFilePath()); }
 
 String GetExeDirFile(std::string_view name) { return AppendFileName(GetExeFolder(), name); }
 
-String GetHomeDirectory() {
-    String home = GetEnv("HOME");
-    if (!home.IsEmpty()) return home;
-    struct passwd pw {};
-    struct passwd* found = nullptr;
-    std::string buf(16384, '\0');
-    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir)
-        return String(found->pw_dir);
-    return String();
-}
+String GetHomeDirectory() { return String(sys::GetHomeFolder()); }
 
 }  // namespace kit

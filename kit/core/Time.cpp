@@ -16,14 +16,20 @@ int MonthOffset(int m) {
     return m == 0 ? 31 : 0;
 }
 
-int DayNumber(int y, int m, int d) {
+int64 DayNumber(int64 y, int m, int d) {
     // Plain C division truncates toward zero, which the stored Null value depends on.
-    int n = 365 * y + (y - 1) / 4 - (y - 1) / 100 + (y - 1) / 400 + MonthOffset(m) + d;
-    if (m > 2 && IsLeapYear(y)) ++n;
+    int64 n = 365 * y + (y - 1) / 4 - (y - 1) / 100 + (y - 1) / 400 + MonthOffset(m) + d;
+    if (m > 2 && IsLeapYear(int(y))) ++n;
     return n;
 }
 
-int64 FloorDiv(int64 a, int64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+constexpr int kFirstYear = 1, kLastYear = 9999;
+const int64 kFirstDay = DayNumber(kFirstYear, 1, 1);
+const int64 kLastDay = DayNumber(kLastYear, 12, 31);
+
+// Floor division and its non-negative remainder, for a positive divisor.
+int64 FloorDiv(int64 a, int64 b) { return a / b - (a % b < 0); }
+int64 FloorMod(int64 a, int64 b) { return a % b + (a % b < 0 ? b : 0); }
 
 }  // namespace
 
@@ -35,11 +41,15 @@ int GetDaysOfMonth(int m, int y) {
     return kDays[m - 1] + (m == 2 && IsLeapYear(y));
 }
 
-int Date::Get() const { return DayNumber(year, month, day); }
+int Date::Get() const { return int(DayNumber(year, month, day)); }
 
-void Date::Set(int n) {
+void Date::Set(int64 n) {
+    if (n < kFirstDay || n > kLastDay) {
+        *this = Date();
+        return;
+    }
     // Start from an estimate of the year, then correct by whole years.
-    int y = int(FloorDiv(int64(n) * 400, 146097));
+    int y = int(FloorDiv(n * 400, 146097));
     while (DayNumber(y + 1, 1, 1) <= n) ++y;
     while (DayNumber(y, 1, 1) > n) --y;
     int m = 12;
@@ -63,9 +73,8 @@ int Date::Compare(const Date& b) const {
 int64 Time::Get() const { return int64(Date::Get()) * kSecondsPerDay + hour * 3600 + minute * 60 + second; }
 
 void Time::Set(int64 s) {
-    int64 days = FloorDiv(s, kSecondsPerDay);
-    int64 rest = s - days * kSecondsPerDay;
-    Date::Set(int(days));
+    Date::Set(FloorDiv(s, kSecondsPerDay));
+    int64 rest = IsNullInstance() ? 0 : FloorMod(s, kSecondsPerDay);
     hour = byte(rest / 3600);
     minute = byte(rest / 60 % 60);
     second = byte(rest % 60);

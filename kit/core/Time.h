@@ -16,7 +16,9 @@ int GetDaysOfMonth(int month, int year);
 //   365·y + (y−1)/4 − (y−1)/100 + (y−1)/400 + days of the months before m (common year)
 //   + 1 when m > 2 and y is a leap year + d,
 // with C's truncating division (so 1970-01-01 is 719,528 and the Null date, whose month 0 counts
-// as 31 days, is −11,968,235). Set() is the inverse for every valid date.
+// as 31 days, is −11,968,235). Set() is the inverse for the days of years 1–9999; any other count
+// (such as the stored Null count) gives the Null date. Counts arrive from files, so every count
+// is accepted.
 struct Date {
     byte day = 0;
     byte month = 0;
@@ -27,8 +29,8 @@ struct Date {
     Date(int year, int month, int day) : day(byte(day)), month(byte(month)), year(std::int16_t(year)) {}
 
     int Get() const;
-    void Set(int day_number);
-    static Date FromDayNumber(int n) { Date d; d.Set(n); return d; }
+    void Set(int64 day_number);
+    static Date FromDayNumber(int64 n) { Date d; d.Set(n); return d; }
 
     bool IsValid() const;
     // Only the exact Null fields: the stored Null count reads back as year -32768, January 31,
@@ -36,8 +38,8 @@ struct Date {
     bool IsNullInstance() const { return year == -32768 && month == 0 && day == 0; }
     int GetDayOfWeek() const;  // 0 Sunday .. 6 Saturday
 
-    Date& operator+=(int days) { Set(Get() + days); return *this; }
-    Date& operator-=(int days) { Set(Get() - days); return *this; }
+    Date& operator+=(int days) { Set(int64(Get()) + days); return *this; }
+    Date& operator-=(int days) { Set(int64(Get()) - days); return *this; }
     Date& operator++() { return *this += 1; }
     Date& operator--() { return *this -= 1; }
 
@@ -54,7 +56,8 @@ inline int operator-(const Date& a, const Date& b) { return a.Get() - b.Get(); }
 //
 // Get() = Date::Get() × 86,400 + hour × 3,600 + minute × 60 + second (64-bit); this equals the
 // Unix time of the same wall-clock reading plus 62,167,219,200, and the Null time gives
-// −1,034,055,504,000. Set() is the inverse.
+// −1,034,055,504,000. Set() is the inverse for the seconds of years 1–9999; any other count
+// gives the Null time.
 struct Time : Date {
     byte hour = 0;
     byte minute = 0;

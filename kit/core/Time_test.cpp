@@ -1,6 +1,8 @@
 #include "kit/core/Time.h"
 
 #include <gtest/gtest.h>
+#include <climits>
+#include <cstdint>
 
 using namespace kit;
 
@@ -29,11 +31,51 @@ TEST(Date, NullDateKeepsTheStoredDayNumber) {
     EXPECT_EQ(d.Get(), -11968235);
     EXPECT_EQ(Time().Get(), -1034055504000LL);
     EXPECT_TRUE(IsNull(Time(Null)));
-    // The stored Null count reads back as an ordinary early time, not as Null.
-    Time back = Time::FromSeconds(-1034055504000LL);
-    EXPECT_FALSE(IsNull(back));
-    EXPECT_EQ(back.Get(), -1034055504000LL);
-    EXPECT_LT(back, Time(1, 1, 1));
+    // The stored Null count lies before year 1, so it reads back as Null again.
+    EXPECT_TRUE(IsNull(Time::FromSeconds(Time().Get())));
+    EXPECT_TRUE(IsNull(Date::FromDayNumber(Date().Get())));
+}
+
+// Counts come from files: anything outside years 1-9999 reads as Null, at once.
+TEST(Date, CountsOutsideTheCalendarReadAsNull) {
+    const int64 first_day = 366, last_day = 3652424;  // 0001-01-01, 9999-12-31
+    struct DayCase { int64 n; Date want; };
+    const DayCase days[] = {
+        {first_day, Date(1, 1, 1)},
+        {last_day, Date(9999, 12, 31)},
+        {first_day - 1, Date()},
+        {last_day + 1, Date()},
+        {0, Date()},
+        {INT_MAX, Date()},
+        {INT_MIN, Date()},
+        {INT64_MAX, Date()},
+        {INT64_MIN, Date()},
+    };
+    for (const DayCase& c : days) {
+        Date d = Date::FromDayNumber(c.n);
+        EXPECT_EQ(IsNull(d), IsNull(c.want)) << c.n;
+        EXPECT_EQ(d, c.want) << c.n;
+    }
+    struct SecondCase { int64 s; Time want; };
+    const SecondCase seconds[] = {
+        {first_day * 86400, Time(1, 1, 1)},
+        {(last_day + 1) * 86400 - 1, Time(9999, 12, 31, 23, 59, 59)},
+        {first_day * 86400 - 1, Time()},
+        {(last_day + 1) * 86400, Time()},
+        {INT64_MAX, Time()},
+        {INT64_MIN, Time()},
+        {INT64_MIN + 1, Time()},
+        {-1, Time()},
+    };
+    for (const SecondCase& c : seconds) {
+        Time t = Time::FromSeconds(c.s);
+        EXPECT_EQ(IsNull(t), IsNull(c.want)) << c.s;
+        EXPECT_EQ(t, c.want) << c.s;
+        EXPECT_EQ(t.hour + t.minute + t.second, c.want.hour + c.want.minute + c.want.second) << c.s;
+    }
+    EXPECT_TRUE(IsNull(Date(9999, 12, 31) + 1));
+    EXPECT_TRUE(IsNull(Date(1, 1, 1) - 1));
+    EXPECT_TRUE(IsNull(Time(9999, 12, 31, 23, 59, 59) + 1));
 }
 
 TEST(Date, SetIsTheInverseOfGetAcrossCenturies) {

@@ -132,7 +132,10 @@ void Ctrl::MouseEnterChain(Ctrl* target, Point p, dword keyflags) {
     Ref old(mouse_ctrl);
     Ref t(target);
     mouse_ctrl = target;
+    // Parents hear a child's enter and leave first, as they hear its other events.
+    if (old && old->parent) old->parent->ChildMouseEvent(old.Get(), MOUSELEAVE, Point(), 0, keyflags);
     if (old) old->MouseEvent(MOUSELEAVE, Point(), 0, keyflags);
+    if (t && mouse_ctrl == t.Get() && t->parent) t->parent->ChildMouseEvent(t.Get(), MOUSEENTER, p, 0, keyflags);
     if (t && mouse_ctrl == t.Get()) t->MouseEvent(MOUSEENTER, p, 0, keyflags);
 }
 

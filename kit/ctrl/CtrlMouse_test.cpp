@@ -134,3 +134,29 @@ TEST_F(MouseTree, LosingTheWindowCancelsAPressInProgress) {
 
 }  // namespace
 }  // namespace kit
+
+namespace kit {
+namespace {
+
+// Hover detectors on a panel learn that the mouse came in or went out through a child.
+TEST_F(MouseTree, ParentsHearAChildsEnterAndLeave) {
+    struct Panel : test::Recorder {
+        using Recorder::Recorder;
+        void ChildMouseEvent(Ctrl* child, int event, Point p, int zdelta, dword keyflags) override {
+            if (event == MOUSEENTER) Log("childenter");
+            if (event == MOUSELEAVE) Log("childleave");
+            Recorder::ChildMouseEvent(child, event, p, zdelta, keyflags);
+        }
+    } panel{"q"};
+    test::Recorder c{"c"};
+    panel.shared = c.shared = &log;
+    parent << panel.SetRect(0, 50, 40, 30);
+    panel << c.SetRect(0, 0, 20, 20);
+    test::Move(win, Point(15, 65));
+    test::Move(win, Point(45, 75));
+    test::Move(win, Point(150, 50));
+    EXPECT_EQ(Take(), "q:childenter; c:enter; c:move 5,5; q:childleave; c:leave; q:enter; q:move 35,15; q:leave");
+}
+
+}  // namespace
+}  // namespace kit

@@ -33,6 +33,8 @@ int GetDoubleClickTime();
 bool GetCapsLock();
 // True when a compositing manager shows per-pixel and constant window alpha.
 bool IsComposited();
+// The desktop's setting for animating windows (GTK's "gtk-enable-animations").
+bool IsAnimationEnabled();
 
 void WriteClipboardText(const String& text);
 String ReadClipboardText();

@@ -32,9 +32,10 @@ bool ReadSubBlocks(ByteReader& in, std::vector<std::uint8_t>& out) {
     }
 }
 
-// Variable-width LZW as GIF uses it; fills `out` with up to out.size() indices. Returns the
-// number of indices written.
-size_t DecodeLzw(const std::vector<std::uint8_t>& src, int min_bits, std::vector<std::uint8_t>& out) {
+// Variable-width LZW as GIF uses it; hands up to `count` indices in order to put(i, index).
+// Returns the number of indices handed over.
+template <class Put>
+size_t DecodeLzw(const std::vector<std::uint8_t>& src, int min_bits, size_t count, Put put) {
     if (min_bits < 2 || min_bits > 11) return 0;
     const int clear = 1 << min_bits, end = clear + 1;
     std::vector<std::uint16_t> prefix(4096);
@@ -45,7 +46,7 @@ size_t DecodeLzw(const std::vector<std::uint8_t>& src, int min_bits, std::vector
     int acc_bits = 0;
     size_t at = 0, written = 0;
     for (int i = 0; i < clear; i++) suffix[size_t(i)] = std::uint8_t(i);
-    while (written < out.size()) {
+    while (written < count) {
         while (acc_bits < bits) {
             if (at >= src.size()) return written;
             acc |= std::uint32_t(src[at++]) << acc_bits;
@@ -63,7 +64,8 @@ size_t DecodeLzw(const std::vector<std::uint8_t>& src, int min_bits, std::vector
         if (code == end) return written;
         if (prev < 0) {
             if (code >= clear) return written;
-            out[written++] = first = std::uint8_t(code);
+            first = std::uint8_t(code);
+            put(written++, first);
             prev = code;
             continue;
         }
@@ -80,7 +82,7 @@ size_t DecodeLzw(const std::vector<std::uint8_t>& src, int min_bits, std::vector
             c = prefix[size_t(c)];
         }
         stack[sp++] = first = std::uint8_t(c);
-        while (sp && written < out.size()) out[written++] = stack[--sp];
+        while (sp && written < count) put(written++, stack[--sp]);
         if (next < 4096) {
             prefix[size_t(next)] = std::uint16_t(prev);
             suffix[size_t(next)] = first;
@@ -94,16 +96,17 @@ size_t DecodeLzw(const std::vector<std::uint8_t>& src, int min_bits, std::vector
 
 }  // namespace
 
+// Every size is checked against the caps before anything is allocated for it; the indices go
+// straight onto the canvas, so a frame costs no buffer of its declared size.
 Image DecodeGIF(std::string_view data) {
     if (!(data.starts_with("GIF87a") || data.starts_with("GIF89a"))) return Image();
     ByteReader in(data, 6);
     int sw = in.U16(), sh = in.U16(), flags = in.U8();
-    int background = in.U8();
-    in.U8();
-    (void)background;
+    in.U8();  // background colour
+    in.U8();  // aspect ratio
+    if (!in.ok() || !IsImageSizeAllowed(sw, sh)) return Image();
     std::vector<RGBA> global;
     if ((flags & 0x80) && !ReadPalette(in, flags, global)) return Image();
-    if (!in.ok() || !IsImageSizeAllowed(sw, sh)) return Image();
     int transparent = -1;
     for (;;) {
         int kind = in.U8();
@@ -117,15 +120,13 @@ Image DecodeGIF(std::string_view data) {
         }
         if (kind != 0x2c) return Image();
         int left = in.U16(), top = in.U16(), w = in.U16(), h = in.U16(), iflags = in.U8();
+        if (!in.ok() || !IsImageSizeAllowed(w, h)) return Image();
         std::vector<RGBA> local;
         if ((iflags & 0x80) && !ReadPalette(in, iflags, local)) return Image();
         const std::vector<RGBA>& palette = (iflags & 0x80) ? local : global;
         int min_bits = in.U8();
         std::vector<std::uint8_t> lzw;
-        if (!in.ok() || !ReadSubBlocks(in, lzw) || w == 0 || h == 0 || palette.empty()) return Image();
-        std::vector<std::uint8_t> indices(size_t(w) * size_t(h));
-        size_t got = DecodeLzw(lzw, min_bits, indices);
-        if (got == 0) return Image();
+        if (!in.ok() || !ReadSubBlocks(in, lzw) || palette.empty()) return Image();
         // Rows in storage order; interlaced images store every 8th row, then the 4th, 2nd, 1st.
         std::vector<int> rows;
         rows.reserve(size_t(h));
@@ -137,14 +138,15 @@ Image DecodeGIF(std::string_view data) {
         } else {
             for (int y = 0; y < h; y++) rows.push_back(y);
         }
-        ImageBuffer b(sw, sh);
-        // Indices the stream did not supply stay transparent, so a short stream shows what it has.
-        for (size_t i = 0; i < got; i++) {
+        // Indices the stream does not supply stay transparent, so a short stream shows what it has.
+        ImageBuffer b;
+        size_t got = DecodeLzw(lzw, min_bits, size_t(w) * size_t(h), [&](size_t i, int v) {
+            if (b.IsEmpty()) b.Create(sw, sh);
             int x = left + int(i % size_t(w)), y = top + rows[i / size_t(w)];
-            int v = indices[i];
-            if (x >= sw || y >= sh || v == transparent || size_t(v) >= palette.size()) continue;
+            if (x >= sw || y >= sh || v == transparent || size_t(v) >= palette.size()) return;
             b[y][x] = palette[size_t(v)];
-        }
+        });
+        if (got == 0) return Image();
         return Image(b);
     }
 }

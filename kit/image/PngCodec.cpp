@@ -1,18 +1,66 @@
 // PNG decoding and encoding through libpng's memory interface.
 #include <png.h>
 #include <cstring>
-#include <fstream>
+#include "kit/core/Path.h"
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/PNGEncoder.h"
+#include "kit/image/PngChunks.h"
 #include "kit/image/Raster.h"
 
 namespace kit {
 
+namespace {
+
+constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr size_t kChunkFrame = 12;  // length, type, CRC
+
+std::uint32_t Be32(std::string_view d, size_t at) {
+    auto b = [&](size_t i) { return std::uint32_t(static_cast<unsigned char>(d[at + i])); };
+    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+}
+
+bool IsPictureChunk(std::string_view type) {
+    for (std::string_view kept : {"IHDR", "PLTE", "tRNS", "gAMA", "cHRM", "sRGB", "sBIT", "bKGD", "IDAT", "IEND"})
+        if (type == kept) return true;
+    return false;
+}
+
+}  // namespace
+
+bool ReadPngSize(std::string_view data, std::int64_t& cx, std::int64_t& cy) {
+    if (data.size() < kSignature.size() + kChunkFrame + 13 || !data.starts_with(kSignature) ||
+        Be32(data, 8) != 13 || data.substr(12, 4) != "IHDR")
+        return false;
+    cx = Be32(data, 16);
+    cy = Be32(data, 20);
+    return true;
+}
+
+std::string PngPictureChunks(std::string_view data) {
+    std::string out(data.substr(0, kSignature.size()));
+    size_t at = out.size();
+    while (data.size() - at >= kChunkFrame) {
+        const std::uint32_t length = Be32(data, at);
+        if (length > data.size() - at - kChunkFrame) break;
+        std::string_view chunk = data.substr(at, kChunkFrame + length);
+        std::string_view type = chunk.substr(4, 4);
+        if (IsPictureChunk(type)) out.append(chunk);
+        at += chunk.size();
+        if (type == "IEND") return out;
+    }
+    out.append(data.substr(at));
+    return out;
+}
+
 Image DecodePNG(std::string_view data) {
+    // The declared size is checked before libpng allocates anything.
+    std::int64_t cx = 0, cy = 0;
+    if (!ReadPngSize(data, cx, cy) || !IsImageSizeAllowed(cx, cy)) return Image();
+    const std::string picture = PngPictureChunks(data);
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, data.data(), data.size())) return Image();
+    if (!png_image_begin_read_from_memory(&png, picture.data(), picture.size())) return Image();
     if (!IsImageSizeAllowed(png.width, png.height)) {
         png_image_free(&png);
         return Image();
@@ -48,9 +96,7 @@ String PNGEncoder::SaveString(const Image& img) const {
 bool PNGEncoder::SaveFile(const String& path, const Image& img) const {
     String data = SaveString(img);
     if (data.empty()) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data.data(), std::streamsize(data.size()));
-    return bool(out.flush());
+    return kit::SaveFile(path, data);
 }
 
 }  // namespace kit

@@ -9,6 +9,7 @@
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/ImageOps.h"
 #include "kit/image/PNGEncoder.h"
+#include "kit/image/PngChunks.h"
 
 using namespace kit;
 
@@ -117,10 +118,13 @@ std::string Ico(int type, std::vector<std::pair<std::string, int>> entries, Poin
     return b.s + data;
 }
 
-// GIF of w×h with a 4-colour table; codes stay 3 bits by clearing after every two.
-std::string Gif(int w, int h, const std::vector<int>& indices, int transparent = -1, bool truncate_data = false) {
+// GIF of w×h with a 4-colour table; codes stay 3 bits by clearing after every two. The
+// logical screen is the frame's size unless given.
+std::string Gif(int w, int h, const std::vector<int>& indices, int transparent = -1, bool truncate_data = false,
+                Size screen = Size()) {
     Bytes b;
-    b.raw("GIF89a").u16(w).u16(h).u8(0x81).u8(0).u8(0);
+    if (screen == Size()) screen = Size(w, h);
+    b.raw("GIF89a").u16(screen.cx).u16(screen.cy).u8(0x81).u8(0).u8(0);
     for (Color c : {LtRed(), LtGreen(), LtBlue(), White()}) b.u8(c.GetR()).u8(c.GetG()).u8(c.GetB());
     if (transparent >= 0) b.u8(0x21).u8(0xf9).u8(4).u8(1).u16(0).u8(transparent).u8(0);
     b.u8(0x2c).u16(0).u16(0).u16(w).u16(h).u8(0).u8(2);
@@ -390,6 +394,10 @@ TEST(Raster, HostileHeadersAreRefusedBeforeAllocating) {
         {"ico offset past end", Ico(1, {{IconDib32(), 2}}).substr(0, 22) + std::string("\xff\xff\xff\x7f", 4)},
         {"ico no entries", Bytes().u16(0).u16(1).u16(0).s},
         {"gif 65535 square", Gif(65535, 65535, {0, 1})},
+        // A frame is checked on its own: the screen being small does not let it through.
+        {"gif frame 65535 square on a 1x1 screen", Gif(65535, 65535, {0, 1}, -1, false, Size(1, 1))},
+        {"gif frame 16385 wide on a 1x1 screen", Gif(16385, 1, {0, 1}, -1, false, Size(1, 1))},
+        {"gif frame of 8192x8193 on a 1x1 screen", Gif(8192, 8193, {0, 1}, -1, false, Size(1, 1))},
         {"gif short data", Gif(4, 4, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3}, -1, true)},
         {"gif bad code", std::string("GIF89a\x02\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\x02\x00\x01\x00\x00\x0c\x02\xff\xff\x00;", 33)},
         {"random", std::string(300, '\x5a')},
@@ -404,6 +412,41 @@ TEST(Raster, HostileHeadersAreRefusedBeforeAllocating) {
         }
         EXPECT_TRUE(img.IsEmpty()) << name;
     }
+}
+
+// Texts, profiles and unknown chunks never reach libpng, which would inflate them first.
+TEST(Raster, PngDecodesFromItsPictureChunksOnly) {
+    auto chunk = [](std::string type, std::string body) {
+        std::string c;
+        for (int i = 3; i >= 0; i--) c.push_back(char((body.size() >> (8 * i)) & 0xff));
+        std::string typed = type + body;
+        std::uint32_t crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
+        c += typed;
+        for (int i = 3; i >= 0; i--) c.push_back(char((crc >> (8 * i)) & 0xff));
+        return c;
+    };
+    std::string packed(compressBound(4096), '\0');
+    uLongf size = packed.size();
+    const std::string zeros(4096, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(zeros.data()), zeros.size());
+    packed.resize(size);
+
+    const std::string plain = PNGEncoder().SaveString(Quad());
+    const size_t after_ihdr = 8 + 25;
+    std::string extra = chunk("tEXt", std::string("k\0v", 3)) + chunk("zTXt", std::string("k\0\0", 3) + packed) +
+                        chunk("iCCP", std::string("p\0\0", 3) + packed) + chunk("prIv", "x");
+    std::string decorated = plain.substr(0, after_ihdr) + extra + plain.substr(after_ihdr);
+    decorated.insert(decorated.size() - 12, chunk("iTXt", std::string("k\0\0\0\0\0t", 7)));
+
+    EXPECT_EQ(PngPictureChunks(decorated), PngPictureChunks(plain));
+    for (const char* type : {"tEXt", "zTXt", "iCCP", "prIv", "iTXt"})
+        EXPECT_EQ(PngPictureChunks(decorated).find(type), std::string::npos) << type;
+    Image img = DecodePNG(decorated);
+    ASSERT_EQ(img.GetSize(), Size(2, 2));
+    EXPECT_EQ(img[1][1], Quad()[1][1]);
+    std::int64_t cx = 0, cy = 0;
+    ASSERT_TRUE(ReadPngSize(decorated, cx, cy));
+    EXPECT_EQ(cx * 100 + cy, 202);
 }
 
 TEST(Raster, PngEncodingRoundTripsStraightAlpha) {

@@ -2,14 +2,41 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/Ctrl.h"
 #include "kit/ctrls/MenuBar.h"
+#include "kit/shell/TrayTip.h"
 
 namespace kit {
 
 TrayIcon& TrayIcon::Icon(const Image& img) {
     icon = img;
     StopBlink();
-    SyncImage();
+    Notify(NOTIFY_MODIFY, 0);
     return *this;
+}
+
+TrayIcon& TrayIcon::Tip(const String& text) {
+    tip = text;
+    Notify(NOTIFY_MODIFY, 0);
+    return *this;
+}
+
+void TrayIcon::Show(bool show) {
+    if (show == shown) return;
+    if (show) {
+        shown = true;
+        Notify(NOTIFY_ADD, 30);
+    } else {
+        Notify(NOTIFY_DELETE, 0);
+        shown = false;
+    }
+}
+
+bool TrayIcon::Notify(NotifyMessage message, int timeout) {
+    if (!shown) return false;
+    notified.message = message;
+    notified.tip = TrayTipText(tip);
+    notified.timeout = ClampTrayTimeout(timeout);
+    ++notified.sent;
+    return SendToTray(message);
 }
 
 void TrayIcon::Blink(const Image& a, int period_ms) {
@@ -24,14 +51,14 @@ void TrayIcon::StopBlink() {
     blinking = false;
     if (showing_alt) {
         showing_alt = false;
-        SyncImage();
+        Notify(NOTIFY_MODIFY, 0);
     }
 }
 
 void TrayIcon::BlinkStep() {
     if (!blinking) return;
     showing_alt = !showing_alt;
-    SyncImage();
+    Notify(NOTIFY_MODIFY, 0);
 }
 
 void TrayIcon::LeftDown() { WhenLeftDown(); }

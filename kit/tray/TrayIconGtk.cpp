@@ -62,29 +62,35 @@ TrayIcon::TrayIcon() : native(std::make_unique<Native>()) {
     g_signal_connect(native->icon, "popup-menu", G_CALLBACK(OnPopupMenu), this);
 }
 
-TrayIcon::~TrayIcon() { StopBlink(); }
-
-TrayIcon& TrayIcon::Tip(const String& text) {
-    tip = text;
-    if (native->icon) gtk_status_icon_set_tooltip_text(native->icon, TrayTipText(text).ToString().c_str());
-    return *this;
+TrayIcon::~TrayIcon() {
+    StopBlink();
+    Hide();
 }
 
-void TrayIcon::Show(bool show) {
-    shown = show;
-    if (native->icon) gtk_status_icon_set_visible(native->icon, show);
+bool TrayIcon::SendToTray(NotifyMessage message) {
+    if (!native->icon) return false;
+    if (message == NOTIFY_DELETE) {
+        gtk_status_icon_set_visible(native->icon, FALSE);
+        return true;
+    }
+    if (GdkPixbuf* pb = ToPixbuf(GetShownImage())) {
+        gtk_status_icon_set_from_pixbuf(native->icon, pb);
+        g_object_unref(pb);
+    }
+    gtk_status_icon_set_tooltip_text(native->icon, notified.tip.ToString().c_str());
+    if (message == NOTIFY_ADD) gtk_status_icon_set_visible(native->icon, TRUE);
+    return true;
 }
 
 bool TrayIcon::IsTrayAvailable() const {
     return native->icon && gtk_status_icon_is_embedded(native->icon);
 }
 
-void TrayIcon::SyncImage() {
-    if (!native->icon) return;
-    if (GdkPixbuf* pb = ToPixbuf(GetShownImage())) {
-        gtk_status_icon_set_from_pixbuf(native->icon, pb);
-        g_object_unref(pb);
-    }
+bool TrayIcon::GetIconRect(Rect& r) const {
+    GdkRectangle area;
+    if (!IsTrayAvailable() || !gtk_status_icon_get_geometry(native->icon, nullptr, &area, nullptr)) return false;
+    r = Rect(area.x, area.y, area.x + area.width, area.y + area.height);
+    return true;
 }
 
 }  // namespace kit

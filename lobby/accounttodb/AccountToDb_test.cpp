@@ -13,6 +13,7 @@
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
 #include "tests/support/FileText.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -68,9 +69,8 @@ protected:
         return testsupport::ReadText(dir + "/test.log");
     }
     std::string Fixture(const char* name) {
-        const char* fixtures = std::getenv("LOBBY_FIXTURES_DIR");
         std::string copy = dir + "/" + name;
-        fs::copy_file(std::string(fixtures ? fixtures : "") + "/aes128/" + name, copy);
+        fs::copy_file(testsupport::FixturePath(std::string("aes128/") + name), copy);
         fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
         return copy;
     }
@@ -189,6 +189,21 @@ TEST_F(AccountToDbTest, ImportKeepsOnlyTheLastAutologinInMemoryAndInTheStore) {
     lobby::AccountManager reread;
     reread.Load(store.dbPath);
     for (const Account& a : reread.accounts) EXPECT_EQ(a.autologin, a.name == "older") << a.name;
+}
+
+TEST_F(AccountToDbTest, ImportReadsCountsOutsideTheCalendarAsNull) {
+    std::string file = dir + "/far.lob";
+    {
+        sql::sqlite3_connection con(file);
+        con.executenonquery(tavlin::kCreateAccountTable);
+        con.executenonquery("INSERT INTO account VALUES('far','',0,3,9223372036854775807)");
+        con.executenonquery("INSERT INTO account VALUES('early','',0,4,-9223372036854775808)");
+    }
+    lobby::AccountManager target;
+    target.Load(dir + "/far.db");
+    ASSERT_EQ(AccountToDb(&target).Import(file, "", true), AccountToDb::kImported);
+    ASSERT_EQ(target.accounts.size(), 2u);
+    for (const Account& a : target.accounts) EXPECT_TRUE(kit::IsNull(a.logintime)) << a.name;
 }
 
 TEST_F(AccountToDbTest, ReferenceExportFilesImport) {

@@ -87,5 +87,36 @@ TEST(GameListXml, LeadingIntegers) {
     for (const Case& c : cases) EXPECT_EQ(ParseLeadingInt(c.text), c.value) << c.text;
 }
 
+TEST(GameListXml, MenuList) {
+    const char text[] = R"(<menu host="http://apps.site.test">
+      <app id="101"><name>星海传说</name><logo>s.png</logo><logo75>l.png</logo75><url>http://g.site.test/101/</url></app>
+      <game id=" +12ab"><id>99</id><name>十二</name><other>x</other></game>
+      <app><id>5</id><name>no id attribute</name></app>
+      <app id="ab"/>
+    </menu>)";
+    std::vector<AppItem> menu{AppItem{1, "", "", "old", ""}};
+    ASSERT_TRUE(ParseAppMenuXml(text, menu));
+    ASSERT_EQ(menu.size(), 3u);
+    EXPECT_EQ(menu[0].id, 101);
+    EXPECT_EQ(menu[0].name, "星海传说");
+    EXPECT_EQ(menu[0].logo, "s.png");
+    EXPECT_EQ(menu[0].logo75, "l.png");
+    EXPECT_EQ(menu[0].url, "http://g.site.test/101/");
+    EXPECT_EQ(menu[1].id, 12);  // the attribute counts, not an "id" element
+    EXPECT_EQ(menu[1].name, "十二");
+    EXPECT_EQ(menu[2].id, 0);
+    EXPECT_EQ(menu[2].name, "");
+
+    for (const char* bad : {"<menu><app id=\"1\"/></menu>", "<menu host=\"x\">", "<html><body>error</body></html>", ""}) {
+        std::vector<AppItem> kept{AppItem{1, "", "", "keep", ""}};
+        EXPECT_FALSE(ParseAppMenuXml(bad, kept)) << bad;
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].name, "keep");
+    }
+    std::vector<AppItem> emptied{AppItem{}};
+    EXPECT_TRUE(ParseAppMenuXml("<list host=\"\"/>", emptied));
+    EXPECT_TRUE(emptied.empty());
+}
+
 }  // namespace
 }  // namespace lobby

@@ -62,7 +62,8 @@ const std::string* XmlElement::FindAttribute(const std::string& attribute) const
     return nullptr;
 }
 
-std::optional<XmlElement> ParseXmlTree(std::string_view text) {
+std::optional<XmlElement> ParseXmlTree(std::string_view text, int* errorCode) {
+    if (errorCode) *errorCode = 0;
     if (text.size() > size_t(INT_MAX)) return std::nullopt;
     std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFree> parser(XML_ParserCreate("UTF-8"));
     if (!parser) return std::nullopt;
@@ -72,8 +73,10 @@ std::optional<XmlElement> ParseXmlTree(std::string_view text) {
     XML_SetElementHandler(parser.get(), OnStart, OnEnd);
     XML_SetCharacterDataHandler(parser.get(), OnText);
     XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
-    if (XML_Parse(parser.get(), text.data(), int(text.size()), XML_TRUE) != XML_STATUS_OK || b.tooDeep || !b.haveRoot)
+    if (XML_Parse(parser.get(), text.data(), int(text.size()), XML_TRUE) != XML_STATUS_OK || b.tooDeep || !b.haveRoot) {
+        if (errorCode && !b.tooDeep) *errorCode = int(XML_GetErrorCode(parser.get()));
         return std::nullopt;
+    }
     return std::move(b.root);
 }
 

@@ -19,9 +19,10 @@ struct XmlElement {
     const std::string* FindAttribute(const std::string& attribute) const;
 };
 
-// The document's root element; nullopt when the text is not well-formed XML. External entities
+// The document's root element; nullopt when the text is not well-formed XML, with the parser's
+// error code in *errorCode when given (0 for a document nested too deeply). External entities
 // are never loaded, and expat's entity-expansion limits apply.
-std::optional<XmlElement> ParseXmlTree(std::string_view text);
+std::optional<XmlElement> ParseXmlTree(std::string_view text, int* errorCode = nullptr);
 
 // The leading integer of a text: optional blanks and sign, then decimal digits; 0 without digits.
 int ParseLeadingInt(std::string_view text);

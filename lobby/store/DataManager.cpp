@@ -1,14 +1,15 @@
 #include "lobby/store/DataManager.h"
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
+#include "base/config/StorePassword.h"
 #include "kit/core/Path.h"
 #include "lobby/apps/GameListModel.h"
 #include "lobby/apps/GameListXml.h"
 #include "lobby/store/DefaultApps.h"
 #include "lobby/store/GroupXml.h"
 #include "lobby/store/LegacyDb.h"
-#include "lobby/store/StorePassword.h"
-#include "sql/sqlite3x.h"
+#include "lobby/store/StoreAccess.h"
 
 namespace lobby {
 namespace {
@@ -38,24 +39,24 @@ bool IsStoreName(const std::string& name) {
 }  // namespace
 
 DataManager::DataManager(const std::string& name)
-    : key(name + GetStorePassword()), name(name), now([] { return kit::GetSysTime(); }) {}
+    : key(name + qvbase::GetStorePassword()), name(name), now([] { return kit::GetSysTime(); }) {}
 
 DataManager::~DataManager() = default;
 
 std::string DataManager::GetDbPath(const std::string& name) {
-    std::string folder = qvbase::Config::Instance().GetString("run.config-dir");
+    std::string folder = qvbase::Config::Instance().GetString(qvbase::kRunConfigDir);
     if (folder.empty() || !IsStoreName(name)) return {};
     return kit::AppendFileName(folder, name + "lobby.db");
 }
 
 bool DataManager::CreateTables() {
     sql::sqlite3_connection con(Path(), key);
+    // A table that cannot be made (a file under another key) is left; the next one is tried.
     for (const char* statement : kSchema) {
-        try {
+        OrOnStoreError(false, [&] {
             con.executenonquery(statement);
-        } catch (const sql::database_error&) {
-            // A table that cannot be made (a file under another key) is left; the next one is tried.
-        }
+            return true;
+        });
     }
     return true;
 }
@@ -110,12 +111,12 @@ bool DataManager::Load() {
     apps.clear();
     std::string path = Path();
     if (!path.empty() && IsLegacyScrambledDb(path)) ConvertLegacyDb(key, path);
-    try {
+    // On an error what was read so far stays; the store goes on with defaults for the rest.
+    OrOnStoreError(false, [&] {
         CreateTables();
         ReadStoredRows();
-    } catch (const sql::database_error&) {
-        // What was read so far stays; the store goes on with defaults for the rest.
-    }
+        return true;
+    });
     if (!timerMarks.empty()) SignalTimersExpired(timerMarks);
     FillDefaultApps();
     LoadGroupTree();

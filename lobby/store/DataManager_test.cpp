@@ -87,6 +87,27 @@ TEST_F(DataManagerLoad, DueSecondDecidesBetweenMarkAndPending) {
     EXPECT_EQ(store->FindAppTimers(101)->at(0).tip, "now");
 }
 
+// Counts written by another program, far outside years 1-9999, read as Null times at once.
+TEST_F(DataManagerLoad, StoredCountsOutsideTheCalendarReadAsNull) {
+    Store()->Load();
+    {
+        sql::sqlite3_connection con(StorePath(), "12345Kq7w!mP2v");
+        con.executenonquery("INSERT INTO appsettimelist VALUES(101, 9223372036854775807, 'far', 0, '')");
+        con.executenonquery("INSERT INTO appsettimelist VALUES(102, -9223372036854775808, 'early', 0, '')");
+        con.executenonquery("INSERT INTO friendlist VALUES('uid-min', -9223372036854775808)");
+        con.executenonquery("INSERT INTO friendlist VALUES('uid-max', 9223372036854775807)");
+    }
+    auto store = Store();
+    Recorder rec;
+    store->SignalTimerAdded.connect(&rec, &Recorder::OnAdded);
+    store->Load();
+    EXPECT_TRUE(rec.added.empty());
+    ASSERT_EQ(store->timerMarks.size(), 2u);
+    for (const AppTimer& t : store->timerMarks) EXPECT_TRUE(kit::IsNull(t.time)) << t.tip;
+    EXPECT_FALSE(store->WasFriendRequestedRecently("uid-min"));
+    EXPECT_FALSE(store->WasFriendRequestedRecently("uid-max"));
+}
+
 // A file under another key reads as an empty store and is never overwritten.
 TEST_F(DataManagerLoad, ForeignKeyFileIsLeftAlone) {
     InstallFixture("store-wrongkey.db");
@@ -119,7 +140,7 @@ TEST_F(DataManagerLoad, MissingFolderOrBadNameGivesFailureValues) {
     std::filesystem::create_directory(StorePath("unreadable"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder + " / " + c.name);
-        qvbase::Config::Instance().Set("run.config-dir", c.folder);
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, c.folder);
         auto store = Store(c.name);
         EXPECT_TRUE(store->Load());
         EXPECT_EQ(store->apps.size(), 15u);

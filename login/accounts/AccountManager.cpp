@@ -1,7 +1,7 @@
 #include "login/accounts/AccountManager.h"
 
 #include "sys/log/Logging.h"
-#include "lobby/store/StorePassword.h"
+#include "base/config/StorePassword.h"
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
 
@@ -41,7 +41,7 @@ void WriteInTransaction(const std::string& path, int line, Body body) {
 
 }  // namespace
 
-std::string AccountManager::StoreKey() { return GetStorePassword(); }
+std::string AccountManager::StoreKey() { return qvbase::GetStorePassword(); }
 
 void AccountManager::Load(const std::string& path) {
     dbPath = path;

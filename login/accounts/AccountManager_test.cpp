@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
 #include "tests/support/FileText.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -105,6 +107,14 @@ TEST_F(AccountManagerTest, LoadReadsRowsNewestFirstWithFlagsAndNullTimes) {
     EXPECT_FALSE(m.accounts[1].autologin);
     EXPECT_EQ(m.accounts[2].name, "never");
     EXPECT_TRUE(kit::IsNull(m.accounts[2].logintime)) << "the Null count reads back as Null";
+}
+
+TEST_F(AccountManagerTest, CountsOutsideTheCalendarReadAsNull) {
+    InsertRaw({{"far", "", 0, 3, INT64_MAX}, {"early", "", 0, 4, INT64_MIN}, {"year0", "", 0, 5, 366LL * 86400 - 1}});
+    lobby::AccountManager m;
+    m.Load(path);
+    ASSERT_EQ(m.accounts.size(), 3u);
+    for (const Account& a : m.accounts) EXPECT_TRUE(kit::IsNull(a.logintime)) << a.name;
 }
 
 TEST_F(AccountManagerTest, SaveWritesTheListAndLeavesUnsavedPasswordsInMemory) {
@@ -224,12 +234,12 @@ TEST_F(AccountManagerTest, UnreadableStoreGivesAnEmptyListAndIsLogged) {
 }
 
 TEST(AccountStoreFixture, ReferenceStoreOpensWithTheDefaultPassword) {
-    const char* fixtures = std::getenv("LOBBY_FIXTURES_DIR");
-    ASSERT_NE(fixtures, nullptr);
+    const std::string fixture = testsupport::FixturePath("aes128/account-store.db");
+    ASSERT_FALSE(fixture.empty());
     testsupport::TempDir tmp("login-fixture");
     ASSERT_FALSE(tmp.path.empty());
     std::string copy = tmp.File("accountlobby.db");
-    fs::copy_file(std::string(fixtures) + "/aes128/account-store.db", copy);
+    fs::copy_file(fixture, copy);
     fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
     lobby::AccountManager m;
     m.Load(copy);

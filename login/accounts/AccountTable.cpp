@@ -3,22 +3,13 @@
 #include "sql/sqlite3x.h"
 
 namespace tavlin {
-namespace {
-
-// 0001-01-01 00:00:00: counts below it are no real login time.
-constexpr int64_t kFirstRealCount = 366LL * 86400;
-
-}  // namespace
 
 int64_t LoginTimeToCount(const kit::Time& time) {
     if (kit::IsNull(time)) return kit::Time(kit::Null).Get();
     return time.Get();
 }
 
-kit::Time CountToLoginTime(int64_t count) {
-    if (count < kFirstRealCount) return kit::Null;
-    return kit::Time::FromSeconds(count);
-}
+kit::Time CountToLoginTime(int64_t count) { return kit::Time::FromSeconds(count); }
 
 void WriteAccountRow(sql::sqlite3_connection& con, const Account& account) {
     sql::sqlite3_command cmd(con, kReplaceAccount);

@@ -21,7 +21,7 @@ inline constexpr char kReplaceAccount[] =
 
 // The stored second count of a login time; Null is written as the kit's Null count.
 int64_t LoginTimeToCount(const kit::Time& time);
-// The time of a stored count; the Null count and anything before year 1 read back as Null.
+// The time of a stored count; the Null count and any count outside years 1-9999 read back as Null.
 kit::Time CountToLoginTime(int64_t count);
 
 // REPLACEs the account's row; the password is written only when the account keeps it.

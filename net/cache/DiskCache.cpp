@@ -12,7 +12,8 @@
 #include <cstdlib>
 #include <sstream>
 #include <vector>
-#include "net/io/WriteAll.h"
+#include "sys/file/FileReplacement.h"
+#include "sys/file/WholeFile.h"
 
 namespace net {
 
@@ -57,24 +58,6 @@ std::string Sha256Hex(const std::string& text) {
         out += hex[digest[i] & 15];
     }
     return out;
-}
-
-bool ReadFile(const std::string& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        out.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
 }
 
 std::string Serialize(const CacheEntry& e) {
@@ -178,7 +161,7 @@ bool DiskCache::Lookup(const std::string& url, CacheEntry& out) const {
     if (!IsReady()) return false;
     std::string path = PathFor(url), bytes;
     CacheEntry e;
-    if (!ReadFile(path, bytes) || !Parse(bytes, e) || e.url != url) return false;
+    if (!sys::ReadWholeFile(path, bytes, false) || !Parse(bytes, e) || e.url != url) return false;
     ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);  // most recently used
     out = std::move(e);
     return true;
@@ -188,15 +171,7 @@ bool DiskCache::Store(const CacheEntry& entry) {
     if (!IsReady() || static_cast<int64_t>(entry.body.size()) > byteLimit / 4) return false;
     FolderLock hold(folder);
     if (!hold.Held()) return false;
-    std::string tmp = folder + "/.tmp-XXXXXX";
-    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, Serialize(entry));
-    ::close(fd);
-    if (!ok || ::rename(tmp.c_str(), PathFor(entry.url).c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    if (!sys::ReplaceFile(PathFor(entry.url), Serialize(entry), 0600, sys::FilePermissions::Exactly)) return false;
     Trim();
     return true;
 }

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include "net/cookie/Url.h"
-#include "net/io/WriteAll.h"
+#include "sys/file/FileReplacement.h"
 
 namespace net {
 
@@ -277,12 +277,7 @@ void CookieStore::SaveLocked() {
                 "\t" + (c.httpOnly ? "1" : "0") + "\t" + std::to_string(c.expires) + "\t" + c.name + "\t" +
                 c.value + "\n";
     }
-    std::string tmp = file + ".XXXXXX";
-    int fd = mkostemp(tmp.data(), O_CLOEXEC);  // created 0600
-    if (fd < 0) return;
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || ::rename(tmp.c_str(), file.c_str()) != 0) ::unlink(tmp.c_str());
+    sys::ReplaceFile(file, text, 0600, sys::FilePermissions::Exactly);
 }
 
 CookieStore& Cookies() {

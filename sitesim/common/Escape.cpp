@@ -106,4 +106,19 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
+std::string EscapeMarkup(std::string_view raw) {
+    std::string out;
+    for (char c : raw) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace sitesim

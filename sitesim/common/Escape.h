@@ -1,4 +1,5 @@
-// Percent-escaping used by the request record's text form and by control queries.
+// Percent-escaping used by the request record's text form and by control queries; markup escaping
+// for the pages and answers the endpoints write.
 #pragma once
 
 #include <string>
@@ -13,6 +14,9 @@ std::string EscapeWord(std::string_view raw);
 
 // Escapes everything but unreserved characters (RFC 3986), for query values.
 std::string EscapeQuery(std::string_view raw);
+
+// Escapes & < > " ' as character references, for HTML and XML text and attribute values.
+std::string EscapeMarkup(std::string_view raw);
 
 // Decodes %XX; with plus_is_blank, '+' becomes a blank. Malformed escapes stay as written.
 std::string Unescape(std::string_view text, bool plus_is_blank = false);

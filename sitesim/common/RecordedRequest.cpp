@@ -23,6 +23,30 @@ bool RecordedRequest::HasHeader(std::string_view name) const {
     return false;
 }
 
+Fields RecordedRequest::Cookies() const {
+    Fields out;
+    for (const std::string& header : HeaderValues("Cookie")) {
+        size_t pos = 0;
+        while (pos <= header.size()) {
+            size_t end = header.find(';', pos);
+            if (end == std::string::npos) end = header.size();
+            std::string pair = header.substr(pos, end - pos);
+            size_t first = pair.find_first_not_of(' ');
+            pair = first == std::string::npos ? std::string() : pair.substr(first);
+            if (size_t eq = pair.find('='); eq != std::string::npos)
+                out.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+            pos = end + 1;
+        }
+    }
+    return out;
+}
+
+std::string RecordedRequest::Cookie(std::string_view name) const {
+    for (const auto& [n, v] : Cookies())
+        if (n == name) return v;
+    return {};
+}
+
 Fields RecordedRequest::Params() const { return SplitFields(query, true); }
 
 std::string RecordedRequest::Param(std::string_view name) const {

@@ -28,6 +28,10 @@ struct RecordedRequest {
     std::string Header(std::string_view name) const;
     std::vector<std::string> HeaderValues(std::string_view name) const;
     bool HasHeader(std::string_view name) const;
+    // Every name=value pair of the Cookie headers, in order.
+    Fields Cookies() const;
+    // The first cookie of that name, or empty.
+    std::string Cookie(std::string_view name) const;
     // Form-decoded query fields.
     Fields Params() const;
     std::string Param(std::string_view name) const;

@@ -9,21 +9,6 @@
 namespace sitesim {
 namespace {
 
-std::string Html(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 // A JavaScript string literal.
 std::string Js(const std::string& s) {
     std::string out = "\"";
@@ -40,17 +25,17 @@ std::string Js(const std::string& s) {
 }
 
 void Page(const Request& request, Reply& reply, Site&) {
-    std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + Html(request.Param("title")) + "</title>";
+    std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + EscapeMarkup(request.Param("title")) + "</title>";
     if (!request.Param("icon").empty())
-        html += "<link rel=\"shortcut icon\" href=\"" + Html(request.Param("icon")) + "\">";
+        html += "<link rel=\"shortcut icon\" href=\"" + EscapeMarkup(request.Param("icon")) + "\">";
     html += "</head><body style=\"margin:0;background:#00c800\"><div style=\"width:300px;height:200px\"></div>";
     std::string game = request.Param("gameurl");
     if (!game.empty()) {
-        std::string input = "<input id=\"gameurl\" type=\"hidden\" value=\"" + Html(game) + "\">";
+        std::string input = "<input id=\"gameurl\" type=\"hidden\" value=\"" + EscapeMarkup(game) + "\">";
         html += request.Param("deep") == "1" ? "<div><div><div><div>" + input + "</div></div></div></div>" : input;
     }
     if (!request.Param("frame").empty())
-        html += "<iframe name=\"inner\" src=\"" + Html(request.Param("frame")) + "\"></iframe>";
+        html += "<iframe name=\"inner\" src=\"" + EscapeMarkup(request.Param("frame")) + "\"></iframe>";
     std::string script;
     if (!request.Param("cookie").empty()) script += "document.cookie=" + Js(request.Param("cookie")) + ";";
     if (!request.Param("open").empty()) script += "window.open(" + Js(request.Param("open")) + ");";

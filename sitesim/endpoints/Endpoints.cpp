@@ -1,4 +1,5 @@
 #include "sitesim/endpoints/Endpoints.h"
+#include "sitesim/endpoints/LoginState.h"
 
 namespace sitesim {
 
@@ -7,8 +8,11 @@ void RegisterEndpoints(Router& router) {
     RegisterImages(router);
     RegisterStatistics(router);
     RegisterServicePackage(router);
-    RegisterLogin(router);
+    auto logins = std::make_shared<LoginState>();
+    RegisterLogin(router, logins);
+    RegisterGameService(router, logins);
     RegisterBrowserPages(router);
+    RegisterCatalogue(router);
 }
 
 }  // namespace sitesim

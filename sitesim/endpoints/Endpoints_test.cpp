@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "sitesim/endpoints/Catalogue.h"
 #include "sitesim/fixture/SiteSim.h"
+#include "sitesim/server/Site.h"
 
 namespace sitesim {
 namespace {
@@ -60,6 +62,27 @@ TEST_F(SiteSimEndpoints, RecordsStatisticsReports) {
     EXPECT_EQ(stats[0].Param("val"), "1,0");
     EXPECT_EQ(stats[0].host, "stat.site.test");
     EXPECT_EQ(site.Requests("/alert").at(0).Param("event"), "300002");
+}
+
+TEST_F(SiteSimEndpoints, ServesTheCatalogue) {
+    RawResponse menu = site.ProxyGet("gadget", "/getappmenulist.do?l=game");
+    EXPECT_EQ(menu.status, 200);
+    EXPECT_EQ(menu.Header("Content-Type"), "text/xml; charset=utf-8");
+    EXPECT_NE(menu.body.find("<menu host=\"http://apps.site.test\">"), std::string::npos);
+    EXPECT_NE(menu.body.find("<app id=\"101\"><name>星海传说</name><logo>http://img.site.test/icons/101s.png</logo>"),
+              std::string::npos);
+
+    std::string list = GameListXml(Site(site.DataDir()));
+    EXPECT_TRUE(list.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gamelist>\n<type name=\"热门推荐\"><app><id>101</id>"));
+    EXPECT_NE(list.find("<type name=\"角色扮演\"><type name=\"仙侠\"><type name=\"经典\"><app><id>105</id>"), std::string::npos);
+    EXPECT_NE(list.find("<type><app><id>101</id>"), std::string::npos);  // a group without a name
+    EXPECT_NE(list.find("<name>&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;</name>"), std::string::npos);
+    EXPECT_NE(list.find("<url>http://g.site.test/110/?a=1&amp;b=2</url>"), std::string::npos);
+
+    {
+        std::ofstream(site.DataDir() + "/games.json") << "{ broken";
+    }
+    EXPECT_EQ(GameListXml(Site(site.DataDir())), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gamelist>\n</gamelist>\n");
 }
 
 }  // namespace

@@ -23,31 +23,6 @@ bool ToInt(const std::string& text, int64_t& out) {
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
-// Every name=value pair of the request's Cookie headers, in order.
-Fields RequestCookies(const Request& request) {
-    Fields out;
-    for (const std::string& header : request.HeaderValues("Cookie")) {
-        size_t pos = 0;
-        while (pos <= header.size()) {
-            size_t end = header.find(';', pos);
-            if (end == std::string::npos) end = header.size();
-            std::string pair = header.substr(pos, end - pos);
-            size_t first = pair.find_first_not_of(' ');
-            pair = first == std::string::npos ? std::string() : pair.substr(first);
-            if (size_t eq = pair.find('='); eq != std::string::npos)
-                out.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
-            pos = end + 1;
-        }
-    }
-    return out;
-}
-
-std::string CookieValue(const Request& request, const std::string& name) {
-    for (const auto& [n, v] : RequestCookies(request))
-        if (n == name) return v;
-    return {};
-}
-
 void Html(Reply& reply, const std::string& title, const std::string& body) {
     reply.Text(200, "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
                         "</title></head><body>" + body + "</body></html>\n");
@@ -69,7 +44,7 @@ void LoginForm(const State& state, const Request& request, Reply& reply, Site& s
         return std::string();
     };
     LoginOutcome outcome =
-        state->Login(field("email"), field("password"), field("domain"), field("icode"), CookieValue(request, "ick"));
+        state->Login(field("email"), field("password"), field("domain"), field("icode"), request.Cookie("ick"));
     if (outcome.code != 0) {
         reply.Redirect(std::string(kMainRoot) + "login_fail.do?errCode=" + std::to_string(outcome.code) + "&r=1");
         return;
@@ -94,16 +69,7 @@ void LoginCallback(const State& state, const Request& request, Reply& reply, Sit
 // GET gadget.site.test/passport/verify: "1" when any (t, id) pair of the cookies is a session.
 void Verify(const State& state, const Request& request, Reply& reply, Site& site) {
     state->EnsureLoaded(site);
-    Fields cookies = RequestCookies(request);
-    bool valid = false;
-    for (const auto& [tn, ticket] : cookies) {
-        if (tn != "t") continue;
-        for (const auto& [idn, id] : cookies) {
-            int64_t uid = 0;
-            if (idn == "id" && ToInt(id, uid) && state->IsSession(ticket, static_cast<int32_t>(uid))) valid = true;
-        }
-    }
-    reply.Text(200, valid ? "1" : "0");
+    reply.Text(200, state->SessionOf(request.Cookies()) != 0 ? "1" : "0");
     reply.content_type = "text/plain";
     reply.Header("Cache-Control", "no-cache");
 }
@@ -250,8 +216,7 @@ Handler With(const State& state, void (*handler)(const State&, const Request&, R
 
 }  // namespace
 
-void RegisterLogin(Router& router) {
-    auto state = std::make_shared<LoginState>();
+void RegisterLogin(Router& router, const std::shared_ptr<LoginState>& state) {
     router.Add("POST", "www.site.test", "/RL.do", With(state, LoginForm));
     router.Add("GET", "www.site.test", "/login_fail.do", LoginFailPage);
     router.Add("GET", "passport.site.test", "/RL_back.do", With(state, LoginCallback));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -216,6 +217,32 @@ bool LoginState::IsSession(const std::string& ticket, int32_t uid) {
     std::lock_guard hold(mutex);
     auto it = sessions.find(ticket);
     return it != sessions.end() && it->second == uid;
+}
+
+int32_t LoginState::SessionOf(const std::vector<std::pair<std::string, std::string>>& cookies) {
+    for (const auto& [tn, ticket] : cookies) {
+        if (tn != "t") continue;
+        for (const auto& [idn, id] : cookies) {
+            int32_t uid = 0;
+            auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), uid);
+            if (idn == "id" && !id.empty() && ec == std::errc() && end == id.data() + id.size() && uid != 0 &&
+                IsSession(ticket, uid))
+                return uid;
+        }
+    }
+    return 0;
+}
+
+std::string LoginState::OpenSession(int32_t uid) {
+    std::lock_guard hold(mutex);
+    return NewTicketLocked(uid);
+}
+
+std::string LoginState::NameOf(int32_t uid) {
+    std::lock_guard hold(mutex);
+    for (const SiteAccount& a : accounts)
+        if (a.uid == uid) return a.name;
+    return {};
 }
 
 std::vector<std::string> LoginState::TicketsOf(int32_t uid) {

@@ -45,6 +45,12 @@ public:
     // Turns a grant into a session: true with the ticket and uid.
     bool Redeem(const std::string& grant, std::string& ticket, int32_t& uid);
     bool IsSession(const std::string& ticket, int32_t uid);
+    // The user of the first ("t", "id") pair among the cookies that is a session; 0 for none.
+    int32_t SessionOf(const std::vector<std::pair<std::string, std::string>>& cookies);
+    // A new session of the user; its ticket.
+    std::string OpenSession(int32_t uid);
+    // The account name of a user id; empty when unknown.
+    std::string NameOf(int32_t uid);
     std::vector<std::string> TicketsOf(int32_t uid);
     // Ends sessions by ticket (or all of a uid when ticket is empty); returns how many.
     int Invalidate(const std::string& ticket, int32_t uid);

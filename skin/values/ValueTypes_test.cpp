@@ -117,6 +117,7 @@ struct DataTraits<Inner> {
     static bool Parse(DataLoader& l, const std::string& p, Inner& out) {
         return skin::ParseRecord(l, p, out, InnerFields(), "test::Inner");
     }
+    static const skin::RecordFields<Inner>& Fields() { return InnerFields(); }
     static const Inner& Default() {
         static const Inner v;
         return v;
@@ -127,6 +128,7 @@ struct DataTraits<Sample> {
     static bool Parse(DataLoader& l, const std::string& p, Sample& out) {
         return skin::ParseRecord(l, p, out, SampleFields(), "test::Sample::Style");
     }
+    static const skin::RecordFields<Sample>& Fields() { return SampleFields(); }
     static const Sample& Default() {
         static const Sample v;
         return v;

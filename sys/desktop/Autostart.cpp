@@ -3,9 +3,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
-#include "kit/core/Path.h"
+#include "sys/desktop/DesktopEntry.h"
 #include "sys/desktop/DesktopFolders.h"
+#include "sys/file/FileReplacement.h"
+#include "sys/file/WholeFile.h"
 
 namespace sys {
 
@@ -24,56 +27,13 @@ std::string ListFirst(const std::string& list, const char* fallback) {
     return fallback;
 }
 
-// Undoes the value escapes of a desktop entry (\s \n \t \r \\).
-std::string UnescapeValue(std::string_view v) {
-    std::string out;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i] != '\\' || i + 1 == v.size()) {
-            out += v[i];
-            continue;
-        }
-        char c = v[++i];
-        out += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
-    }
-    return out;
-}
-
-// Key → raw value of the [Desktop Entry] group.
+// Key → unescaped value of the [Desktop Entry] group.
 std::string ReadKey(const std::string& path, std::string_view key, bool* found = nullptr) {
     std::ifstream in(path);
-    std::string line;
-    bool inGroup = false;
     if (found) *found = bool(in);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line[0] == '[') {
-            inGroup = line == "[Desktop Entry]";
-            continue;
-        }
-        if (!inGroup) continue;
-        size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        std::string k = line.substr(0, eq);
-        while (!k.empty() && k.back() == ' ') k.pop_back();
-        if (k != key) continue;
-        size_t v = eq + 1;
-        while (v < line.size() && line[v] == ' ') ++v;
-        return UnescapeValue(std::string_view(line).substr(v));
-    }
-    return {};
-}
-
-// The string-value level: a backslash is written doubled, controls as escapes.
-std::string EscapeValue(std::string_view text) {
-    std::string value;
-    for (char c : text) {
-        if (c == '\\') value += "\\\\";
-        else if (c == '\n') value += "\\n";
-        else if (c == '\t') value += "\\t";
-        else if (c == '\r') value += "\\r";
-        else value += c;
-    }
-    return value;
+    std::stringstream text;
+    text << in.rdbuf();
+    return DesktopEntryValue(text.str(), key).value_or(std::string());
 }
 
 }  // namespace
@@ -103,31 +63,16 @@ bool IsAutostartEntryActive(const std::string& path) {
 }
 
 std::string QuoteExecArgument(std::string_view arg, bool alwaysQuote) {
-    bool needs = alwaysQuote || arg.empty();
-    for (char c : arg)
-        if (std::string_view(" \t\n\"'\\><~|&;$*?#()`").find(c) != std::string_view::npos) needs = true;
-    std::string quoted;
-    if (needs) quoted += '"';
-    for (char c : arg) {
-        if (needs && (c == '"' || c == '`' || c == '$' || c == '\\')) quoted += '\\';
-        if (c == '%') quoted += '%';  // a field code otherwise
-        quoted += c;
-    }
-    if (needs) quoted += '"';
-    return EscapeValue(quoted);
+    return EscapeDesktopValue(QuoteExecWord(arg, alwaysQuote));
 }
 
 bool WriteAutostartEntry(const std::string& folder, std::string_view name, const std::vector<std::string>& args) {
     std::string path = AutostartEntryPath(folder, name);
-    if (path.empty() || args.empty() || !kit::RealizeDirectory(folder, 0700)) return false;
-    std::string exec;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (i) exec += ' ';
-        exec += QuoteExecArgument(args[i], i == 0);
-    }
-    std::string entry = "[Desktop Entry]\nType=Application\nName=" + EscapeValue(name) +
-                        "\nExec=" + exec + "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
-    return kit::SaveFile(path, entry, 0644);
+    if (path.empty() || args.empty() || !RealizeDirectory(folder, 0700)) return false;
+    std::string entry = "[Desktop Entry]\nType=Application\nName=" + EscapeDesktopValue(name) +
+                        "\nExec=" + EscapeDesktopValue(MakeExecValue(args)) +
+                        "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+    return ReplaceFile(path, entry, 0644);
 }
 
 }  // namespace sys

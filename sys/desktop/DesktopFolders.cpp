@@ -1,13 +1,20 @@
 #include "sys/desktop/DesktopFolders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <string_view>
-
-#include "kit/core/App.h"
 
 namespace sys {
 
 namespace {
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
 
 bool IsUsable(const std::string& path) { return path.size() > 1 && path[0] == '/'; }
 
@@ -17,17 +24,17 @@ std::string Trimmed(std::string path) {
 }
 
 std::string Home() {
-    std::string home = Trimmed(kit::GetHomeDirectory());
+    std::string home = Trimmed(GetHomeFolder());
     return IsUsable(home) ? home : std::string("/tmp");
 }
 
 std::string FromVariable(const char* name, std::string_view fallbackBelowHome) {
-    std::string value = Trimmed(kit::GetEnv(name));
+    std::string value = Trimmed(Variable(name));
     return IsUsable(value) ? value : Home() + "/" + std::string(fallbackBelowHome);
 }
 
 std::string FirstOfList(const char* name, const char* fallback) {
-    std::string list = kit::GetEnv(name);
+    std::string list = Variable(name);
     size_t start = 0;
     while (start <= list.size()) {
         size_t end = list.find(':', start);
@@ -75,6 +82,17 @@ std::string UserDir(std::string_view key, std::string_view fallback) {
 }
 
 }  // namespace
+
+std::string GetHomeFolder() {
+    std::string home = Variable("HOME");
+    if (!home.empty()) return home;
+    struct passwd pw {};
+    struct passwd* found = nullptr;
+    std::string buffer(16384, '\0');
+    if (getpwuid_r(getuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
 
 std::string GetSpecialFolder(SpecialFolder which) {
     switch (which) {

@@ -11,4 +11,7 @@ enum class SpecialFolder { UserData, SharedData, Documents, Desktop, Templates, 
 // The folder's path without a trailing "/"; not created.
 std::string GetSpecialFolder(SpecialFolder which);
 
+// The user's home folder ($HOME, else the password database); empty when neither names one.
+std::string GetHomeFolder();
+
 }  // namespace sys

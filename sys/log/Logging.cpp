@@ -11,6 +11,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "sys/file/WholeFile.h"
+
 namespace sys {
 namespace {
 
@@ -30,18 +32,6 @@ std::atomic<bool> logTimestamps{true};
 
 std::mutex fileLock;
 int fileDescriptor = -1;  // guarded by fileLock
-
-void WriteAll(int fd, const std::string& line) {
-    const char* p = line.data();
-    size_t left = line.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // a full disk loses the record, never the program
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-}
 
 std::string_view BaseName(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
@@ -163,7 +153,7 @@ LogMessage::~LogMessage() {
     record.withThread = logThreads;
     const std::string formatted = FormatLogRecord(record);
     std::lock_guard<std::mutex> hold(fileLock);
-    if (fileDescriptor >= 0) WriteAll(fileDescriptor, formatted);
+    if (fileDescriptor >= 0) WriteAll(fileDescriptor, formatted);  // a full disk loses the record, never the program
 }
 
 }  // namespace sys

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "sys/file/FileReplacement.h"
+
 namespace sys {
 
 namespace {
@@ -97,9 +99,7 @@ bool SignFile(const std::string& path, std::string_view privateKeyHex) {
     if (!data) return false;
     std::string signature = Sign(*data, privateKeyHex);
     if (signature.empty()) return false;
-    std::ofstream out(SignaturePath(path), std::ios::binary | std::ios::trunc);
-    out.write(signature.data(), std::streamsize(signature.size()));
-    return bool(out.flush());
+    return ReplaceFile(SignaturePath(path), signature);
 }
 
 }  // namespace sys

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/DisplayTest.h"
+
 namespace {
 // The sockets this process holds open.
 std::set<std::string> OpenSockets() {
@@ -25,7 +27,7 @@ std::set<std::string> OpenSockets() {
 // Controls test their host once a second: every test shares one display connection, which
 // the first test opens and keeps. (First in this file: no test before it opened one.)
 TEST(HiddenWindow, ExistenceTestsShareOneConnection) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+    SKIP_WITHOUT_X_DISPLAY();
     std::set<std::string> before = OpenSockets();
     sys::WindowExists(0x7ffffff0u);
     std::set<std::string> kept = OpenSockets();
@@ -35,7 +37,7 @@ TEST(HiddenWindow, ExistenceTestsShareOneConnection) {
 }
 
 TEST(HiddenWindow, ExistsWhileOpen) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+    SKIP_WITHOUT_X_DISPLAY();
     auto window = sys::HiddenWindow::Create("TavLinClient", "TavLinClient");
     ASSERT_TRUE(window);
     std::uint32_t handle = window->Handle();

@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <random>
 #include <vector>
+
+#include "sys/file/FileReplacement.h"
 
 namespace sys {
 
@@ -55,13 +55,6 @@ private:
     int fd;
 };
 
-std::string FreshName(const std::string& leaf) {
-    static thread_local std::mt19937_64 random{std::random_device{}()};
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".part%016llx", static_cast<unsigned long long>(random()));
-    return "." + leaf + suffix;
-}
-
 // Writes the current entry to folder/name: into a fresh file beside the target, renamed over it
 // once whole. Intermediate folders must exist and be real folders, not links.
 bool ExtractEntry(unzFile zip, int rootFd, const std::vector<std::string>& parts, std::uint64_t limit,
@@ -71,15 +64,8 @@ bool ExtractEntry(unzFile zip, int rootFd, const std::vector<std::string>& parts
         dir = Fd(openat(dir.get(), parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!dir) return false;
     }
-    const std::string& leaf = parts.back();
-    std::string temp = FreshName(leaf);
-    Fd out(openat(dir.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!out) return false;
-
-    if (unzOpenCurrentFile(zip) != UNZ_OK) {
-        unlinkat(dir.get(), temp.c_str(), 0);
-        return false;
-    }
+    FileReplacement out(dir.get(), parts.back(), 0600, FilePermissions::Exactly);
+    if (!out.IsOpen() || unzOpenCurrentFile(zip) != UNZ_OK) return false;
     bool ok = true;
     std::uint64_t written = 0;
     char block[kBlockBytes];
@@ -92,18 +78,14 @@ bool ExtractEntry(unzFile zip, int rootFd, const std::vector<std::string>& parts
         }
         written += std::uint64_t(n);
         total += std::uint64_t(n);
-        if (written > limit || total > limits.maxTotalBytes || write(out.get(), block, size_t(n)) != n) {
+        if (written > limit || total > limits.maxTotalBytes || !out.Write(std::string_view(block, size_t(n)))) {
             ok = false;
             break;
         }
     }
     // The CRC is checked when the entry is closed after a complete read.
     if (unzCloseCurrentFile(zip) != UNZ_OK) ok = false;
-    if (ok && fsync(out.get()) != 0) ok = false;
-    out.Reset();
-    if (ok && renameat(dir.get(), temp.c_str(), dir.get(), leaf.c_str()) != 0) ok = false;
-    if (!ok) unlinkat(dir.get(), temp.c_str(), 0);
-    return ok;
+    return ok && out.Commit();
 }
 
 }  // namespace

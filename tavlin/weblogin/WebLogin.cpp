@@ -1,11 +1,10 @@
 #include "tavlin/weblogin/WebLogin.h"
 
-#include <openssl/evp.h>
-
 #include <charconv>
 #include <limits>
 
 #include "base/threading/AsyncHttp.h"
+#include "base/util/Digest.h"
 
 namespace tavlin {
 namespace {
@@ -32,19 +31,6 @@ bool IsCleanToken(const std::string& text) {
     for (unsigned char c : text)
         if (c <= 0x20 || c == 0x7f || c == ';' || c == ',') return false;
     return true;
-}
-
-std::string Md5Hex(const std::string& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
 }
 
 }  // namespace
@@ -201,7 +187,7 @@ std::string WebLogin::MakeTransferUrlFor(const std::string& forTicket, int forUi
                                          const std::string& url) const {
     std::string seconds = std::to_string(time);
     std::string link = sites.transferUrl + "?id=" + std::to_string(forUid) + "&time=" + seconds +
-                       "&m=" + Md5Hex(forTicket + seconds).substr(0, 16) + "&origURL=";
+                       "&m=" + qvbase::Md5Hex(forTicket + seconds).substr(0, 16) + "&origURL=";
     size_t hash = url.rfind('#');
     if (hash == std::string::npos) return link + UrlEncode(url);
     return link + UrlEncode(url.substr(0, hash)) + url.substr(hash);

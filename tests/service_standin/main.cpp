@@ -15,6 +15,7 @@
 
 #include "kit/core/App.h"
 #include "kit/native/WindowMessage.h"
+#include "sys/file/FileReplacement.h"
 #include "sys/xwin/HiddenWindow.h"
 #include "tavlin/service/ServiceLink.h"
 
@@ -74,12 +75,7 @@ bool WriteServerInfo(std::uint32_t window) {
         info[i] = (window >> (8 * i)) & 0xff;
         info[4 + i] = (pid >> (8 * i)) & 0xff;
     }
-    std::string temp = folder + "/serverinfo.bin.new";
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = write(fd, info, sizeof info) == sizeof info;
-    close(fd);
-    return ok && rename(temp.c_str(), (folder + "/serverinfo.bin").c_str()) == 0;
+    return sys::ReplaceFile(folder + "/serverinfo.bin", std::string_view(reinterpret_cast<char*>(info), sizeof info), 0600);
 }
 
 gboolean Quit(gpointer loop) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "kit/core/Time.h"
 #include "lobby/store/DataManager.h"
 #include "sql/test/TestFiles.h"
@@ -40,10 +41,10 @@ protected:
         dataHome = dir.File("data");
         std::filesystem::create_directories(configDir);
         std::filesystem::create_directories(dataHome + "/lobby");
-        qvbase::Config::Instance().Set("run.config-dir", configDir);
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, configDir);
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     }
-    void TearDown() override { qvbase::Config::Instance().Set("run.config-dir", std::string()); }
+    void TearDown() override { qvbase::Config::Instance().Set(qvbase::kRunConfigDir, std::string()); }
 
     // A store whose clock reads `clock`.
     std::unique_ptr<DataManager> Store(const std::string& name = "12345") {

@@ -2,15 +2,11 @@
 // harness counts, completions are pumped on the test thread, and the kit clock is a fake one.
 #pragma once
 
-#include <chrono>
 #include <vector>
 
-#include "base/threading/AsyncWorker.h"
-#include "kit/core/TimeCallback.h"
-#include "net/http/NetSettings.h"
 #include "sigslot/sigslot.h"
 #include "tavlin/weblogin/WebLogin.h"
-#include "tests/support/JobThreads.h"
+#include "tests/support/WorkerPump.h"
 
 namespace tavlin::test {
 
@@ -40,40 +36,6 @@ struct Outcomes : sigslot::has_slots<> {
     }
 };
 
-class Pump {
-public:
-    explicit Pump(const std::string& proxy) {
-        net::SetProxy(proxy);
-        kit::SetTimeCallbackClock([this] { return now; });
-        qvbase::AsyncWorker::SetDefaultRunner([this](kit::Callback job) { jobs.Run(job); });
-    }
-    ~Pump() {
-        qvbase::AsyncWorker::SetDefaultRunner({});
-        Step();
-        kit::SetTimeCallbackClock({});
-        net::SetProxy({});
-    }
-    void Step(kit::dword ms = 1) {
-        now += ms;
-        kit::ProcessTimeCallbacks();
-    }
-    // Pumps completions as jobs end until done() holds; false after a job took over a minute.
-    template <class Done>
-    bool Until(Done done) {
-        // A job's completion is queued before the job counts as ended, so every end counted
-        // before a step is delivered by it.
-        int pumped = jobs.Ended();
-        Step();
-        while (!done()) {
-            if (!jobs.WaitEnded(pumped + 1, std::chrono::seconds(60))) return false;
-            pumped = jobs.Ended();
-            Step();
-        }
-        return true;
-    }
-
-    kit::dword now = 1000;
-    testsupport::JobThreads jobs{std::chrono::seconds(120)};
-};
+using Pump = testsupport::WorkerPump;
 
 }  // namespace tavlin::test

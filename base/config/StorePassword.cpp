@@ -1,0 +1,12 @@
+#include "base/config/StorePassword.h"
+
+#include "base/config/Config.h"
+
+namespace qvbase {
+
+std::string GetStorePassword() {
+    std::string password = Config::Instance().GetString(kStorePasswordKey);
+    return password.empty() ? kDefaultStorePassword : password;
+}
+
+}  // namespace qvbase

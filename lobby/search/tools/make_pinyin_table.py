@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Writes PinyinTable.cpp, the built-in pinyin table, from the Unicode Han database.
+
+    python3 make_pinyin_table.py [Unihan_Readings.txt[.bz2]] > ../PinyinTable.cpp
+
+The readings file comes with Debian's unicode-data package
+(/usr/share/unicode/Unihan_Readings.txt.bz2). Every character of U+4E00..U+9FFF goes into
+the group of each of its Mandarin readings (fields kMandarin, kHanyuPinyin, kXHC1983,
+kTGHZ2013) with the tone removed, u-umlaut written v, and "lve"/"nve" written "lue"/"nue".
+Readings that are none of the 410 syllable keys are left out. The ten digit groups come
+first, written from their rule rather than from the database.
+
+Only the standard library is used, so anyone can run it again after a Unicode update.
+"""
+
+import bz2
+import sys
+import unicodedata
+
+SOURCE = "/usr/share/unicode/Unihan_Readings.txt.bz2"
+FIELDS = ("kMandarin", "kHanyuPinyin", "kXHC1983", "kTGHZ2013")
+FIRST, LAST = 0x4E00, 0x9FFF
+
+SYLLABLES = """
+a ai an ang ao ba bai ban bang bao bei ben beng bi bian biao bie bin bing bo bu ca cai can cang
+cao ce cen ceng cha chai chan chang chao che chen cheng chi chong chou chu chuai chuan chuang chui
+chun chuo ci cong cou cu cuan cui cun cuo da dai dan dang dao de dei den deng di dia dian diao die
+ding diu dong dou du duan dui dun duo e ei en eng er fa fan fang fei fen feng fo fou fu ga gai gan
+gang gao ge gei gen geng gong gou gu gua guai guan guang gui gun guo ha hai han hang hao he hei hen
+heng hong hou hu hua huai huan huang hui hun huo ji jia jian jiang jiao jie jin jing jiong jiu ju
+juan jue jun ka kai kan kang kao ke kei ken keng kong kou ku kua kuai kuan kuang kui kun kuo la lai
+lan lang lao le lei leng li lia lian liang liao lie lin ling liu lo long lou lu luan lue lun luo lv
+m ma mai man mang mao me mei men meng mi mian miao mie min ming miu mo mou mu n na nai nan nang nao
+ne nei nen neng ni nian niang niao nie nin ning niu nong nou nu nuan nue nuo nv o ou pa pai pan
+pang pao pei pen peng pi pian piao pie pin ping po pou pu qi qia qian qiang qiao qie qin qing qiong
+qiu qu quan que qun ran rang rao re ren reng ri rong rou ru ruan rui run ruo sa sai san sang sao se
+sen seng sha shai shan shang shao she shei shen sheng shi shou shu shua shuai shuan shuang shui shun
+shuo si song sou su suan sui sun suo ta tai tan tang tao te teng ti tian tiao tie ting tong tou tu
+tuan tui tun tuo wa wai wan wang wei wen weng wo wu xi xia xian xiang xiao xie xin xing xiong xiu xu
+xuan xue xun ya yan yang yao ye yi yin ying yo yong you yu yuan yue yun za zai zan zang zao ze zei
+zen zeng zha zhai zhan zhang zhao zhe zhei zhen zheng zhi zhong zhou zhu zhua zhuai zhuan zhuang
+zhui zhun zhuo zi zong zou zu zuan zui zun zuo
+""".split()
+
+assert len(SYLLABLES) == 410 and len(set(SYLLABLES)) == 410
+
+
+def digit_group(d):
+    """The full-width digit, then the numbers ending in d written with a full stop (1-20),
+    in parentheses (1-20), circled (1-10), as a parenthesised ideograph (1-10) and as a
+    Roman numeral (1-10)."""
+    chars = [chr(0xFF10 + d)]
+    for first, top in ((0x2488, 20), (0x2474, 20), (0x2460, 10), (0x3220, 10), (0x2160, 10)):
+        chars += [chr(first + n - 1) for n in range(1, top + 1) if n % 10 == d]
+    return chars
+
+
+def toneless(reading):
+    """ASCII form of one reading: tone marks dropped, u-umlaut as v."""
+    out = []
+    for ch in unicodedata.normalize("NFD", reading.strip().lower()):
+        if ch == "\u0308" and out and out[-1] == "u":
+            out[-1] = "v"
+        elif not unicodedata.combining(ch):
+            out.append(ch)
+    text = "".join(out)
+    if text in ("lve", "nve"):
+        text = text[0] + "ue"
+    return text
+
+
+def readings_of(field, value):
+    if field == "kMandarin":
+        return value.split()
+    found = []
+    for token in value.split():
+        found += token.split(":", 1)[-1].split(",")
+    return found
+
+
+def read_groups(path):
+    opener = bz2.open if path.endswith(".bz2") else open
+    groups = {key: set() for key in SYLLABLES}
+    with opener(path, "rt", encoding="utf-8") as source:
+        for line in source:
+            if not line.startswith("U+"):
+                continue
+            code, field, value = line.rstrip("\n").split("\t", 2)
+            if field not in FIELDS:
+                continue
+            cp = int(code[2:], 16)
+            if not FIRST <= cp <= LAST:
+                continue
+            for reading in readings_of(field, value):
+                key = toneless(reading)
+                if key in groups:
+                    groups[key].add(chr(cp))
+    return groups
+
+
+def c_literal(text):
+    """A C++ string literal of text; non-ASCII characters stay as they are (UTF-8 source)."""
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def main():
+    path = sys.argv[1] if len(sys.argv) > 1 else SOURCE
+    groups = read_groups(path)
+    out = sys.stdout
+    out.write("// Generated by tools/make_pinyin_table.py from Unihan_Readings.txt (Unicode 15.0.0); do not edit.\n")
+    out.write("// The readings were modified: tones removed, grouped by syllable. Unicode data licence:\n")
+    out.write("// UNICODE-LICENSE.txt beside this file.\n")
+    out.write('#include "lobby/search/PinyinTable.h"\n\n')
+    out.write("namespace lobby {\nnamespace {\n\n")
+    out.write("// A byte-order mark, then per group: key, NUL, its 3-byte characters, NUL; a final NUL.\n")
+    out.write("const char kTable[] =\n")
+    out.write('    "\\xEF\\xBB\\xBF"\n')
+    entries = 0
+    for d in range(10):
+        out.write("    %s \"\\0\" %s \"\\0\"\n" % (c_literal(str(d)), c_literal("".join(digit_group(d)))))
+    for key in SYLLABLES:
+        chars = sorted(groups[key])
+        entries += len(chars)
+        out.write("    %s \"\\0\"\n" % c_literal(key))
+        for start in range(0, len(chars), 40):
+            out.write("    %s\n" % c_literal("".join(chars[start:start + 40])))
+        out.write('    "\\0"\n')
+    out.write('    "\\0";\n\n')
+    out.write("}  // namespace\n\n")
+    out.write("std::string_view PinyinTable() { return std::string_view(kTable, sizeof(kTable) - 1); }\n\n")
+    out.write("}  // namespace lobby\n")
+    empty = [key for key in SYLLABLES if not groups[key]]
+    if empty:
+        sys.exit("no characters for: " + " ".join(empty))
+    sys.stderr.write("%d syllable entries\n" % entries)
+
+
+if __name__ == "__main__":
+    main()
