@@ -15,6 +15,7 @@
 #include <fstream>
 #include <filesystem>
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/GLibPump.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 
 extern char** environ;
@@ -23,15 +24,7 @@ namespace tlb {
 namespace {
 
 bool Pump(const std::function<bool()>& cond, int timeout_ms = 20000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
-    bool ok = cond();
-    while (!ok && std::chrono::steady_clock::now() < end) {
-        g_main_context_iteration(nullptr, TRUE);
-        ok = cond();
-    }
-    g_source_remove(tick);
-    return ok;
+    return testsupport::RunLoopUntil(cond, std::chrono::milliseconds(timeout_ms));
 }
 
 bool HaveGtk() {

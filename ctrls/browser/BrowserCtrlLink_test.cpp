@@ -9,6 +9,7 @@
 #include "kit/native/WindowMessage.h"
 #include "sys/xwin/HiddenWindow.h"
 #include "tests/kit_window/XDisplay.h"
+#include "tests/support/GLibPump.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 
 namespace ctrls {
@@ -16,16 +17,8 @@ namespace {
 
 using namespace tlb;
 
-bool Pump(const std::function<bool()>& cond, int timeout_ms = 10000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
-    bool ok = cond();
-    while (!ok && std::chrono::steady_clock::now() < end) {
-        g_main_context_iteration(nullptr, TRUE);
-        ok = cond();
-    }
-    g_source_remove(tick);
-    return ok;
+bool Pump(const std::function<bool()>& cond, int timeout_ms = 20000) {
+    return testsupport::RunLoopUntil(cond, std::chrono::milliseconds(timeout_ms));
 }
 
 struct StandInHost {

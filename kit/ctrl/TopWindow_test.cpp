@@ -5,6 +5,7 @@
 #include <glib.h>
 #include "kit/ctrl/test/Headless.h"
 #include "kit/native/WindowMessage.h"
+#include "tests/support/GLibPump.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -180,10 +181,6 @@ struct Receiver : Base {
     std::vector<std::pair<UINT, WPARAM>> got;
 };
 
-bool PumpUntil(const std::function<bool()>& cond) {
-    for (int i = 0; i < 100000 && !cond(); ++i) g_main_context_iteration(nullptr, FALSE);
-    return cond();
-}
 
 TEST(NativeWindows, ReceivingControlsOwnTheEndpointsOfTheirNativeWindows) {
     test::UseHeadless();
@@ -205,7 +202,7 @@ TEST(NativeWindows, ReceivingControlsOwnTheEndpointsOfTheirNativeWindows) {
             ASSERT_TRUE(PostMessage(h, 0x500, 2, 0));
             ASSERT_TRUE(SendCopyData(h, 1, 0, "x", 5000));
         }
-        ASSERT_TRUE(PumpUntil([&] { return win.got.size() == 2 && dh.got.size() == 2; }));
+        ASSERT_TRUE(testsupport::RunLoopUntil([&] { return win.got.size() == 2 && dh.got.size() == 2; }));
         std::vector<std::pair<UINT, WPARAM>> want{{0x500, 2}, {WM_COPYDATA, 1}};
         EXPECT_EQ(win.got, want);
         EXPECT_EQ(dh.got, want);

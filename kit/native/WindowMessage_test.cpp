@@ -21,6 +21,7 @@
 
 #include "kit/native/MessageWire.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/GLibPump.h"
 #include "tests/support/TempDir.h"
 
 namespace kit {
@@ -114,13 +115,7 @@ protected:
     // Runs the default main context until pred holds, for at most ten seconds.
     template <class Pred>
     bool PumpUntil(Pred pred) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            g_main_context_iteration(nullptr, FALSE);
-            std::this_thread::yield();
-        }
-        return true;
+        return testsupport::RunLoopUntil(pred);
     }
 
     std::unique_ptr<MessageEndpoint> OpenRecording(Hwnd hwnd, std::vector<Received>& log) {
