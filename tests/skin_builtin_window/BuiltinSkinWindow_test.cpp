@@ -7,7 +7,9 @@
 #include "tests/kit_window/XDisplay.h"
 #include <memory>
 #include <vector>
+#include "ctrls/account/AccountSelCtrl.h"
 #include "ctrls/config/skin/ConfigSkin.h"
+#include "ctrls/frameanim/AnimationCtrl.h"
 #include "ctrls/tabs/skin/TabsSkin.h"
 #include "ctrls/text/skin/TextSkin.h"
 #include "kit/ctrl/TopWindow.h"
@@ -108,7 +110,7 @@ TEST(BuiltinSkinWindow, TheLobbysControlsShowTheBuiltInSkin) {
     skin::InitSkinSystem();
     skin::LoadDefaultSkin();
     kit::TopWindow win;
-    win.SetRect(40, 40, 1190, 700);
+    win.SetRect(40, 40, 1190, 720);
     win.Title("The built-in skin");
     kit::StaticRect backdrop;
     backdrop.Background(kit::Color(200, 206, 214));
@@ -214,9 +216,23 @@ TEST(BuiltinSkinWindow, TheLobbysControlsShowTheBuiltInSkin) {
         }
         x0 += 4 * (cx + 4) + 14;
     }
-    for (int i = 0; i < 12; ++i)
-        s.Make<Picture>(win, kit::RectC(x0 + 10 + (i % 6) * 36, y0 - 4 + (i / 6) * 36, 32, 32),
-                        "waiting" + std::to_string(i + 1));
+    // The waiting spinner of the lobby's panels: the skin's twelve frames, 100 ms each.
+    ctrls::AnimationCtrl& spinner = s.Make<ctrls::AnimationCtrl>(win, kit::RectC(x0 + 10, y0, 32, 32));
+    for (int i = 1; i <= 12; ++i) spinner.AddFrame(*GetSkinLoader()->Find<kit::Image>("waiting" + std::to_string(i)), 100);
+    spinner.Play();
+    // The multi-account slots: account tiles with the skin's check box and delete button, and
+    // the add picture.
+    for (int i = 0; i < 2; ++i) {
+        ctrls::AccountSelCtrl& tile = s.Make<ctrls::AccountSelCtrl>(win, kit::RectC(x0 + 60 + i * 70, y0 - 12, 59, 59));
+        tile.SetDisplaySize(kit::Size(59, 59));
+        tile.SetImage(skin::AppImgs::portrait_main());
+        tile.SetHoverImage(skin::AppImgs::feed3());
+        skin::BindSkin<ctrls::Option>(tile.check, "OptionEx");
+        skin::BindSkin<kit::Button>(tile.del, "login_deleteaccount");
+        tile.SetChecked(i == 0);
+    }
+    s.Make<Picture>(win, kit::RectC(x0 + 200, y0 - 12, 59, 59), "multiacc_smallleave");
+    s.Make<Picture>(win, kit::RectC(x0 + 270, y0 - 12, 59, 59), "multiacc_smallon");
 
     win.Open();
     ASSERT_TRUE(WaitFor([&] { return win.IsOpen(); }));
