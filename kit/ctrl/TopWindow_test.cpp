@@ -121,6 +121,12 @@ TEST(TopWindowState, NativeNoticesReachWindowProc) {
     ASSERT_EQ(win.moves.size(), 1u);
     EXPECT_EQ(win.moves[0], Point(-5, 30));
     EXPECT_EQ(win.GetRect(), RectC(-5, 30, 100, 80));
+    // A move the program makes is reported the same way.
+    layouts = win.layouts;
+    win.SetRect(50, 60, 100, 80);
+    EXPECT_GT(win.layouts, layouts);
+    ASSERT_EQ(win.moves.size(), 2u);
+    EXPECT_EQ(win.moves[1], Point(50, 60));
     win.Title("x");
     win.Title("x");
     EXPECT_EQ(win.titles, 1);
