@@ -2,7 +2,6 @@
 // A window manager (openbox) and a compositing manager (xcompmgr) for the tests that run beside
 // one: started on the test display, ready once they announce themselves, stopped at the end of
 // the scope.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <spawn.h>
@@ -35,25 +34,31 @@ public:
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
-    // Waits until the manager has finished starting: its check window and the work area are on
-    // the root window (a window mapped before that can be lost).
+    // Waits until the manager manages new windows: a probe window gets the manager's frame. A
+    // window mapped while the manager starts can slip past it for good, so a probe that stays
+    // bare for a while gives way to a new one.
     bool WaitReady(Display* dpy) {
         if (pid <= 0) return false;
-        Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
-        Atom workarea = XInternAtom(dpy, "_NET_WORKAREA", False);
-        return kit::test::WaitFor([&] { return HasProperty(dpy, check) && HasProperty(dpy, workarea); });
+        ::Window root = DefaultRootWindow(dpy);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            ::Window probe = XCreateSimpleWindow(dpy, root, 0, 0, 10, 10, 0, 0, 0);
+            XMapWindow(dpy, probe);
+            XFlush(dpy);
+            bool managed = kit::test::WaitFor([&] { return ParentOf(dpy, probe) != root; }, 500);
+            XDestroyWindow(dpy, probe);
+            XSync(dpy, False);
+            if (managed) return true;
+        }
+        return false;
     }
 
 private:
-    static bool HasProperty(Display* dpy, Atom property) {
-        Atom type = None;
-        int format = 0;
-        unsigned long n = 0, rest = 0;
-        unsigned char* data = nullptr;
-        XGetWindowProperty(dpy, DefaultRootWindow(dpy), property, 0, 1, False, AnyPropertyType, &type, &format, &n,
-                           &rest, &data);
-        if (data) XFree(data);
-        return type != None && n > 0;
+    static ::Window ParentOf(Display* dpy, ::Window w) {
+        ::Window r = 0, parent = 0, *children = nullptr;
+        unsigned n = 0;
+        XQueryTree(dpy, w, &r, &parent, &children, &n);
+        if (children) XFree(children);
+        return parent;
     }
 
     pid_t pid = 0;
