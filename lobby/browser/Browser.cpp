@@ -27,6 +27,9 @@ Browser::Browser(GameTabClient* client, DataManager* store, bool isGameTab)
     : isGameTab(isGameTab), store(store), client(client) {
     tabIcon.SetImageSize(14, 14);
     tabIcon.mode = 0;
+    // Presses on the header's icon and title belong to the tab header (select, drag).
+    tabIcon.IgnoreMouse();
+    titleLabel.IgnoreMouse();
 
     page.WhenCanGoBack = [this](bool on) { backButton.Enable(on); };
     page.WhenCanGoForward = [this](bool on) { forwardButton.Enable(on); };

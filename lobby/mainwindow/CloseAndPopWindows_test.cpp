@@ -1,0 +1,114 @@
+// The close prompt's flow and the popped-out tab window's geometry, without a display.
+#include <gtest/gtest.h>
+
+#include "base/config/Config.h"
+#include "kit/host/Host.h"
+#include "lobby/browser/Browser.h"
+#include "lobby/mainwindow/MainWndCloseTipWnd.h"
+#include "lobby/mainwindow/TabDlg.h"
+#include "skin/builtin/SkinLoading.h"
+
+namespace lobby {
+namespace {
+
+class WindowsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        kit::host::SetBackend(kit::host::Backend::HEADLESS);
+        skin::InitSkinSystem();
+        skin::LoadDefaultSkin();
+    }
+    void SetUp() override {
+        config.Set(kExitModeKey, 0);
+        config.Set(kNoCloseTipKey, false);
+        for (const char* key : {"main.pop-x", "main.pop-y", "main.pop-cx", "main.pop-cy"}) config.Set(key, 0);
+        closer.WhenQuit = [this] { answers += "quit;"; };
+        closer.WhenHide = [this] { answers += "hide;"; };
+    }
+    void TearDown() override { kit::Ctrl::ProcessDeferredDeletes(); }
+
+    qvbase::Config& config = qvbase::Config::Instance();
+    MainWindowCloser closer;
+    std::string answers;
+};
+
+TEST_F(WindowsTest, ClosePromptAsksUntilToldNotTo) {
+    closer.OnMainWindowClose();
+    MainWndCloseTipWnd* prompt = closer.GetPrompt();
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->GetRect().GetSize(), kit::Size(233, 143));
+    EXPECT_EQ(~prompt->exitModeSwitch, kit::Value(0)) << "hide to the tray is offered first";
+    closer.OnMainWindowClose();
+    EXPECT_NE(closer.GetPrompt(), prompt) << "one prompt at a time";
+    kit::Ctrl::ProcessDeferredDeletes();
+
+    // Cancel after changing the choice: nothing is kept, nothing happens.
+    closer.GetPrompt()->exitModeSwitch <<= 1;
+    closer.GetPrompt()->noTipOption.Set(true);
+    closer.GetPrompt()->cancelButton.WhenAction();
+    EXPECT_FALSE(closer.GetPrompt());
+    EXPECT_EQ(answers, "");
+    EXPECT_FALSE(config.GetBool(kExitModeKey));
+    EXPECT_FALSE(config.GetBool(kNoCloseTipKey));
+
+    // The defaults and OK hide the window.
+    closer.OnMainWindowClose();
+    closer.GetPrompt()->okButton.WhenAction();
+    EXPECT_EQ(answers, "hide;");
+
+    // "退出程序", "以后不再显示" and OK quit, and the next close quits without asking.
+    closer.OnMainWindowClose();
+    closer.GetPrompt()->exitModeSwitch <<= 1;
+    closer.GetPrompt()->noTipOption.Set(true);
+    closer.GetPrompt()->okButton.WhenAction();
+    EXPECT_EQ(answers, "hide;quit;");
+    EXPECT_TRUE(config.GetBool(kExitModeKey));
+    EXPECT_TRUE(config.GetBool(kNoCloseTipKey));
+    closer.OnMainWindowClose();
+    EXPECT_FALSE(closer.GetPrompt());
+    EXPECT_EQ(answers, "hide;quit;quit;");
+}
+
+TEST_F(WindowsTest, HidingWithoutATrayMinimises) {
+    kit::TopWindow w;
+    w.SetRect(10, 10, 200, 100);
+    w.Open();
+    HideToTrayOrMinimize(w, nullptr);
+    EXPECT_TRUE(w.IsOpen());
+    EXPECT_TRUE(w.IsMinimized());
+}
+
+TEST_F(WindowsTest, PoppedWindowsOpenWhereTheLastOneWasAndFitTheirGame) {
+    {
+        TabDlg first;
+        EXPECT_EQ(first.GetRect().GetSize(), kit::Size(835, 720)) << "no saved geometry";
+        EXPECT_EQ(first.GetMinSize(), kit::Size(468, 278));
+        first.Open();
+        first.SetRect(kit::RectC(40, 30, 600, 450));
+        first.Maximize();   // a maximised window does not overwrite the geometry
+    }
+    int x = 0, cx = 0;
+    config.Get("main.pop-x", x);
+    config.Get("main.pop-cx", cx);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(cx, 600);
+    TabDlg second;
+    EXPECT_EQ(second.GetRect(), kit::RectC(40, 30, 600, 450));
+    second.Open();
+    second.FitSize();
+    EXPECT_EQ(second.GetRect(), kit::RectC(40, 30, 835, 720));
+}
+
+TEST_F(WindowsTest, PoppedWindowCaptionIsTheShortTitleAndTheUserName) {
+    TabDlg w;
+    Browser tab(nullptr, nullptr, true);
+    w.SetBrowser(&tab);
+    EXPECT_EQ(w.GetCaption(), "TAB Drag and Drop") << "no owner: the caption stays";
+    EXPECT_EQ(tab.GetParent(), &w);
+    EXPECT_EQ(tab.tabIcon.GetParent(), &w);
+    w.RemoveChild(&tab);
+    w.RemoveChild(&tab.tabIcon);
+}
+
+}  // namespace
+}  // namespace lobby

@@ -1,0 +1,242 @@
+// The main window's tabs: opening a tab for an address or bringing forward the one that shows
+// the same game, closing, sound, cookies, and what the window does with the pages' reports.
+#include "base/config/Config.h"
+#include "base/util/Url.h"
+#include "lobby/browser/Browser.h"
+#include "lobby/browser/SiteAddresses.h"
+#include "lobby/gameservice/GameServiceSites.h"
+#include "lobby/mainwindow/MainWindow.h"
+#include "lobby/mainwindow/MainWindowClient.h"
+#include "lobby/mainwindow/TabReports.h"
+#include "lobby/stat/LobbyStatToolWithTime.h"
+#include "lobby/store/DataManager.h"
+#include "skin/binding/SkinBinding.h"
+#include "skin/controls/KitControls.h"
+
+namespace lobby {
+namespace {
+
+constexpr char kSoundOff[] = "main.soundoff";
+const kit::Color kActiveTitleInk(103, 138, 186);
+
+bool OnGameHost(const std::string& url) { return qvbase::IsUrlInDomain(url, GetGameServiceSites().gameHost); }
+
+bool SoundOff() { return qvbase::Config::Instance().GetBool(kSoundOff); }
+
+}  // namespace
+
+void MainWindow::OpenGameTab(const std::string& url, const std::string& cookies, bool sitePage) {
+    auto* b = new Browser(client, store, !sitePage);
+    friendInterval = client ? std::int64_t(client->GetFriendInterval()) : 0;
+    std::string transfer = client ? client->MakeTransferUrl(url) : url;
+    // No sign-on link yet for a game on the game host: the tab waits for ReloadTabsAfterLogin.
+    if (OnGameHost(url) && url != GetSiteAddresses().HotGamesPage() && transfer == url) transfer.clear();
+    b->initialUrl = url;
+    b->transferUrl = transfer;
+    b->titleLabel.font = kit::Font().FaceName("宋体").Bold().Height(12);
+    b->titleLabel.ink = kit::White();
+    WireTab(*b);
+    b->page.Navigate(transfer);
+    b->page.SetCookies(cookies);
+    b->cookies = cookies;
+    LayoutToolbar(*b);
+    b->page.SetAcceleratorMode(7).SetHostUiFlags(5);
+    int index = InsertTab(*b);
+    PlaceTopBarAfterFirstTab();
+    LayoutTabHeader(tabs->GetTab(index), *b);
+    if (!kit::GetShift() && !kit::GetCtrl()) {
+        b->page.SetFocus();
+        tabs->ScrollToTab(index);
+        tabs->SetActive(tabs->GetCount() - 1);
+    }
+    b->SetSound(!SoundOff());
+}
+
+void MainWindow::OpenGameTabIfReady(const std::string& url, const std::string& cookies) {
+    if (store && client) OpenGameTab(url, cookies, true);
+}
+
+void MainWindow::WireTab(Browser& b) {
+    b.WhenFriend = [this](Browser* x) { WhenAddFriend(x); };
+    b.WhenTimer = [this](Browser* x) { WhenGameTimer(x); };
+    b.WhenPop = [this](Browser* x) { TogglePopOut(x); };
+    b.WhenShortcut = [this](Browser* x) { WhenShortcut(x); };
+    b.WhenFix = [this](Browser* x) { WhenRepair(x); };
+    tabCountChanged.connect(&b, &Browser::OnTabCount);
+    b.homeButton.WhenAction = [this] {
+        if (client) client->OpenHotGamesPage();
+    };
+    b.soundButton.WhenAction = [this] { ToggleSound(); };
+
+    ctrls::BrowserCtrl& page = b.page;
+    page.WhenNewWindow << [this](kit::String url, std::uint32_t flags) {
+        if (client) client->OpenUrl(url, NewWindowKind(flags), 0);
+    };
+    page.WhenNavigateError << [this](kit::String url, kit::String, int status) {
+        if (client && IsSessionError(status)) client->KeepSessionAlive(url);
+    };
+    page.WhenDocumentUrl << [this](kit::String) {
+        if (client) client->RestartGameListDownload();
+    };
+    page.WhenNavigateComplete << [this](kit::String url) {
+        if (client) client->SetLastPageUrl(url);
+    };
+    page.WhenDocumentCookie << [this](kit::String text) {
+        if (client) client->CheckWebLogout(text);
+    };
+    page.WhenFlashSize << [this](int, int) { FitWindow(); };
+}
+
+void MainWindow::LayoutToolbar(Browser& b) {
+    skin::BindSkin<kit::StaticRect>(b.toolbar, "top_frame_right");
+    kit::Button* row[] = {&b.homeButton, &b.backButton,   &b.forwardButton, &b.refreshButton,  &b.fitButton,
+                          &b.popButton,  &b.soundButton,  &b.timerButton,   &b.repairButton,   &b.shortcutButton};
+    int x = 12;
+    for (kit::Button* button : row) {
+        b.toolbar.Add(button->LeftPos(x, 27).TopPos(2, 27));
+        x += 28;
+    }
+    b.toolbar.Add(b.friendButton.RightPos(15, 117).TopPos(2, 27));
+    b.friendButton.Hide();
+    b.Add(b.toolbar.HSizePos(0, 0).TopPos(0, 32));
+    b.Add(b.page.HSizePos(0, 0).VSizePos(32, 0));
+}
+
+void MainWindow::LayoutTabHeader(ctrls::TabsBase::Tab& tab, Browser& b) {
+    tab.Add(b.closeButton.RightPos(12, 9).TopPos(12, 9));
+    tab.Add(b.tabIcon.LeftPos(11, 16).TopPos(8, 16));
+    tab.Add(b.titleLabel.HSizePos(27, 22).TopPos(11, 15));
+    b.closeButton.WhenAction = [this, browser = &b] { CloseTab(browser); };
+}
+
+int MainWindow::InsertTab(Browser& b) {
+    ctrls::TabsBase::Tab& tab = tabs->InsertTab(tabs->GetCount());
+    tabCountChanged(tabs->GetCount());
+    tab.SetPane(b);
+    return tab.index;
+}
+
+void MainWindow::PlaceTopBarAfterFirstTab() {
+    mainDropButton->LeftPos(9, 42).TopPos(30, 40);
+    portrait->LeftPos(12, 35).TopPos(33, 35);
+    subDropButton->LeftPos(51, 11).TopPos(30, 40);
+    bool guest = client && client->IsGuest();
+    if (guest) {
+        Add(quickRegButton->LeftPos(122, 65).TopPos(41, 29));
+        Add(loginButton->LeftPos(68, 46).TopPos(41, 29));
+    }
+    userNameLabel->LeftPos(65, 100).TopPos(26, 50);
+    if (store && !store->userName.empty()) {
+        userNameLabel->SetText(store->userName);
+    } else if (guest) {
+        userNameLabel->SetText("游客");
+        userNameLabel->Hide();
+    } else {
+        userNameLabel->SetText("加载中");
+    }
+}
+
+void MainWindow::OpenSitePage(const kit::String& url, const kit::String& cookies, bool navigateExisting) {
+    if (IsMinimized()) Overlap();
+    int i = FindTab(url);
+    int j = i < 0 ? FindPoppedTab(url) : -1;
+    if (i < 0 && j < 0) {
+        if (!GetSiteAddresses().IsFixedSitePage(url))
+            OpenGameTab(url, cookies, false);
+        else if (store && client)
+            OpenGameTab(url, cookies, true);
+        Activate();
+        return;
+    }
+    Browser* b = nullptr;
+    if (i < 0) {
+        TabDlg& window = poppedTabs[j];
+        window.Activate();
+        b = window.GetBrowser();
+    } else {
+        Activate();
+        tabs->SetActive(i);
+        b = GetTabBrowser(i);
+    }
+    if (b && b->currentUrl == url && navigateExisting) ReloadTab(*b, url, cookies);
+}
+
+void MainWindow::ReloadTab(Browser& b, const kit::String& url, const kit::String& cookies) {
+    b.cookies = cookies;
+    b.page.SetCookies(cookies);
+    b.page.SendCookies(cookies);
+    b.initialUrl = url;
+    b.transferUrl = client ? client->MakeTransferUrl(url) : std::string(url);
+    b.page.Navigate(b.transferUrl);
+}
+
+int MainWindow::FindTab(const kit::String& url) {
+    for (int i = 0; i < tabs->GetCount(); ++i)
+        if (Browser* b = GetTabBrowser(i); b && IsSameGame(url, b->currentUrl, b->initialUrl)) return i;
+    return -1;
+}
+
+int MainWindow::FindPoppedTab(const kit::String& url) {
+    for (int i = 0; i < poppedTabs.GetCount(); ++i)
+        if (Browser* b = poppedTabs[i].GetBrowser(); b && IsSameGame(url, b->currentUrl, b->initialUrl)) return i;
+    return -1;
+}
+
+void MainWindow::CloseTab(Browser* browser) {
+    if (tabs->GetCount() == 1) return;
+    int index = tabs->FindPane(browser);
+    if (index < 0) return;
+    RemoveTabAt(index);
+    // The tab's own close button is what runs now: the tab goes on the next loop pass.
+    browser->DeleteLater();
+}
+
+void MainWindow::RemoveTabAt(int index) {
+    tabs->RemoveTab(index);
+    tabCountChanged(tabs->GetCount());
+}
+
+void MainWindow::OnActiveTabChanged() {
+    int active = tabs->GetActiveIndex();
+    for (int i = 0; i < tabs->GetCount(); ++i) {
+        if (Browser* b = GetTabBrowser(i)) {
+            b->titleLabel.ink = i == active ? kActiveTitleInk : kit::White();
+            b->titleLabel.Refresh();
+        }
+    }
+}
+
+void MainWindow::ToggleSound() {
+    bool old = SoundOff();
+    qvbase::Config::Instance().Set(kSoundOff, !old);
+    for (int i = 0; i < tabs->GetCount(); ++i)
+        if (Browser* b = GetTabBrowser(i)) b->SetSound(old);
+    for (int i = 0; i < poppedTabs.GetCount(); ++i)
+        if (Browser* b = poppedTabs[i].GetBrowser()) b->SetSound(old);
+    if (!old) statTool.AddEvent("push_mute", 1);
+}
+
+void MainWindow::OnSoundOffChanged() {
+    bool current = SoundOff();
+    for (int i = 0; i < tabs->GetCount(); ++i)
+        if (Browser* b = GetTabBrowser(i)) b->SetSound(!current);
+    if (!current) statTool.AddEvent("push_mute", 1);
+}
+
+void MainWindow::SendToAllBrowsers(const kit::String& text) {
+    for (int i = 0; i < tabs->GetCount(); ++i)
+        if (Browser* b = GetTabBrowser(i)) b->page.SendCookies(text);
+    for (int i = 0; i < poppedTabs.GetCount(); ++i)
+        if (Browser* b = poppedTabs[i].GetBrowser()) b->page.SendCookies(text);
+}
+
+void MainWindow::ReloadTabsAfterLogin() {
+    for (int i = 0; i < tabs->GetCount(); ++i) {
+        Browser* b = GetTabBrowser(i);
+        if (!b || !b->transferUrl.IsEmpty()) continue;
+        b->transferUrl = client ? client->MakeTransferUrl(b->initialUrl) : std::string(b->initialUrl);
+        b->page.Navigate(b->transferUrl);
+    }
+}
+
+}  // namespace lobby

@@ -1,0 +1,318 @@
+// The main window without a display: its top bar, placement, tabs, sound, popped-out tabs and
+// the drag of a tab header, against a recording client.
+#include "lobby/mainwindow/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
+#include "kit/core/TimeCallback.h"
+#include "kit/host/Host.h"
+#include "kit/host/headless/HeadlessHost.h"
+#include "lobby/browser/Browser.h"
+#include "lobby/browser/SiteAddresses.h"
+#include "lobby/mainwindow/DndSnapshotWnd.h"
+#include "lobby/mainwindow/test/FakeClient.h"
+#include "lobby/stat/LobbyStatToolWithTime.h"
+#include "lobby/store/DataManager.h"
+#include "skin/builtin/SkinLoading.h"
+#include "tests/support/TempDir.h"
+
+namespace lobby {
+namespace {
+
+using test::FakeClient;
+
+const char kGameA[] = "http://g.site.test/101/";
+const char kGameB[] = "http://g.site.test/105/";
+const char kGameC[] = "http://dragon.game.site.test/";
+
+class MainWindowTest : public ::testing::Test, public sigslot::has_slots<> {
+public:
+    void OnCount(int n) { counts.push_back(n); }
+    void OnSetting(const std::string& key, const std::string&) {
+        if (key == "main.soundoff" && window) window->OnSoundOffChanged();
+    }
+
+protected:
+    static void SetUpTestSuite() {
+        kit::host::SetBackend(kit::host::Backend::HEADLESS);
+        skin::InitSkinSystem();
+        skin::LoadDefaultSkin();
+    }
+    void SetUp() override {
+        std::filesystem::create_directories(dir.File("config"));
+        config.Set(qvbase::kRunConfigDir, dir.File("config"));
+        config.Set("main.soundoff", false);
+        for (const char* key : {"main.pop-x", "main.pop-y", "main.pop-cx", "main.pop-cy"}) config.Set(key, 0);
+        statTool.counters.clear();
+        kit::host::SetHeadlessMousePos(kit::Point(0, 0), 0);
+        store = std::make_unique<DataManager>("4242");
+        store->userName = "bob";
+    }
+    void TearDown() override {
+        window.reset();
+        kit::Ctrl::ProcessDeferredDeletes();
+        config.Set(qvbase::kRunConfigDir, std::string());
+    }
+
+    MainWindow& Window(bool attach = true) {
+        window = std::make_unique<MainWindow>(&client);
+        window->tabCountChanged.connect(this, &MainWindowTest::OnCount);
+        if (attach) window->AttachStore(store.get());
+        return *window;
+    }
+    std::string Counter(const std::string& name) {
+        auto it = statTool.counters.find(name);
+        return it == statTool.counters.end() ? "" : it->second;
+    }
+    Browser& Tab(int i) { return *window->GetTabBrowser(i); }
+
+    qvbase::Config& config = qvbase::Config::Instance();
+    testsupport::TempDir dir{"mainwindow"};
+    FakeClient client;
+    std::unique_ptr<DataManager> store;
+    std::unique_ptr<MainWindow> window;
+    std::vector<int> counts;
+};
+
+TEST_F(MainWindowTest, TopBarFollowsTheUsersData) {
+    MainWindow& w = Window(false);
+    EXPECT_EQ(w.GetTitle(), "澜星游戏大厅");
+    EXPECT_EQ(w.GetUserNameLabel().GetText(), "加载中");
+    EXPECT_EQ(w.GetMinSize(), kit::Size(800, 500));
+    w.AttachStore(nullptr);
+    EXPECT_EQ(w.GetTitle(), "澜星游戏大厅");
+    w.AttachStore(store.get());
+    EXPECT_EQ(w.GetTitle(), "澜星游戏大厅-bob");
+    EXPECT_EQ(w.GetPortrait().GetLinkUrl(), "http://home.site.test/Home.do");
+    store->SignalUserData("http://img.site.test/heads/11.png", "carol");
+    EXPECT_EQ(w.GetTitle(), "carol");
+    EXPECT_EQ(w.GetUserName(), "carol");
+    EXPECT_EQ(w.GetUserNameLabel().GetText(), "carol");
+    EXPECT_EQ(w.GetPortrait().GetUrl(), "http://img.site.test/heads/11.png");
+    store->SignalUserData("", "");
+    EXPECT_EQ(w.GetTitle(), "澜星游戏大厅");
+    EXPECT_EQ(w.GetUserNameLabel().GetText(), "加载中");
+    EXPECT_TRUE(w.GetPortrait().GetUrl().IsEmpty());
+}
+
+TEST_F(MainWindowTest, PlacementIsRestoredKeptOnScreenAndSavedOnlyWhenNormal) {
+    store->dialogRect = kit::RectC(100, 50, 800, 600);
+    MainWindow& w = Window();
+    EXPECT_EQ(w.GetRect(), kit::RectC(100, 50, 800, 600));
+    w.SetRect(kit::RectC(120, 60, 900, 650));
+    w.Open();
+    w.Maximize();
+    w.SavePlacement();
+    {
+        DataManager stored("4242");
+        stored.Load();
+        EXPECT_EQ(stored.dialogRect, kit::Rect(0, 0, 1025, 720)) << "a maximised window leaves the stored rectangle";
+    }
+    w.Overlap();
+    w.SavePlacement();
+    DataManager again("4242");
+    again.Load();
+    EXPECT_EQ(again.dialogRect, kit::RectC(120, 60, 900, 650));
+
+    store->dialogRect = kit::Rect(0, 0, 1025, 720);  // no row: centred, inside the 1024 x 768 work area
+    MainWindow& fresh = Window();
+    EXPECT_EQ(fresh.GetRect(), kit::RectC(0, 24, 1024, 720));
+    store->dialogRect = kit::RectC(100, 50, 1200, 800);  // larger than the screen: the first place stays
+    MainWindow& kept = Window();
+    EXPECT_EQ(kept.GetRect(), kit::RectC(0, 24, 1024, 720));
+}
+
+TEST_F(MainWindowTest, OpensOneTabPerGameAndBringsAShownGameForward) {
+    MainWindow& w = Window();
+    w.Open();
+    w.OpenSitePage(kGameA, "c", false);
+    w.OpenSitePage(kGameB, "c", false);
+    w.OpenSitePage(kGameC, "c", false);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(w.GetTabs().GetActiveIndex(), 2);
+    EXPECT_EQ(Tab(0).initialUrl, kGameA);
+    EXPECT_EQ(Tab(0).page.GetPendingUrl(), "") << "no sign-on link yet for the game host";
+    EXPECT_EQ(Tab(2).page.GetPendingUrl(), kGameC);
+    EXPECT_EQ(Tab(1).titleLabel.font.GetFaceName(), "宋体");
+
+    // The same game again, addressed another way: its tab comes forward, nothing is sent.
+    Tab(0).OnDocumentUrl(kGameA);
+    w.OpenSitePage("http://passport.site.test/transfer.do?origURL=http%3A%2F%2Fg.site.test%2F101", "c", false);
+    EXPECT_EQ(w.GetTabs().GetCount(), 3);
+    EXPECT_EQ(w.GetTabs().GetActiveIndex(), 0);
+    // The exact address with navigateExisting: the tab is sent to it again.
+    client.transfer = [](const std::string& u) { return "http://passport.site.test/transfer.do?origURL=" + u; };
+    w.OpenSitePage(kGameA, "c2", true);
+    EXPECT_EQ(Tab(0).page.GetPendingUrl(), std::string("http://passport.site.test/transfer.do?origURL=") + kGameA);
+    EXPECT_EQ(Tab(0).cookies, "c2");
+
+    // With Shift held a tab opens at the end, in the background.
+    kit::host::SetHeadlessMousePos(kit::Point(0, 0), kit::K_SHIFT);
+    w.OpenSitePage("http://s1.sanguo.site.test/", "c", false);
+    EXPECT_EQ(w.GetTabs().GetCount(), 4);
+    EXPECT_EQ(w.GetTabs().GetActiveIndex(), 0);
+    EXPECT_EQ(Tab(3).initialUrl, "http://s1.sanguo.site.test/");
+}
+
+TEST_F(MainWindowTest, TabsAfterLoginCloseAndReports) {
+    MainWindow& w = Window();
+    w.OpenGameTab(kGameA, "c", false);
+    ASSERT_EQ(w.GetTabs().GetCount(), 1);
+    w.CloseTab(&Tab(0));
+    EXPECT_EQ(w.GetTabs().GetCount(), 1) << "the last tab stays";
+
+    w.OpenGameTab(kGameC, "c", false);
+    client.transfer = [](const std::string& u) { return "T:" + u; };
+    w.ReloadTabsAfterLogin();
+    EXPECT_EQ(Tab(0).transferUrl, std::string("T:") + kGameA);
+    EXPECT_EQ(Tab(0).page.GetPendingUrl(), std::string("T:") + kGameA);
+    EXPECT_EQ(Tab(1).transferUrl, kGameC) << "a tab with a link keeps it";
+
+    Browser& b = Tab(1);
+    client.Take();
+    b.page.WhenNewWindow("http://x.site.test/a", 2137);
+    b.page.WhenNewWindow("http://x.site.test/b", 6);
+    b.page.WhenNavigateError("http://x.site.test/c", "", 404);
+    b.page.WhenNavigateError("http://x.site.test/d", "", 506);
+    b.page.WhenDocumentUrl(kGameC);
+    b.page.WhenNavigateComplete(kGameC);
+    b.page.WhenDocumentCookie("t=1");
+    b.homeButton.WhenAction();
+    EXPECT_EQ(client.Take(),
+              "openurl http://x.site.test/a 3 0; openurl http://x.site.test/b 0 0; keepalive http://x.site.test/c; "
+              "restartlist; lastpage http://dragon.game.site.test/; weblogout t=1; hotgames");
+    EXPECT_EQ(b.currentUrl, kGameC) << "the tab's own handler runs too";
+
+    counts.clear();
+    w.CloseTab(&Tab(0));
+    EXPECT_EQ(counts, (std::vector<int>{1}));
+    EXPECT_EQ(Tab(0).initialUrl, kGameC);
+    kit::Ctrl::ProcessDeferredDeletes();
+}
+
+TEST_F(MainWindowTest, SoundButtonMutesEveryTabAndTheSettingReachesTheStrip) {
+    MainWindow& w = Window();
+    // The client's settings listener.
+    config.SignalChanged.connect(this, &MainWindowTest::OnSetting);
+    w.Open();
+    w.OpenGameTab(kGameA, "c", false);
+    w.OpenGameTab(kGameB, "c", false);
+    w.TogglePopOut(&Tab(1));
+    Browser* popped = w.GetPoppedTabs()[0].GetBrowser();
+
+    w.ToggleSound();
+    EXPECT_TRUE(config.GetBool("main.soundoff"));
+    EXPECT_FALSE(Tab(0).IsSoundOn());
+    EXPECT_FALSE(popped->IsSoundOn());
+    EXPECT_EQ(Counter("push_mute"), "1");
+
+    config.Set("main.soundoff", false);  // the settings window
+    EXPECT_TRUE(Tab(0).IsSoundOn());
+    EXPECT_FALSE(popped->IsSoundOn()) << "popped-out tabs keep their state";
+    config.SignalChanged.disconnect(this);
+}
+
+TEST_F(MainWindowTest, PopOutRestoreAndTheLastTab) {
+    MainWindow& w = Window();
+    w.Open();
+    w.OpenGameTab(kGameA, "c", false);
+    w.OpenGameTab(kGameB, "c", false);
+    Browser* b = &Tab(0);
+    counts.clear();
+    w.TogglePopOut(b);
+    ASSERT_EQ(w.GetPoppedTabs().GetCount(), 1);
+    TabDlg& popped = w.GetPoppedTabs()[0];
+    EXPECT_EQ(popped.GetBrowser(), b);
+    EXPECT_TRUE(popped.IsOpen());
+    EXPECT_EQ(b->GetParent(), &popped);
+    EXPECT_EQ(popped.GetRect().GetSize(), kit::Size(835, 720));
+    EXPECT_EQ(counts, (std::vector<int>{1}));
+    EXPECT_EQ(b->popButton.GetTip(), "窗口恢复");
+    EXPECT_EQ(Counter("tab_pop"), "1");
+
+    // Asking for its game brings its window forward; no tab opens.
+    b->OnDocumentUrl(kGameA);
+    w.OpenSitePage(kGameA, "c", false);
+    EXPECT_EQ(w.GetTabs().GetCount(), 1);
+
+    b->OnTitle("溪庭 - 星海传说 - 澜星网");
+    EXPECT_EQ(popped.GetCaption(), "星海传说-bob");
+    b->OnFitSize();
+    EXPECT_EQ(popped.GetRect().GetSize(), kit::Size(835, 720));
+
+    w.TogglePopOut(b);
+    EXPECT_EQ(w.GetPoppedTabs().GetCount(), 0);
+    EXPECT_EQ(w.GetTabs().GetCount(), 2);
+    EXPECT_EQ(w.GetTabBrowser(1), b) << "restored at the end";
+    EXPECT_EQ(w.GetTabs().GetActiveIndex(), 1);
+    EXPECT_EQ(Counter("tab_restore"), "1");
+    EXPECT_EQ(b->popButton.GetTip(), "窗口浮出");
+    EXPECT_EQ(b->tabIcon.GetParent(), &w.GetTabs().GetTab(1));
+
+    // Popping out the last tab opens the hot-games page in the strip.
+    w.TogglePopOut(&Tab(0));
+    w.TogglePopOut(&Tab(0));
+    ASSERT_EQ(w.GetTabs().GetCount(), 1);
+    EXPECT_FALSE(Tab(0).IsGameTab());
+    EXPECT_EQ(Tab(0).initialUrl, GetSiteAddresses().HotGamesPage());
+    EXPECT_FALSE(w.CanDragTab()) << "a lone site-page tab stays";
+    EXPECT_FALSE(Tab(0).popButton.IsEnabled());
+
+    // Closing a popped-out window ends its tab; the tab does not come back.
+    int windows = w.GetPoppedTabs().GetCount();
+    w.GetPoppedTabs()[0].WhenClose();
+    EXPECT_EQ(w.GetPoppedTabs().GetCount(), windows - 1);
+    EXPECT_EQ(w.GetTabs().GetCount(), 1);
+    kit::Ctrl::ProcessDeferredDeletes();
+}
+
+TEST_F(MainWindowTest, DraggingAHeaderOutPopsTheTabOutWhereItWasDropped) {
+    MainWindow& w = Window();
+    w.Open();
+    w.OpenGameTab(kGameA, "c", false);
+    w.OpenGameTab(kGameB, "c", false);
+    ASSERT_TRUE(w.CanDragTab());
+    auto& host = *kit::host::FindHeadlessWindow(w.GetHWND());
+    kit::Rect header = w.GetTabs().GetTab(0).GetScreenRect();
+
+    // Released over the headers: nothing moves.
+    kit::host::SetHeadlessMousePos(header.CenterPoint(), kit::K_MOUSELEFT);
+    w.OnTabDragStart(&w.GetTabs().GetTab(0));
+    EXPECT_TRUE(w.IsDragging());
+    EXPECT_TRUE(w.HasCapture());
+    EXPECT_TRUE(host.grabbed);
+    EXPECT_TRUE(w.GetSnapshotWnd().IsShown());
+    kit::host::SetHeadlessMousePos(w.GetTabs().GetTab(1).GetScreenRect().CenterPoint(), 0);
+    host.SendMouse({kit::HOST_UP, kit::HOST_LEFT, kit::Point(5, 5), 0, 0, 10});
+    EXPECT_FALSE(w.IsDragging());
+    EXPECT_FALSE(host.grabbed);
+    kit::ProcessTimeCallbacks();
+    EXPECT_EQ(w.GetPoppedTabs().GetCount(), 0);
+
+    // Released outside the strip: the tab opens in a window at the snapshot's place.
+    w.OnTabDragStart(&w.GetTabs().GetTab(0));
+    kit::Point drop(400, 500);
+    kit::host::SetHeadlessMousePos(drop, kit::K_MOUSELEFT);
+    w.GetSnapshotWnd().Follow();
+    EXPECT_EQ(w.GetSnapshotWnd().GetRect().TopLeft(), kit::Point(370, 490));
+    host.SendMouse({kit::HOST_UP, kit::HOST_LEFT, drop - w.GetRect().TopLeft(), 0, 0, 20});
+    kit::ProcessTimeCallbacks();
+    ASSERT_EQ(w.GetPoppedTabs().GetCount(), 1);
+    TabDlg& popped = w.GetPoppedTabs()[0];
+    EXPECT_EQ(popped.GetRect().TopLeft(), kit::Point(189, 48)) << "kept inside the 1024 x 768 work area";
+    EXPECT_TRUE(popped.GetBrowser()->IsPopped());
+    EXPECT_EQ(w.GetTabs().GetCount(), 1);
+    EXPECT_EQ(Counter("tab_drag"), "1");
+    w.GetSnapshotWnd().Follow();
+    EXPECT_FALSE(w.GetSnapshotWnd().IsShown());
+    // Its fit button sizes its window, as after the pop-out button.
+    popped.SetRect(kit::RectC(10, 10, 600, 400));
+    popped.GetBrowser()->OnFitSize();
+    EXPECT_EQ(popped.GetRect(), kit::RectC(10, 10, 835, 720));
+}
+}  // namespace
+}  // namespace lobby
