@@ -183,7 +183,8 @@ Image Ctrl::DispatchMouse(int event, Point p, int zdelta, dword keyflags) {
     if (!target->IsShowEnabled()) return Image::Arrow();
 
     Point screen = p + rect.TopLeft();
-    if (event == LEFTDOWN) {
+    // A press that the kit counts as a double or triple click starts a drag as well.
+    if (event == LEFTDOWN || event == LEFTDOUBLE || event == LEFTTRIPLE) {
         drag_ctrl = Ref(target);
         drag_start = screen;
         drag_sent = false;

@@ -45,6 +45,16 @@ TEST_F(MouseTree, SecondQuickPressIsADoubleClick) {
                       "p:childdown; a:down 6,5; a:up 6,5; p:childdown; a:down 6,5; a:up 6,5");
 }
 
+TEST_F(MouseTree, APressCountedAsADoubleClickStillDrags) {
+    test::Click(win, Point(15, 15), 1000);
+    Take();
+    auto& h = test::HostOf(win);
+    h.SendMouse({HOST_DOWN, HOST_LEFT, Point(15, 15), 0, K_MOUSELEFT, 1100});
+    h.SendMouse({HOST_MOVE, HOST_NOBUTTON, Point(30, 15), 0, K_MOUSELEFT, 1110});
+    h.SendMouse({HOST_UP, HOST_LEFT, Point(30, 15), 0, 0, 1120});
+    EXPECT_EQ(Take(), "a:double 5,5; a:drag 5,5; a:move 20,5; a:up 20,5");
+}
+
 TEST_F(MouseTree, IgnoredAndDisabledControlsStopTheirOwnEvents) {
     a.IgnoreMouse();
     test::Click(win, Point(15, 15));

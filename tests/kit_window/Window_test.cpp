@@ -254,5 +254,34 @@ TEST(KitWindow, ChildWindowsRestack) {
     win.Close();
 }
 
+TEST(KitWindow, APointerTransparentWindowLetsClicksThroughAndTheScreenCanBeRead) {
+    SKIP_WITHOUT_DISPLAY();
+    test::XDisplay x;
+    TopWindow below, over;
+    ExampleWindow::Panel panel;
+    below.FrameLess().SetRect(100, 600, 200, 100);
+    below << panel.SizePos();
+    below.Open();
+    over.FrameLess().SetRect(150, 620, 100, 60);
+    over.Hide();
+    over.Open();
+    over.GetHostWindow()->SetInputTransparent(true);
+    over.Show();  // showing must keep it so
+    Point p(200, 650);
+    ASSERT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(110, 610)), Color(0, 0, 200)); }));
+    x.Click(p);
+    EXPECT_TRUE(WaitFor([&] { return panel.clicks == 1; })) << "the click stopped at the window above";
+
+    ASSERT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(110, 610)), Color(0, 200, 0)); }));
+    Image shot = CaptureScreen(RectC(100, 600, 20, 20));
+    ASSERT_EQ(shot.GetSize(), Size(20, 20));
+    EXPECT_TRUE(Near(ToColor(shot[10][10]), Color(0, 200, 0)));
+    Image off = CaptureScreen(RectC(-10, -10, 5, 5));
+    EXPECT_EQ(ToColor(off[0][0]), White()) << "outside the screen reads white";
+    EXPECT_EQ(GetWorkArea(RectC(100, 600, 200, 100)), GetWorkArea());
+    over.Close();
+    below.Close();
+}
+
 }  // namespace
 }  // namespace kit

@@ -104,6 +104,7 @@ public:
         g_signal_connect(window, "configure-event", G_CALLBACK(OnConfigure), this);
         g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), this);
         g_signal_connect(window, "window-state-event", G_CALLBACK(OnWindowState), this);
+        g_signal_connect(window, "map-event", G_CALLBACK(OnMap), this);
 
         im = gtk_im_multicontext_new();
         g_signal_connect(im, "commit", G_CALLBACK(OnCommit), this);
@@ -144,6 +145,7 @@ public:
     void Show(bool show) override {
         if (show) {
             gtk_widget_show(window);
+            if (input_transparent) ApplyShape();
         } else {
             gtk_widget_hide(window);
         }
@@ -446,6 +448,12 @@ private:
     static gboolean OnDelete(GtkWidget*, GdkEvent*, GtkHostWindow* self) {
         self->events.HostCloseRequest();
         return TRUE;
+    }
+
+    // Mapping a toplevel gives it GDK's input shape again, whichever way it was shown.
+    static gboolean OnMap(GtkWidget*, GdkEvent*, GtkHostWindow* self) {
+        if (self->input_transparent) self->ApplyShape();
+        return FALSE;
     }
 
     static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* e, GtkHostWindow* self) {
