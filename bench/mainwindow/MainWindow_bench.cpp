@@ -1,0 +1,200 @@
+// A game tab of the main window from the request (OpenSitePage) to its first painted page,
+// against a minimal WebKitGTK program showing the same page in a plain socket, measured side by
+// side in turns; and the resident memory of the lobby with five tabs open (the lobby process
+// alone, and each tab's host).
+#include "sitesim/fixture/SiteSim.h"  // before X11's macros
+#include <benchmark/benchmark.h>
+#include <gtk/gtkx.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include "ctrls/browser/BrowserCtrl.h"
+#include "kit/host/Host.h"
+#include "lobby/browser/Browser.h"
+#include "lobby/mainwindow/MainWindow.h"
+#include "lobby/mainwindow/test/FakeClient.h"
+#include "lobby/store/DataManager.h"
+#include "skin/builtin/SkinLoading.h"
+
+extern char** environ;
+
+namespace {
+
+std::string BinDir() {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    return self.substr(0, self.rfind("/bench/")) + "/bin";
+}
+
+sitesim::SiteSim& Site() {
+    static sitesim::SiteSim site;
+    setenv("TLBROWSER_PROXY", site.ProxyUrl().c_str(), 1);
+    return site;
+}
+
+// A page of its own host each time, so that no tab is reused.
+std::string PageUrl(int n) { return sitesim::SiteSim::Url("b" + std::to_string(n), "/tlb/page?title=Bench"); }
+
+bool WaitUntil(const std::function<bool()>& cond, int timeout_ms = 30000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    bool ok = cond();
+    while (!ok && std::chrono::steady_clock::now() < end) {
+        g_main_context_iteration(nullptr, TRUE);
+        kit::Ctrl::ProcessDeferredDeletes();
+        ok = cond();
+    }
+    g_source_remove(tick);
+    return ok;
+}
+
+// The page's green at p on the screen.
+bool GreenAt(kit::Point p) {
+    Display* dpy = gdk_x11_get_default_xdisplay();
+    XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), p.x, p.y, 1, 1, AllPlanes, ZPixmap);
+    if (!img) return false;
+    unsigned long px = XGetPixel(img, 0, 0);
+    XDestroyImage(img);
+    return ((px >> 16) & 0xff) < 20 && ((px >> 8) & 0xff) > 180 && (px & 0xff) < 20;
+}
+
+long RssKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// The tlbrowser processes this process started.
+std::vector<pid_t> Hosts() {
+    std::vector<pid_t> out;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string id = entry.path().filename();
+        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        size_t close = line.rfind(')');
+        if (close == std::string::npos || line.find("(tlbrowser)") == std::string::npos) continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == getpid() && state != 'Z')
+            out.push_back(pid_t(std::stoi(id)));
+    }
+    return out;
+}
+
+struct Lobby {
+    lobby::test::FakeClient client;
+    lobby::DataManager store{"bench"};
+    std::unique_ptr<lobby::MainWindow> window;
+    Lobby() {
+        skin::InitSkinSystem();
+        skin::LoadDefaultSkin();
+        window = std::make_unique<lobby::MainWindow>(&client);
+        window->AttachStore(&store);
+        window->SetRect(kit::RectC(0, 0, 1045, 720));
+        window->OpenMain();
+        WaitUntil([&] { return window->IsOpen(); }, 2000);
+    }
+    kit::Point PageProbe(int tab) {
+        return window->GetTabBrowser(tab)->page.GetScreenRect().TopLeft() + kit::Point(40, 40);
+    }
+};
+
+// The minimal program in a plain window below the main window.
+double MinimalFirstPaint(int n) {
+    GtkWidget* top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_move(GTK_WINDOW(top), 0, 740);
+    gtk_window_set_default_size(GTK_WINDOW(top), 400, 260);
+    GtkWidget* socket = gtk_socket_new();
+    gtk_container_add(GTK_CONTAINER(top), socket);
+    gtk_widget_show_all(top);
+    while (gtk_events_pending()) gtk_main_iteration();
+    std::string id = std::to_string(gtk_socket_get_id(GTK_SOCKET(socket)));
+    std::string program = BinDir() + "/tlb_minimal_webkit", url = PageUrl(n);
+    char* argv[] = {program.data(), id.data(), url.data(), nullptr};
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    bool shown = WaitUntil([&] { return GreenAt(kit::Point(40, 780)); });
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    gtk_widget_destroy(top);
+    return shown ? took : -1;
+}
+
+void BM_TabFirstPaintAgainstMinimalWebKit(benchmark::State& state) {
+    Site();
+    Lobby lobby;
+    // The first tab stays (the last tab cannot be closed), showing a blue page.
+    lobby.window->OpenSitePage("http://dragon.game.site.test/", "", false);
+    WaitUntil([&] { return !lobby.window->GetTabBrowser(0)->currentUrl.IsEmpty(); });
+    double tabs = 0, minimal = 0;
+    int n = 1;
+    for (auto _ : state) {
+        WaitUntil([&] { return !GreenAt(lobby.PageProbe(0)); });
+        auto start = std::chrono::steady_clock::now();
+        lobby.window->OpenSitePage(PageUrl(n), "", false);
+        int index = lobby.window->GetTabs().GetCount() - 1;
+        bool shown = WaitUntil([&] { return GreenAt(lobby.PageProbe(index)); });
+        double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(took);
+        if (!shown) state.SkipWithError("the tab's page never showed");
+        lobby.window->CloseTab(lobby.window->GetTabBrowser(index));
+        WaitUntil([] { return Hosts().size() <= 1; });
+        double floor = MinimalFirstPaint(++n);
+        if (floor < 0) state.SkipWithError("the minimal program's page never showed");
+        tabs += took;
+        minimal += floor;
+        ++n;
+    }
+    state.counters["tab_ms"] = tabs * 1000 / double(state.iterations());
+    state.counters["minimal_ms"] = minimal * 1000 / double(state.iterations());
+    state.counters["ratio"] = minimal > 0 ? tabs / minimal : 0;
+}
+
+void BM_LobbyMemoryWithFiveTabs(benchmark::State& state) {
+    Site();
+    for (auto _ : state) {
+        Lobby lobby;
+        for (int i = 0; i < 5; ++i) lobby.window->OpenSitePage(PageUrl(100 + i), "", false);
+        bool shown = WaitUntil([&] {
+            for (int i = 0; i < 5; ++i)
+                if (lobby.window->GetTabBrowser(i)->currentUrl.IsEmpty()) return false;
+            return true;
+        }, 60000);
+        for (int i = 0; shown && i < 5; ++i) {
+            lobby.window->GetTabs().SetActive(i);
+            shown = WaitUntil([&] { return GreenAt(lobby.PageProbe(i)); });
+        }
+        if (!shown) state.SkipWithError("a page never showed");
+        auto hosts = Hosts();
+        long hostsKb = 0;
+        for (pid_t p : hosts) hostsKb += RssKb(p);
+        state.counters["lobby_rss_kb"] = double(RssKb(getpid()));
+        state.counters["hosts"] = double(hosts.size());
+        state.counters["host_rss_kb"] = hosts.empty() ? 0 : double(hostsKb) / double(hosts.size());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_TabFirstPaintAgainstMinimalWebKit)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LobbyMemoryWithFiveTabs)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv) {
+    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
+    setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 1);
+    kit::host::SetBackend(kit::host::Backend::GTK);
+    if (!kit::host::HasDisplay()) return 0;
+    ctrls::BrowserCtrl::SetHostProgram(BinDir() + "/tlbrowser");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
