@@ -4,6 +4,7 @@
 #include "base/util/CommandLine.h"
 #include "kit/core/String.h"
 #include "kit/core/TimeCallback.h"
+#include "lobby/client/MultiLoginWait.h"
 #include "lobby/client/Relaunch.h"
 #include "lobby/client/standin/LoginWindow.h"
 #include "lobby/client/standin/MainWindow.h"
@@ -19,18 +20,9 @@
 
 namespace lobby {
 
-namespace {
-
-constexpr int kWaitLimitMs = 10000;
-constexpr int kWaitStepMs = 500;
-constexpr int kWaitAfterMs = 1000;
-
-
-}  // namespace
-
 Client::Client()
-    : sleepFor([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }),
-      tickCount([] { return kit::GetTickCount(); }) {
+    : waitClock{[](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
+                [] { return kit::GetTickCount(); }} {
     accounts = std::make_unique<AccountManager>();
     webLogin = std::make_unique<tavlin::WebLogin>();
     serviceLink = std::make_unique<qvbase::MPClient>("lobby");
@@ -181,18 +173,7 @@ void Client::WaitForPreviousInstance(int n) {
     if (n < 0) return;
     multiLoginMutex.Create(std::to_string(n));
     if (n == 0) return;
-    NamedMutex previous(kMultiLoginMutexPrefix);
-    const std::string suffix = std::to_string(n - 1);
-    const std::uint32_t start = tickCount();
-    for (;;) {
-        if (previous.Exists(suffix)) {
-            if (tickCount() - start > std::uint32_t(kWaitLimitMs)) break;
-            sleepFor(kWaitStepMs);
-        } else {
-            sleepFor(kWaitAfterMs);
-            if (!previous.Exists(suffix)) break;
-        }
-    }
+    WaitForPreviousProcess(std::to_string(n - 1), waitClock);
 }
 
 void Client::ReleaseMultiLoginMutex() { multiLoginMutex.Close(); }

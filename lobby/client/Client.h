@@ -3,11 +3,11 @@
 // the service link, the instance window and the windows of the session, and through which
 // every window reaches the others. Exactly one exists, on AppMain's frame. GUI thread only.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "kit/core/Ptr.h"
+#include "lobby/client/MultiLoginWait.h"
 #include "lobby/instance/NamedMutex.h"
 #include "sigslot/sigslot.h"
 
@@ -65,8 +65,7 @@ public:
     bool HoldsLogin() const;
 
     // How WaitForPreviousInstance waits and reads the time (tests replace them).
-    std::function<void(int ms)> sleepFor;
-    std::function<std::uint32_t()> tickCount;
+    WaitClock waitClock;
 
     // Members read and written by the other parts of the program.
     bool multiLogin = false;
