@@ -8,7 +8,8 @@ set(LOBBY_LAYER_RULES
   "kit sys net sql sigslot webview tlbrowser -> base tavlin login ctrls skin lobby"
   "sys -> kit net sql sigslot webview"
   "base -> tavlin login ctrls skin lobby"
-  "skin -> ctrls lobby"
+  "skin -> ctrls login tavlin lobby"
+  "ctrls -> login tavlin lobby"
   "login -> lobby")
 
 # Every target declared in dir and below.

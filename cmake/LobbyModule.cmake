@@ -57,14 +57,18 @@ function(lobby_program)
   set_target_properties(${P_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
-# lobby_tests(NAME <target> [SOURCES ...] [LIBS ...] [LABELS ...] [DISPLAY])
+# lobby_tests(NAME <target> [SOURCES ...] [LIBS ...] [LABELS ...] [DEPENDS ...] [LINK_OPTIONS ...]
+#             [TIMEOUT s] [DISPLAY] [RUN_SERIAL])
 # One GoogleTest executable, registered as one CTest test. Without SOURCES, every
-# *_test.cpp below the current folder is taken. DISPLAY marks tests that need an X server.
+# *_test.cpp below the current folder is taken. DISPLAY marks tests that need an X server
+# (label "display": `ctest -LE display` runs the rest without one); RUN_SERIAL keeps every other
+# test from running beside it (screen reads, the shared pointer); DEPENDS names programs the
+# tests start, built first. Nothing is declared when LOBBY_TESTS is off.
 function(lobby_tests)
   if(NOT LOBBY_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "DISPLAY" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;RUN_SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;DEPENDS;LINK_OPTIONS" ${ARGN})
   if(NOT T_SOURCES)
     file(GLOB_RECURSE T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
     lobby_drop_skin_folder(T_SOURCES)
@@ -76,16 +80,26 @@ function(lobby_tests)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${T_NAME} PRIVATE ${LOBBY_WARNINGS})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  if(T_LINK_OPTIONS)
+    target_link_options(${T_NAME} PRIVATE ${T_LINK_OPTIONS})
+  endif()
+  if(T_DEPENDS)
+    add_dependencies(${T_NAME} ${T_DEPENDS})
+  endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}"
+  if(T_DISPLAY)
+    list(APPEND T_LABELS display)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}" RUN_SERIAL ${T_RUN_SERIAL}
     ENVIRONMENT "LOBBY_SOURCE_DIR=${PROJECT_SOURCE_DIR};LOBBY_BINARY_DIR=${PROJECT_BINARY_DIR};LOBBY_FIXTURES_DIR=${PROJECT_SOURCE_DIR}/../shared/fixtures")
 endfunction()
 
-# lobby_bench(NAME <target> SOURCES ... [LIBS ...]) — a Google Benchmark program, never run by CTest.
+# lobby_bench(NAME <target> SOURCES ... [LIBS ...]) — a Google Benchmark program, never run by CTest
+# (bench/ is left out when LOBBY_BENCH is off).
 function(lobby_bench)
   cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${B_NAME} ${B_SOURCES})

@@ -1,4 +1,5 @@
 #include "kit/core/TimeCallback.h"
+#include "tests/support/GLibPump.h"
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -168,8 +169,7 @@ TEST(TimeCallbackLoop, PostFromAnotherThreadRunsOnTheGuiThread) {
                 ++done;
             });
     });
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (done < 100 && std::chrono::steady_clock::now() < limit) g_main_context_iteration(nullptr, TRUE);
+    testsupport::RunLoopUntil([&] { return done == 100; }, std::chrono::seconds(30));
     worker.join();
     EXPECT_EQ(done, 100);
     EXPECT_EQ(ran_on, std::this_thread::get_id());
@@ -179,7 +179,5 @@ TEST(TimeCallbackLoop, TimerWakesTheLoop) {
     InitGuiThread();
     bool fired = false;
     SetTimeCallback(20, [&] { fired = true; });
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fired && std::chrono::steady_clock::now() < limit) g_main_context_iteration(nullptr, TRUE);
-    EXPECT_TRUE(fired);
+    EXPECT_TRUE(testsupport::RunLoopUntil([&] { return fired; }, std::chrono::seconds(30)));
 }

@@ -35,6 +35,13 @@ const EditField::Style& EditField::StyleDefault() { return ChStyleInstance<Style
 
 EditField::EditField() : style(&StyleDefault()), font(StdFont()) { WantFocus(); }
 
+EditField& EditField::NullText(const String& hint, Color ink) {
+    nulltext = hint.ToWString();
+    nullink = ink;
+    Refresh();
+    return *this;
+}
+
 EditField& EditField::SetStyle(const Style& s) {
     if (style != &s) {
         style = &s;
@@ -166,6 +173,8 @@ void EditField::Paint(Draw& w) {
     WString t = ShownText();
     int y = r.top + (r.Height() - font.GetCy()) / 2;
     Color ink = enabled ? s.text : s.textdisabled;
+    if (t.IsEmpty() && !nulltext.IsEmpty())
+        w.DrawText(r.left + TextX(0), y, nulltext, font, IsNull(nullink) ? SColorDisabled() : nullink);
     w.DrawText(r.left + TextX(0), y, t, font, ink);
     int l, h;
     if (GetSelection(l, h) && HasFocus()) {

@@ -60,6 +60,10 @@ public:
     EditField& NoBackground(bool b = true) { nobg = b; Transparent(b); Refresh(); return *this; }
     EditField& AlignRight(bool b = true) { alignright = b; Refresh(); return *this; }
     EditField& SetInvalid(bool b = true) { invalid = b; Refresh(); return *this; }
+    // A hint painted while the field is empty (Null ink: the disabled-text colour).
+    EditField& NullText(const String& hint, Color ink = Null);
+    const WString& GetNullText() const { return nulltext; }
+    Color GetNullInk() const { return nullink; }
 
     // Selection and cursor, in UTF-16 units.
     void SetSelection(int anchor = 0, int cursor = INT_MAX);
@@ -94,6 +98,8 @@ private:
 
     const Style* style;
     WString text;
+    WString nulltext;
+    Color nullink;
     Font font;
     int cursor = 0, anchor = 0;
     int sc = 0;            // horizontal scroll in pixels

@@ -1,4 +1,5 @@
 #include "kit/ctrls/MenuBar.h"
+#include "kit/ctrls/MenuPopUp.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrls/test/Paint.h"
 

@@ -73,7 +73,7 @@ void ScrollBar::SyncShown() {
 void ScrollBar::Set(int p, int pg, int t) {
     page = std::max(0, pg);
     total = std::max(0, t);
-    SyncShown();
+    if (autohide) SyncShown();  // without auto-hiding the bar stays as its owner left it
     if (!Set(p)) Refresh();
 }
 

@@ -1,17 +1,18 @@
 #include "kit/host/Host.h"
 #include <glib.h>
-#include "kit/host/gtk/GtkHost.h"
-#include "kit/host/headless/HeadlessHost.h"
+#include "kit/host/Desktop.h"
 
 namespace kit::host {
 
 namespace {
-enum class Choice { UNSET, GTK, HEADLESS };
-Choice choice = Choice::UNSET;
 
-Backend Resolve() {
-    if (choice == Choice::UNSET) choice = gtk::Init() ? Choice::GTK : Choice::HEADLESS;
-    return choice == Choice::GTK ? Backend::GTK : Backend::HEADLESS;
+Desktop* chosen = nullptr;
+
+// The backend in use: GTK when a display can be opened, unless SetBackend chose otherwise.
+Desktop& Current() {
+    if (!chosen) chosen = gtk::OpenDesktop();
+    if (!chosen) chosen = &HeadlessDesktop();
+    return *chosen;
 }
 
 gboolean RunIdle(gpointer data) {
@@ -21,22 +22,20 @@ gboolean RunIdle(gpointer data) {
 }
 
 void FreeIdle(gpointer data) { delete static_cast<std::function<void()>*>(data); }
+
 }  // namespace
 
 void SetBackend(Backend b) {
-    if (b == Backend::GTK && gtk::Init())
-        choice = Choice::GTK;
-    else
-        choice = Choice::HEADLESS;
+    Desktop* gtkDesktop = b == Backend::GTK ? gtk::OpenDesktop() : nullptr;
+    chosen = gtkDesktop ? gtkDesktop : &HeadlessDesktop();
 }
 
-Backend GetBackend() { return Resolve(); }
+Backend GetBackend() { return &Current() == &HeadlessDesktop() ? Backend::HEADLESS : Backend::GTK; }
 
-bool HasDisplay() { return Resolve() == Backend::GTK; }
+bool HasDisplay() { return GetBackend() == Backend::GTK; }
 
 std::unique_ptr<HostWindow> CreateHostWindow(HostEvents& events, const HostWindowOptions& options) {
-    if (Resolve() == Backend::GTK) return gtk::CreateWindow(events, options);
-    return std::make_unique<HeadlessWindow>(events, options);
+    return Current().CreateWindow(events, options);
 }
 
 bool Iterate(bool wait) { return g_main_context_iteration(nullptr, wait); }
@@ -47,39 +46,15 @@ void PostIdle(std::function<void()> fn) {
 
 void Wakeup() { g_main_context_wakeup(nullptr); }
 
-Point GetMousePos() {
-    extern Point HeadlessMousePos();
-    return Resolve() == Backend::GTK ? gtk::GetMousePos() : HeadlessMousePos();
-}
-
-std::uint32_t GetMouseKeyFlags() {
-    extern std::uint32_t HeadlessKeyFlags();
-    return Resolve() == Backend::GTK ? gtk::GetMouseKeyFlags() : HeadlessKeyFlags();
-}
-
-Rect GetWorkArea() { return Resolve() == Backend::GTK ? gtk::GetWorkArea() : Rect(0, 0, 1024, 768); }
-Rect GetScreenRect() { return Resolve() == Backend::GTK ? gtk::GetScreenRect() : Rect(0, 0, 1024, 768); }
-int GetDoubleClickTime() { return Resolve() == Backend::GTK ? gtk::GetDoubleClickTime() : 500; }
-bool IsComposited() { return Resolve() == Backend::GTK && gtk::IsComposited(); }
-bool IsAnimationEnabled() { return Resolve() == Backend::GTK && gtk::IsAnimationEnabled(); }
-bool GetCapsLock() { return Resolve() == Backend::GTK && gtk::GetCapsLock(); }
-
-namespace {
-String& HeadlessClipboard() {
-    static String text;
-    return text;
-}
-}  // namespace
-
-void WriteClipboardText(const String& text) {
-    if (Resolve() == Backend::GTK)
-        gtk::WriteClipboardText(text);
-    else
-        HeadlessClipboard() = text;
-}
-
-String ReadClipboardText() {
-    return Resolve() == Backend::GTK ? gtk::ReadClipboardText() : HeadlessClipboard();
-}
+Point GetMousePos() { return Current().GetMousePos(); }
+std::uint32_t GetMouseKeyFlags() { return Current().GetMouseKeyFlags(); }
+Rect GetWorkArea() { return Current().GetWorkArea(); }
+Rect GetScreenRect() { return Current().GetScreenRect(); }
+int GetDoubleClickTime() { return Current().GetDoubleClickTime(); }
+bool IsComposited() { return Current().IsComposited(); }
+bool IsAnimationEnabled() { return Current().IsAnimationEnabled(); }
+bool GetCapsLock() { return Current().GetCapsLock(); }
+void WriteClipboardText(const String& text) { Current().WriteClipboardText(text); }
+String ReadClipboardText() { return Current().ReadClipboardText(); }
 
 }  // namespace kit::host

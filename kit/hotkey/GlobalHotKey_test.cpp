@@ -1,4 +1,6 @@
 #include "kit/hotkey/GlobalHotKey.h"
+#include "tests/support/DisplayTest.h"
+#include "tests/support/GLibPump.h"
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -60,25 +62,16 @@ private:
 };
 
 // Runs the default GLib context until cond holds or the bound passes.
-bool WaitFor(const std::function<bool()>& cond, int limitMs = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
-    while (!cond() && std::chrono::steady_clock::now() < end) g_main_context_iteration(nullptr, TRUE);
-    g_source_remove(tick);
-    return cond();
-}
+bool WaitFor(const std::function<bool()>& cond) { return testsupport::RunLoopUntil(cond, std::chrono::seconds(5)); }
 
 // Runs the loop until every pending event was read.
-void Settle() {
-    int n = 0;
-    WaitFor([&] { return ++n > 20; });
-}
+void Settle() { testsupport::RunLoopPasses(20); }
 
 class GlobalHotKeyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* d = std::getenv("DISPLAY");
-        if (!d || !*d || !keyboard) GTEST_SKIP() << "no X display";
+        SKIP_WITHOUT_X_DISPLAY();
+        if (!keyboard) GTEST_SKIP() << "no X display";
     }
     Keyboard keyboard;
 };

@@ -5,6 +5,7 @@
 #include "kit/ctrl/Ctrl.h"
 #include "kit/host/Host.h"
 #include "kit/image/ImageOps.h"
+#include "tests/support/DisplayTest.h"
 
 using namespace kit;
 
@@ -68,9 +69,7 @@ TEST(TrayIcon, NotifySendsOnlyWhileShownWithTheCutTipAndClampedTimeout) {
 }
 
 TEST(TrayIcon, BareDisplayReportsNoTray) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-    host::SetBackend(host::Backend::GTK);
-    if (!host::HasDisplay()) GTEST_SKIP() << "display cannot be opened";
+    SKIP_WITHOUT_DISPLAY();
     TrayIcon t;
     t.Icon(CreateImage(Size(16, 16), Color(0, 128, 0))).Tip(String(100, 'x'));
     t.Show();

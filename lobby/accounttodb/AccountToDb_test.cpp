@@ -13,6 +13,7 @@
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
 #include "tests/support/FileText.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -68,9 +69,8 @@ protected:
         return testsupport::ReadText(dir + "/test.log");
     }
     std::string Fixture(const char* name) {
-        const char* fixtures = std::getenv("LOBBY_FIXTURES_DIR");
         std::string copy = dir + "/" + name;
-        fs::copy_file(std::string(fixtures ? fixtures : "") + "/aes128/" + name, copy);
+        fs::copy_file(testsupport::FixturePath(std::string("aes128/") + name), copy);
         fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
         return copy;
     }

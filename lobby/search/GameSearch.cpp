@@ -19,7 +19,9 @@ bool HasSearchText(std::string_view text) { return text.find_first_not_of(' ') !
 
 GameMatch::GameMatch(std::string_view boxText) : matcher(boxText), blank(!HasSearchText(boxText)) {}
 
-bool GameMatch::operator()(const AppItem* item) { return item && !blank && matcher.Matches(item->name); }
+bool GameMatch::operator()(const AppItem* item) { return item && (*this)(item->name); }
+
+bool GameMatch::operator()(std::string_view text) { return !blank && matcher.Matches(text); }
 
 GameSearchResults::GameSearchResults(Filter filter, Added onAdded)
     : filter(std::move(filter)), onAdded(std::move(onAdded)) {}

@@ -24,6 +24,8 @@ class GameMatch {
 public:
     explicit GameMatch(std::string_view boxText);
     bool operator()(const AppItem* item);
+    // The same test on a text (the reminder search's history).
+    bool operator()(std::string_view text);
     bool IsBlank() const { return blank; }
 
 private:

@@ -9,7 +9,7 @@
 #include "lobby/store/DefaultApps.h"
 #include "lobby/store/GroupXml.h"
 #include "lobby/store/LegacyDb.h"
-#include "sql/sqlite3x.h"
+#include "lobby/store/StoreAccess.h"
 
 namespace lobby {
 namespace {
@@ -51,12 +51,12 @@ std::string DataManager::GetDbPath(const std::string& name) {
 
 bool DataManager::CreateTables() {
     sql::sqlite3_connection con(Path(), key);
+    // A table that cannot be made (a file under another key) is left; the next one is tried.
     for (const char* statement : kSchema) {
-        try {
+        OrOnStoreError(false, [&] {
             con.executenonquery(statement);
-        } catch (const sql::database_error&) {
-            // A table that cannot be made (a file under another key) is left; the next one is tried.
-        }
+            return true;
+        });
     }
     return true;
 }
@@ -111,12 +111,12 @@ bool DataManager::Load() {
     apps.clear();
     std::string path = Path();
     if (!path.empty() && IsLegacyScrambledDb(path)) ConvertLegacyDb(key, path);
-    try {
+    // On an error what was read so far stays; the store goes on with defaults for the rest.
+    OrOnStoreError(false, [&] {
         CreateTables();
         ReadStoredRows();
-    } catch (const sql::database_error&) {
-        // What was read so far stays; the store goes on with defaults for the rest.
-    }
+        return true;
+    });
     if (!timerMarks.empty()) SignalTimersExpired(timerMarks);
     FillDefaultApps();
     LoadGroupTree();

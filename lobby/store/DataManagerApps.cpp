@@ -5,7 +5,7 @@
 #include "lobby/store/DataManager.h"
 #include "lobby/store/NormalizeAppUrl.h"
 #include "lobby/store/StampedRow.h"
-#include "sql/sqlite3x.h"
+#include "lobby/store/StoreAccess.h"
 
 namespace lobby {
 namespace {
@@ -86,9 +86,8 @@ void DataManager::RemoveAppTimer(const AppTimer& timer) {
 // Every pending reminder is written, also those of games missing from the current game list
 // (offline, or before the list arrived); rows equal in all five columns are written once.
 void DataManager::SaveAppTimers() {
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
+    // On failure the table keeps its previous rows.
+    InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         con.executenonquery("DELETE from appsettimelist");
         sql::sqlite3_command insert(
             con, "INSERT INTO appsettimelist(appid, apptimer, tip, type, appname) values(?,?,?,?,?)");
@@ -105,10 +104,8 @@ void DataManager::SaveAppTimers() {
                 insert.executenonquery();
             }
         }
-        tx.commit();
-    } catch (const sql::database_error&) {
-        // The table keeps its previous rows.
-    }
+        return true;
+    });
 }
 
 void DataManager::SetReminderMark(int appId, bool on) {
@@ -132,24 +129,20 @@ void DataManager::SetUserData(const std::string& newName, const std::string& ima
     userName = newName;
     userImageUrl = imageUrl;
     SignalUserData(kit::String(imageUrl), kit::String(newName));
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
+    // On failure the table keeps its previous row; memory and the signal carry the new values.
+    InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         con.executenonquery("DELETE from userdata");
         sql::sqlite3_command insert(con, "INSERT INTO userdata(userimageurl,username) values(?,?)");
         insert.bind(1, imageUrl);
         insert.bind(2, newName);
         insert.executenonquery();
-        tx.commit();
-    } catch (const sql::database_error&) {
-        // The table keeps its previous row; memory and the signal already carry the new values.
-    }
+        return true;
+    });
 }
 
 void DataManager::SaveDialogSize(const kit::Rect& rect) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
+    // On failure the table keeps its previous row.
+    InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         con.executenonquery("DELETE from dialogsize");
         sql::sqlite3_command insert(con, "INSERT INTO dialogsize(width,height, leftpos, toppos) values(?,?,?,?)");
         insert.bind(1, rect.right - rect.left);
@@ -157,48 +150,33 @@ void DataManager::SaveDialogSize(const kit::Rect& rect) {
         insert.bind(3, rect.left);
         insert.bind(4, rect.top);
         insert.executenonquery();
-        tx.commit();
-    } catch (const sql::database_error&) {
-        // The table keeps its previous row.
-    }
+        return true;
+    });
 }
 
 bool DataManager::AddRemindText(const std::string& text) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
+    return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         StampRow(con, kRemindTexts, text, now().Get());
-        tx.commit();
         return true;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    });
 }
 
 bool DataManager::DeleteRemindText(const std::string& text) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
+    return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         sql::sqlite3_command del(con, "DELETE FROM gameremind WHERE context=?");
         del.bind(1, text);
         del.executenonquery();
-        tx.commit();
         return true;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    });
 }
 
 int DataManager::LoadRemindTexts(std::vector<std::string>& texts) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
+    return WithStore(Path(), key, 0, [&](sql::sqlite3_connection& con) {
         sql::sqlite3_command select(con, "SELECT * FROM gameremind order by idx  desc");
         sql::sqlite3_reader reader = select.executereader();
         while (reader.read()) texts.push_back(reader.getstring(0));
         return int(texts.size());
-    } catch (const sql::database_error&) {
-        return 0;
-    }
+    });
 }
 
 }  // namespace lobby

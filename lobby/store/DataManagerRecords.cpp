@@ -5,7 +5,7 @@
 #include "lobby/apps/IconRecord.h"
 #include "lobby/store/DataManager.h"
 #include "lobby/store/StampedRow.h"
-#include "sql/sqlite3x.h"
+#include "lobby/store/StoreAccess.h"
 
 namespace lobby {
 namespace {
@@ -21,9 +21,7 @@ const StampedTable kFriendRequests = {"SELECT * FROM friendlist WHERE uid=?", "U
 // The old picture is replaced in the same transaction that removes it, so a failed write keeps it.
 bool DataManager::SaveAccountInfo(const std::string& jid, const kit::Image& image, const std::string& nickname) {
     if (image.IsEmpty()) return false;
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
+    return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         sql::sqlite3_command del(con, "DELETE FROM accountsinfo WHERE jid=?");
         del.bind(1, jid);
         del.executenonquery();
@@ -32,42 +30,32 @@ bool DataManager::SaveAccountInfo(const std::string& jid, const kit::Image& imag
         replace.bindblob(2, kit::StoreImageAsString(image));
         replace.bind(3, nickname);
         replace.executenonquery();
-        tx.commit();
         return true;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    });
 }
 
 bool DataManager::GetAccountInfo(const std::string& jid, kit::Image& image) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
+    return WithStore(Path(), key, false, [&](sql::sqlite3_connection& con) {
         sql::sqlite3_command select(con, "SELECT * FROM accountsinfo WHERE jid=?");
         select.bind(1, jid);
         sql::sqlite3_reader reader = select.executereader();
         if (!reader.read()) return false;
         image = kit::LoadImageFromString(reader.getblob(1));
         return true;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    });
 }
 
 std::string DataManager::GetNickname(const std::string& jid) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
+    return WithStore(Path(), key, std::string(), [&](sql::sqlite3_connection& con) {
         sql::sqlite3_command select(con, "SELECT nickname FROM accountsinfo WHERE jid=?");
         select.bind(1, jid);
         sql::sqlite3_reader reader = select.executereader();
         return reader.read() ? reader.getstring(0) : std::string();
-    } catch (const sql::database_error&) {
-        return {};
-    }
+    });
 }
 
 int DataManager::LoadMultiAccounts(std::vector<MultiAccountEntry>& list) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
+    return WithStore(Path(), key, 0, [&](sql::sqlite3_connection& con) {
         sql::sqlite3_command select(con, "SELECT * FROM multiaccountfullinfo order by idx");
         sql::sqlite3_reader reader = select.executereader();
         while (reader.read()) {
@@ -79,15 +67,11 @@ int DataManager::LoadMultiAccounts(std::vector<MultiAccountEntry>& list) {
             list.push_back(std::move(entry));
         }
         return int(list.size());
-    } catch (const sql::database_error&) {
-        return 0;
-    }
+    });
 }
 
 bool DataManager::SaveMultiAccounts(const std::vector<MultiAccountEntry>& list) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
+    return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         con.executenonquery("DELETE from multiaccountfullinfo");
         sql::sqlite3_command insert(
             con, "INSERT INTO multiaccountfullinfo(jid,nickname,selected,idx,pwd) values(?,?,?,?,?)");
@@ -99,16 +83,12 @@ bool DataManager::SaveMultiAccounts(const std::vector<MultiAccountEntry>& list) 
             insert.bind(5, list[i].pwd);
             insert.executenonquery();
         }
-        tx.commit();
         return true;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    });
 }
 
 bool DataManager::UpdateMultiAccount(const MultiAccountEntry& entry) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
+    return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         int selected = 0, idx = 0;
         {
             sql::sqlite3_command select(con, "SELECT selected, idx FROM multiaccountfullinfo WHERE jid=?");
@@ -118,7 +98,6 @@ bool DataManager::UpdateMultiAccount(const MultiAccountEntry& entry) {
             selected = reader.getint(0) != 0 ? 1 : 0;
             idx = reader.getint(1);
         }
-        sql::sqlite3_transaction tx(con);
         sql::sqlite3_command del(con, "DELETE FROM multiaccountfullinfo WHERE jid=?");
         del.bind(1, entry.jid);
         del.executenonquery();
@@ -130,32 +109,24 @@ bool DataManager::UpdateMultiAccount(const MultiAccountEntry& entry) {
         replace.bind(4, idx);
         replace.bind(5, entry.pwd);
         replace.executenonquery();
-        tx.commit();
         return true;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    });
 }
 
 bool DataManager::LoadIconCache(std::vector<IconCacheEntry>& list) {
     list.clear();
-    try {
-        sql::sqlite3_connection con(Path(), key);
+    return WithStore(Path(), key, false, [&](sql::sqlite3_connection& con) {
         sql::sqlite3_command select(con, "SELECT * FROM accountsinfo ");
         sql::sqlite3_reader reader = select.executereader();
         while (reader.read()) list.push_back(IconCacheEntry{reader.getstring(0), LoadIconImage(reader.getblob(1))});
         return true;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    });
 }
 
 // One transaction: a failed write keeps the icons stored before.
 bool DataManager::SaveIconCache(const std::vector<IconCacheEntry>& list) {
     if (list.empty()) return false;
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
+    return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         con.executenonquery("DELETE FROM accountsinfo ");
         sql::sqlite3_command replace(con, "REPLACE INTO accountsinfo(jid,photo,nickname) values (?,?,?)");
         for (const IconCacheEntry& entry : list) {
@@ -164,47 +135,29 @@ bool DataManager::SaveIconCache(const std::vector<IconCacheEntry>& list) {
             replace.bind(3, "urlicon");
             replace.executenonquery();
         }
-        tx.commit();
         return true;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    });
 }
 
 bool DataManager::MarkFriendRequested(const std::string& uid) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
+    return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         StampRow(con, kFriendRequests, uid, now().Get());
-        tx.commit();
         return true;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    });
 }
 
 bool DataManager::WasFriendRequestedRecently(const std::string& uid) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
-        std::int64_t time = now().Get();
-        sql::sqlite3_command select(con, "SELECT * FROM friendlist WHERE uid=?");
-        select.bind(1, uid);
-        sql::sqlite3_reader reader = select.executereader();
-        if (!reader.read()) {
-            select.reset();
-            tx.commit();
-            return false;
-        }
-        std::int64_t last = reader.getint64(1);
-        select.reset();
-        tx.commit();
-        // A count outside the calendar is no known request time.
-        if (kit::IsNull(kit::Time::FromSeconds(last))) return false;
-        return time - last < kFriendRequestWindow;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    std::int64_t time = now().Get();
+    std::optional<std::int64_t> last =
+        InTransaction(Path(), key, std::optional<std::int64_t>(), [&](sql::sqlite3_connection& con) {
+            sql::sqlite3_command select(con, "SELECT * FROM friendlist WHERE uid=?");
+            select.bind(1, uid);
+            sql::sqlite3_reader reader = select.executereader();
+            return reader.read() ? std::optional<std::int64_t>(reader.getint64(1)) : std::nullopt;
+        });
+    // A count outside the calendar is no known request time.
+    if (!last || kit::IsNull(kit::Time::FromSeconds(*last))) return false;
+    return time - *last < kFriendRequestWindow;
 }
 
 namespace {
@@ -238,24 +191,16 @@ bool ResetDayCount(sql::sqlite3_connection& con, const DayCount& row, int today)
 // Today's friend-request count; a stored count of another day is first reset to zero. Nothing
 // when the store cannot be read or written.
 std::optional<int> TodayFriendRequests(const std::string& path, const std::string& key, int today) {
-    try {
-        sql::sqlite3_connection con(path, key);
-        sql::sqlite3_transaction tx(con);
+    return InTransaction(path, key, std::optional<int>(), [&](sql::sqlite3_connection& con) {
         DayCount row = ReadDayCount(con);
-        if (!ResetDayCount(con, row, today)) return row.count;
-        tx.commit();
-        return 0;
-    } catch (const sql::database_error&) {
-        return std::nullopt;
-    }
+        return std::optional<int>(ResetDayCount(con, row, today) ? 0 : row.count);
+    });
 }
 
 }  // namespace
 
 bool DataManager::AddFriendRequestCount(int n) {
-    try {
-        sql::sqlite3_connection con(Path(), key);
-        sql::sqlite3_transaction tx(con);
+    return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         int today = now().GetDate().Get();
         DayCount row = ReadDayCount(con);
         sql::sqlite3_command write(con, row.exists ? "UPDATE addfriendstatistic SET count =?,idx =?"
@@ -263,11 +208,8 @@ bool DataManager::AddFriendRequestCount(int n) {
         write.bind(1, row.exists && row.day == today ? row.count + n : n);
         write.bind(2, today);
         write.executenonquery();
-        tx.commit();
         return true;
-    } catch (const sql::database_error&) {
-        return false;
-    }
+    });
 }
 
 bool DataManager::CanSendFriendRequests() {

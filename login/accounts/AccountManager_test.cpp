@@ -11,6 +11,7 @@
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
 #include "tests/support/FileText.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -233,12 +234,12 @@ TEST_F(AccountManagerTest, UnreadableStoreGivesAnEmptyListAndIsLogged) {
 }
 
 TEST(AccountStoreFixture, ReferenceStoreOpensWithTheDefaultPassword) {
-    const char* fixtures = std::getenv("LOBBY_FIXTURES_DIR");
-    ASSERT_NE(fixtures, nullptr);
+    const std::string fixture = testsupport::FixturePath("aes128/account-store.db");
+    ASSERT_FALSE(fixture.empty());
     testsupport::TempDir tmp("login-fixture");
     ASSERT_FALSE(tmp.path.empty());
     std::string copy = tmp.File("accountlobby.db");
-    fs::copy_file(std::string(fixtures) + "/aes128/account-store.db", copy);
+    fs::copy_file(fixture, copy);
     fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
     lobby::AccountManager m;
     m.Load(copy);

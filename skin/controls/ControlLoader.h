@@ -65,19 +65,26 @@ struct KeysOf {
     }
 };
 
+// The keys of C and of its base classes (Base, or none for void), base first, at a node that
+// exists; whether any key applied.
+template <class C, class Base = void>
+bool ApplyControlKeys(qvbase::DataLoader& l, const std::string& path, C& c, const CtrlKeys<C>& keys) {
+    bool any = false;
+    if constexpr (!std::is_void_v<Base>) any |= qvbase::DataTraits<Base>::Apply(l, path, static_cast<Base&>(c));
+    for (const CtrlKey<C>& k : keys) any |= k.apply(l, path, c);
+    return any;
+}
+
 // The shape of every control loader: an empty path reads the node named by the last
 // identifier of kitName ("kit::Button" reads "Button"); no node gives false and applies
-// nothing; else the base class's loader (Base, or none for void) and then every key, in order;
-// the answer is whether any key applied.
+// nothing; else the base class's keys and then every key, in order; the answer is whether any
+// key applied.
 template <class C, class Base = void>
 bool ParseControl(qvbase::DataLoader& l, const std::string& path, C& c, const CtrlKeys<C>& keys,
                   const char* kitName) {
     const std::string p = path.empty() ? qvbase::TrailingIdentifier(kitName) : path;
     if (!l.GetChild(p)) return false;
-    bool any = false;
-    if constexpr (!std::is_void_v<Base>) any |= qvbase::DataTraits<Base>::Parse(l, p, static_cast<Base&>(c));
-    for (const CtrlKey<C>& k : keys) any |= k.apply(l, p, c);
-    return any;
+    return qvbase::DataTraits<C>::Apply(l, p, c);
 }
 
 // Every key of the list, in applying order.
@@ -97,12 +104,14 @@ FrameReader GetFrameReader();
 
 }  // namespace skin
 
-// Declares the loader of a control class: Parse (with the shape of ParseControl) and Keys
-// (the one list of its keys, without those of its base classes).
+// Declares the loader of a control class: Parse (with the shape of ParseControl), Apply (its
+// keys and its base classes' at a node known to exist) and Keys (the one list of its keys,
+// without those of its base classes).
 #define SKIN_DECLARE_CONTROL(Control)                                           \
     template <>                                                                 \
     struct DataTraits<Control> {                                                \
         static bool Parse(DataLoader& l, const std::string& path, Control& c);  \
+        static bool Apply(DataLoader& l, const std::string& path, Control& c);  \
         static const ::skin::CtrlKeys<Control>& Keys();                         \
     }
 
@@ -111,6 +120,9 @@ FrameReader GetFrameReader();
     const ::skin::CtrlKeys<Control>& qvbase::DataTraits<Control>::Keys() {                       \
         static const ::skin::CtrlKeys<Control> keys = {__VA_ARGS__};                             \
         return keys;                                                                             \
+    }                                                                                            \
+    bool qvbase::DataTraits<Control>::Apply(DataLoader& l, const std::string& path, Control& c) { \
+        return ::skin::ApplyControlKeys<Control, Base>(l, path, c, Keys());                      \
     }                                                                                            \
     bool qvbase::DataTraits<Control>::Parse(DataLoader& l, const std::string& path, Control& c) { \
         return ::skin::ParseControl<Control, Base>(l, path, c, Keys(), kitName);                 \

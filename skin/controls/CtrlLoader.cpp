@@ -21,10 +21,10 @@ void ApplyFrames(qvbase::DataLoader& l, const std::string& path, kit::Ctrl& c) {
 void SetFrameReader(FrameReader reader) { frameReader = reader; }
 FrameReader GetFrameReader() { return frameReader; }
 
+// The cached text first: an absent key costs no walk of the tree.
 bool InvokeIf(qvbase::DataLoader& l, const std::string& keyPath) {
-    if (!l.HasValue(keyPath)) return false;
     const std::string* text = l.FindString(keyPath);
-    return text && *text == "invoke";
+    return text && *text == "invoke" && l.HasValue(keyPath);
 }
 
 }  // namespace skin
@@ -46,10 +46,13 @@ const skin::CtrlKeys<kit::Ctrl>& qvbase::DataTraits<kit::Ctrl>::Keys() {
     return keys;
 }
 
-bool qvbase::DataTraits<kit::Ctrl>::Parse(DataLoader& l, const std::string& path, kit::Ctrl& c) {
-    const std::string p = path.empty() ? std::string("Ctrl") : path;
-    if (!l.GetChild(p)) return false;
-    bool any = skin::ParseControl<kit::Ctrl>(l, p, c, Keys(), "kit::Ctrl");
-    skin::ApplyFrames(l, p, c);
+// The frames come after the keys and do not count.
+bool qvbase::DataTraits<kit::Ctrl>::Apply(DataLoader& l, const std::string& path, kit::Ctrl& c) {
+    const bool any = skin::ApplyControlKeys<kit::Ctrl>(l, path, c, Keys());
+    skin::ApplyFrames(l, path, c);
     return any;
+}
+
+bool qvbase::DataTraits<kit::Ctrl>::Parse(DataLoader& l, const std::string& path, kit::Ctrl& c) {
+    return skin::ParseControl<kit::Ctrl>(l, path, c, Keys(), "kit::Ctrl");
 }

@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace sql::test {
 
-inline std::string Fixture(const std::string& name) {
-    const char* dir = std::getenv("LOBBY_FIXTURES_DIR");
-    return std::string(dir ? dir : "/work/shared/fixtures") + "/aes128/" + name;
-}
+inline std::string Fixture(const std::string& name) { return testsupport::FixturePath("aes128/" + name); }
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/DisplayTest.h"
+
 TEST(HiddenWindow, ExistsWhileOpen) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+    SKIP_WITHOUT_X_DISPLAY();
     auto window = sys::HiddenWindow::Create("TavLinClient", "TavLinClient");
     ASSERT_TRUE(window);
     std::uint32_t handle = window->Handle();

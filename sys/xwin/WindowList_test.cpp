@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "sys/xwin/HiddenWindow.h"
+#include "tests/support/DisplayTest.h"
 
 TEST(WindowList, HiddenWindowsAreListedWithClassAndProcess) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+    SKIP_WITHOUT_X_DISPLAY();
     auto window = sys::HiddenWindow::Create("ListProbeClass", "probe");
     ASSERT_TRUE(window);
     auto list = sys::ListTopLevelWindows();

@@ -37,7 +37,7 @@ std::string FolderName(const std::string& setting) {
 }  // namespace
 
 struct MPClient::UpdaterState {
-    std::atomic<bool> running{false};  // the Part's "updating" flag
+    std::atomic<bool> running{false};  // set while an update runs
     std::mutex mutex;
     std::condition_variable idle;
     int runs = 0;  // updater threads that have not ended

@@ -16,6 +16,8 @@
 #include "sys/process/Spawn.h"
 #include "tavlin/service/test/ServiceTestUtil.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DisplayTest.h"
+#include "tests/support/GLibPump.h"
 
 namespace {
 
@@ -36,22 +38,12 @@ public:
 };
 
 // Runs the GLib loop until pred() holds or the limit passes.
-template <class Pred>
-bool RunLoopUntil(Pred pred, int limitMs = 20000) {
-    bool timedOut = false;
-    guint timer = g_timeout_add(guint(limitMs), [](gpointer flag) -> gboolean {
-        *static_cast<bool*>(flag) = true;
-        return G_SOURCE_REMOVE;
-    }, &timedOut);
-    while (!pred() && !timedOut) g_main_context_iteration(nullptr, TRUE);
-    if (!timedOut) g_source_remove(timer);
-    return pred();
-}
+bool RunLoopUntil(const std::function<bool()>& pred) { return testsupport::RunLoopUntil(pred, std::chrono::seconds(20)); }
 
 class MPClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+        SKIP_WITHOUT_X_DISPLAY();
         const char* bin = std::getenv("LOBBY_BINARY_DIR");
         ASSERT_TRUE(bin) << "run through ctest";
         standin = fs::path(bin) / "bin/service_standin";

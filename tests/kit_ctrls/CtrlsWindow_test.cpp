@@ -3,6 +3,7 @@
 #include "kit/ctrl/TopWindow.h"
 #include "kit/ctrls/Button.h"
 #include "kit/ctrls/MenuBar.h"
+#include "kit/ctrls/MenuPopUp.h"
 #include "kit/ctrls/ToolTip.h"
 #include "tests/kit_window/XDisplay.h"
 

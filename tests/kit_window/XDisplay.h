@@ -5,7 +5,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <glib.h>
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdlib>
@@ -14,38 +13,21 @@
 #include "kit/core/Geom.h"
 #include "kit/ctrl/Ctrl.h"
 #include "kit/host/Host.h"
+#include "tests/support/DisplayTest.h"
+#include "tests/support/GLibPump.h"
 
 namespace kit::test {
 
-#define SKIP_WITHOUT_DISPLAY()                                              \
-    do {                                                                    \
-        const char* d = std::getenv("DISPLAY");                             \
-        if (!d || !*d) GTEST_SKIP() << "no X display";                      \
-        host::SetBackend(host::Backend::GTK);                               \
-        if (!host::HasDisplay()) GTEST_SKIP() << "display cannot be opened"; \
-    } while (0)
-
 // Runs the loop until cond holds or timeout_ms passes; answers cond.
 inline bool WaitFor(const std::function<bool()>& cond, int timeout_ms = 10000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    // A ticking source keeps the blocking iteration from waiting past the deadline.
-    guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
-    bool ok = cond();
-    while (!ok && std::chrono::steady_clock::now() < end) {
-        host::Iterate(true);
-        Ctrl::ProcessDeferredDeletes();
-        ok = cond();
-    }
-    g_source_remove(tick);
-    return ok;
+    return testsupport::RunLoopUntil(cond, std::chrono::milliseconds(timeout_ms), [] { Ctrl::ProcessDeferredDeletes(); });
 }
 
 // Lets every pending event run, including those the X server sends back in reply.
 inline void Settle(Display* dpy) {
     XSync(dpy, False);
     for (int i = 0; i < 3; ++i) {
-        int n = 0;
-        WaitFor([&] { return ++n > 5; }, 1000);
+        testsupport::RunLoopPasses(5, [] { Ctrl::ProcessDeferredDeletes(); });
         Ctrl::ProcessEvents();
     }
 }

@@ -1,22 +1,13 @@
 #pragma once
-// The GTK backend's entry points, used by Host.cpp only.
+// What the GTK backend's files share: the window maker its desktop calls, the modifier bits.
+#include <cstdint>
 #include <memory>
 #include "kit/host/HostWindow.h"
 
 namespace kit::host::gtk {
 
-// Opens the display once; false when there is none.
-bool Init();
 std::unique_ptr<HostWindow> CreateWindow(HostEvents& events, const HostWindowOptions& options);
-Point GetMousePos();
-std::uint32_t GetMouseKeyFlags();
-Rect GetWorkArea();
-Rect GetScreenRect();
-int GetDoubleClickTime();
-bool GetCapsLock();
-bool IsComposited();
-bool IsAnimationEnabled();
-void WriteClipboardText(const String& text);
-String ReadClipboardText();
+// The kit's K_SHIFT, K_CTRL, K_ALT and K_MOUSE... bits of a GDK modifier state.
+std::uint32_t ModifierFlags(unsigned state);
 
 }  // namespace kit::host::gtk

@@ -36,17 +36,6 @@ GtkWidget* ParkingFixed() {
     return fixed;
 }
 
-std::uint32_t ModifierFlags(guint state) {
-    std::uint32_t f = 0;
-    if (state & GDK_SHIFT_MASK) f |= K_SHIFT;
-    if (state & GDK_CONTROL_MASK) f |= K_CTRL;
-    if (state & GDK_MOD1_MASK) f |= K_ALT;
-    if (state & GDK_BUTTON1_MASK) f |= K_MOUSELEFT;
-    if (state & GDK_BUTTON2_MASK) f |= K_MOUSEMIDDLE;
-    if (state & GDK_BUTTON3_MASK) f |= K_MOUSERIGHT;
-    return f;
-}
-
 HostButton ButtonOf(guint b) {
     return b == 1 ? HOST_LEFT : b == 3 ? HOST_RIGHT : b == 2 ? HOST_MIDDLE : HOST_NOBUTTON;
 }

@@ -11,8 +11,6 @@ std::vector<HeadlessWindow*>& Windows() {
 }
 HeadlessWindow* active = nullptr;
 Hwnd next_hwnd = 0x400001;
-Point mouse_pos;
-std::uint32_t mouse_flags = 0;
 
 class HeadlessSocket : public HostSocket {
 public:
@@ -34,14 +32,6 @@ public:
     bool shown = false;
 };
 }  // namespace
-
-Point HeadlessMousePos() { return mouse_pos; }
-std::uint32_t HeadlessKeyFlags() { return mouse_flags; }
-
-void SetHeadlessMousePos(Point p, std::uint32_t keyflags) {
-    mouse_pos = p;
-    mouse_flags = keyflags;
-}
 
 const std::vector<HeadlessWindow*>& HeadlessWindows() { return Windows(); }
 

@@ -1,0 +1,41 @@
+cmake_minimum_required(VERSION 3.25)
+# Run as a test: cmake -DSOURCE_DIR=<top> -P CheckReadmeLayout.cmake
+# The README's layout table has a line for every module folder (a top-level folder or one of
+# its sub-folders with a CMakeLists.txt; bench/ counts as one), and no line for a folder that is
+# gone.
+file(STRINGS ${SOURCE_DIR}/README.md lines REGEX "^\\| `[^`]+/` \\|")
+set(listed)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^\\| `([^`]+)/` \\|.*" "\\1" folder "${line}")
+  list(APPEND listed ${folder})
+endforeach()
+
+file(GLOB_RECURSE makefiles RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*/CMakeLists.txt)
+set(modules)
+foreach(makefile IN LISTS makefiles)
+  get_filename_component(folder ${makefile} DIRECTORY)
+  string(REGEX MATCHALL "[^/]+" parts "${folder}")
+  list(LENGTH parts depth)
+  list(GET parts 0 top)
+  if(depth GREATER 2 OR top MATCHES "^(build.*|\\..*)$" OR (top STREQUAL "bench" AND depth EQUAL 2))
+    continue()
+  endif()
+  list(APPEND modules ${folder})
+endforeach()
+
+set(problems)
+foreach(folder IN LISTS modules)
+  if(NOT folder IN_LIST listed)
+    list(APPEND problems "no line for ${folder}/")
+  endif()
+endforeach()
+foreach(folder IN LISTS listed)
+  if(NOT IS_DIRECTORY ${SOURCE_DIR}/${folder})
+    list(APPEND problems "a line for ${folder}/, which does not exist")
+  endif()
+endforeach()
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "README.md's layout table does not match the tree:\n  ${text}\n"
+                      "Give each module folder one line saying what it holds.")
+endif()

@@ -1,0 +1,35 @@
+#pragma once
+// The desktop-wide calls, answered once per backend: kit/host/gtk on a real display,
+// kit/host/headless without one (tests). Host.cpp hands every call to the backend in use; a new
+// desktop-wide call is one more entry here, implemented by each backend.
+#include <cstdint>
+#include <memory>
+#include "kit/host/HostWindow.h"
+
+namespace kit::host {
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual std::unique_ptr<HostWindow> CreateWindow(HostEvents& events, const HostWindowOptions& options) = 0;
+    virtual Point GetMousePos() = 0;
+    virtual std::uint32_t GetMouseKeyFlags() = 0;
+    virtual Rect GetWorkArea() = 0;
+    virtual Rect GetScreenRect() = 0;
+    virtual int GetDoubleClickTime() = 0;
+    virtual bool GetCapsLock() = 0;
+    virtual bool IsComposited() = 0;
+    virtual bool IsAnimationEnabled() = 0;
+    virtual void WriteClipboardText(const String& text) = 0;
+    virtual String ReadClipboardText() = 0;
+};
+
+// The desktop without a display; always there.
+Desktop& HeadlessDesktop();
+
+namespace gtk {
+// The GTK desktop, its display opened on the first call; null when there is none.
+Desktop* OpenDesktop();
+}  // namespace gtk
+
+}  // namespace kit::host

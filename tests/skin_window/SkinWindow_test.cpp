@@ -1,0 +1,196 @@
+// A window made of every skinned control, bound to a fixture skin and shown on a real display:
+// each control takes its place and its look from the skin. The picture is written beside the
+// build for a person to look at.
+#include <gtest/gtest.h>
+// The display helpers before kit's headers: their X11 Display must not meet kit::Display.
+#include "tests/kit_window/XDisplay.h"
+#include <memory>
+#include <sstream>
+#include "ctrls/config/skin/ConfigSkin.h"
+#include "ctrls/list/skin/ListSkin.h"
+#include "ctrls/tabs/skin/TabsSkin.h"
+#include "ctrls/text/skin/TextSkin.h"
+#include "kit/ctrl/TopWindow.h"
+#include "kit/image/ImageBuffer.h"
+#include "kit/image/PNGEncoder.h"
+#include "skin/binding/SkinBinding.h"
+#include "skin/controls/KitControls.h"
+
+namespace {
+
+using kit::Color;
+using kit::Point;
+using kit::Rect;
+using namespace kit::test;
+namespace host = kit::host;
+
+// The window's area of the screen as a picture.
+kit::Image Grab(::Display* dpy, const Rect& r) {
+    XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), r.left, r.top, unsigned(r.Width()), unsigned(r.Height()),
+                            AllPlanes, ZPixmap);
+    if (!img) return kit::Image();
+    kit::ImageBuffer b(r.Width(), r.Height());
+    for (int y = 0; y < r.Height(); ++y)
+        for (int x = 0; x < r.Width(); ++x) {
+            unsigned long px = XGetPixel(img, x, y);
+            b[y][x] = kit::RGBA{std::uint8_t(px & 0xff), std::uint8_t((px >> 8) & 0xff),
+                                std::uint8_t((px >> 16) & 0xff), 255};
+        }
+    XDestroyImage(img);
+    return kit::Image(b);
+}
+
+Color At(const kit::Image& img, Point p) {
+    kit::RGBA c = img.GetPixel(p.x, p.y);
+    return Color(c.r, c.g, c.b);
+}
+
+struct EveryControl {
+    kit::TopWindow win;
+    kit::StaticRect background;
+    kit::Button btn;
+    kit::StaticText label;
+    ctrls::StaticText link;
+    kit::StaticRect panel;
+    kit::Switch sw;
+    ctrls::Option opt;
+    kit::EditField edit;
+    ctrls::KeyCtrl key;
+    kit::ScrollBar sb;
+    kit::WithDropChoice<kit::EditString> drop;
+    kit::ImageCtrl img;
+    kit::SeparatorCtrl sep;
+    kit::TabCtrl tabs;
+    kit::ToolBar toolbar;
+    kit::MenuBar menubar;
+    kit::TreeCtrl tree;
+    ctrls::TabsCtrl tabsctrl;
+    kit::ParentCtrl tabpage1, tabpage2;
+    ctrls::PagingCtrl paging;
+    kit::StaticRect page1, page2, page3;
+    ctrls::ListView list;
+    kit::StaticRect cells[8];
+
+    EveryControl() {
+        win.SetRect(100, 100, 640, 480);
+        win.Title("Every skinned control");
+        for (kit::Ctrl* c : std::initializer_list<kit::Ctrl*>{&background, &btn, &label, &link, &panel, &sw, &opt,
+                                                               &edit, &key, &sb, &drop, &img, &sep, &tabs, &toolbar,
+                                                               &menubar, &tree, &tabsctrl, &paging, &list})
+            win.Add(*c);
+        sw.SetLabel("One\nTwo");
+        sw.SetIndex(0);
+        opt.Set(1);
+        key.SetData(589911);  // Alt+W
+        sb.Vert();
+        sb.Set(20, 30, 100);
+        drop.AddList("first").AddList("second");
+        drop.SetText("drop choice");
+        tabs.Add("Alpha");
+        tabs.Add("Beta");
+        tabs.Add("Gamma");
+        toolbar.Set([](kit::Bar& bar) {
+            bar.Add("Tool", [] {});
+            bar.Separator();
+            bar.Add("Other", [] {});
+        });
+        menubar.Set([](kit::Bar& bar) {
+            bar.Sub("File", [](kit::Bar&) {});
+            bar.Sub("Edit", [](kit::Bar&) {});
+        });
+        int root = 0;
+        int games = tree.Add(root, kit::Image(), kit::Value("Games"), true);
+        tree.Add(games, kit::Image(), kit::Value("Chess"));
+        tree.Add(games, kit::Image(), kit::Value("Go"));
+        tree.Open(games);
+        tabsctrl.AddTab().SetPane(tabpage1).SetLabel("First");
+        tabsctrl.AddTab().SetPane(tabpage2).SetLabel("Second");
+        tabsctrl.SetActive(0);
+        for (const char* n : {"1", "2", "3"}) paging.AddTab().SetLabel(n);
+        paging.SetActive(1);
+        for (kit::StaticRect& c : cells) list.Add(c);
+    }
+
+    void Bind() {
+        skin::BindSkin<kit::StaticRect>(background, "background");
+        skin::BindSkin<kit::Button>(btn, "btn");
+        skin::BindSkin<kit::StaticText>(label, "label");
+        skin::BindSkin<ctrls::StaticText>(link, "link");
+        skin::BindSkin<kit::StaticRect>(panel, "panel");
+        skin::BindSkin<kit::Switch>(sw, "sw");
+        skin::BindSkin<ctrls::Option>(opt, "opt");
+        skin::BindSkin<kit::EditField>(edit, "edit");
+        skin::BindSkin<ctrls::KeyCtrl>(key, "key");
+        skin::BindSkin<kit::ScrollBar>(sb, "sb");
+        skin::BindSkin<kit::WithDropChoice<kit::EditString>>(drop, "drop");
+        skin::BindSkin<kit::ImageCtrl>(img, "img");
+        skin::BindSkin<kit::SeparatorCtrl>(sep, "sep");
+        skin::BindSkin<kit::TabCtrl>(tabs, "tabs");
+        skin::BindSkin<kit::ToolBar>(toolbar, "toolbar");
+        skin::BindSkin<kit::MenuBar>(menubar, "menubar");
+        skin::BindSkin<kit::TreeCtrl>(tree, "tree");
+        skin::BindSkin<ctrls::TabsCtrl>(tabsctrl, "tabsctrl");
+        skin::BindSkin<ctrls::PagingCtrl>(paging, "paging");
+        skin::BindSkin<ctrls::ListView>(list, "list");
+        for (kit::StaticRect& c : cells) skin::BindSkin<kit::StaticRect>(c, "cell");
+        // The image control shows a named picture of the skin.
+        if (const kit::Image* image = skin::GetSkinLoader()->FindImage("image")) img.SetImage(*image);
+    }
+};
+
+void LoadFixtureSkin() {
+    const char* top = std::getenv("LOBBY_SOURCE_DIR");
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(skin::GetSkinLoader()->LoadFile(std::string(top) + "/tests/skin_window/testdata/every_control.info"));
+    skin::ResetLoadedValues();
+}
+
+// A probe: a point of the window that the fixture paints in one colour.
+struct Probe {
+    const char* what;
+    Point p;
+    Color c;
+};
+
+TEST(SkinWindow, EveryControlShowsTheFixturesLook) {
+    SKIP_WITHOUT_DISPLAY();
+    XDisplay x;
+    LoadFixtureSkin();
+    auto w = std::make_unique<EveryControl>();
+    w->Bind();
+    w->win.Open();
+    ASSERT_TRUE(WaitFor([&] { return w->win.IsOpen(); }));
+    Settle(*x);
+    const Rect r = w->win.GetScreenRect();
+    kit::Image shot = Grab(*x, r);
+    ASSERT_FALSE(shot.IsEmpty());
+    if (const char* out = std::getenv("LOBBY_BINARY_DIR"))
+        kit::PNGEncoder().SaveFile(std::string(out) + "/skin_window.png", shot);
+    const Probe probes[] = {
+        {"window background", Point(630, 470), Color(0xE8, 0xEC, 0xF4)},
+        {"button look", Point(16, 16), Color(0xC8, 0x32, 0x32)},
+        {"panel", Point(540, 26), Color(0x7F, 0xB0, 0x7F)},
+        {"switch background", Point(118, 94), Color(0xF0, 0xE0, 0xC0)},
+        {"edit paper", Point(440, 67), Color(0xFF, 0xF4, 0xC0)},
+        {"edit edge", Point(296, 54), Color(0x20, 0x60, 0xA0)},
+        {"key field", Point(620, 67), Color(0xF8, 0xD8, 0xF8)},
+        {"scroll bar up arrow", Point(21, 113), Color(0x20, 0x70, 0x20)},
+        {"drop edge", Point(40, 110), Color(0x80, 0x40, 0xC0)},
+        {"drop button", Point(206, 113), Color(0xC0, 0xA0, 0xE0)},
+        {"image", Point(240, 120), Color(0xFF, 0x80, 0x00)},
+        {"separator first line", Point(263, 180), Color(0xFF, 0, 0)},
+        {"separator second line", Point(264, 180), Color(0, 0, 0xFF)},
+        {"tab body", Point(500, 180), Color(0xF0, 0xF8, 0xFF)},
+        {"tool bar", Point(620, 226), Color(0x40, 0x40, 0x40)},
+        {"menu bar", Point(215, 166), Color(0x30, 0x30, 0x50)},
+        {"tab strip background", Point(296, 276), Color(0xF0, 0xF0, 0xD0)},
+        {"tab strip page area", Point(200, 370), Color(0xFF, 0xFF, 0xF0)},
+        {"active tab", Point(40, 276), Color(0xA0, 0xA0, 0x40)},
+        {"page switcher current", Point(386, 244), Color(0x40, 0xA0, 0x40)},
+        {"list cell", Point(340, 320), Color(0x50, 0x90, 0xD0)},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(Near(At(shot, p.p), p.c)) << p.what << " at " << p.p.x << "," << p.p.y;
+    w->win.Close();
+}
+
+}  // namespace
