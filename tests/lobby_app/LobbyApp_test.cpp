@@ -1,5 +1,7 @@
 // The lobby program as users meet it: started, stopped, several at once with one boss key,
 // killed hard and started again. Real processes on a private X server.
+#include <gtest/gtest.h>
+
 #include "tests/lobby_app/LobbyProcesses.h"
 
 namespace {

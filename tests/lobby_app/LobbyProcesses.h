@@ -19,8 +19,7 @@
 #include <list>
 #include <vector>
 
-#include <gtest/gtest.h>
-// Xlib after gtest: its macros clash with gtest's names.
+// Include gtest (or benchmark) before this header: Xlib's macros clash with their names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -86,7 +85,7 @@ inline int ExitCodeOf(int status) { return status != -1 && WIFEXITED(status) ? W
 
 class LobbyDesktop {
 public:
-    LobbyDesktop() {
+    explicit LobbyDesktop(std::string size = "1024x768x24") : screenSize(std::move(size)) {
         std::string bin = std::getenv("LOBBY_BINARY_DIR") ? std::getenv("LOBBY_BINARY_DIR") : "build";
         lobby = bin + "/bin/lobby";
         trayHost = bin + "/bin/tray_host";
@@ -130,6 +129,10 @@ public:
         return env;
     }
 
+    Child& StartProgram(const std::vector<std::string>& argv) {
+        children.push_back(StartChild(argv, Environment()));
+        return children.back();
+    }
     Child& StartLobby(const std::vector<std::string>& args = {}) {
         std::vector<std::string> argv{lobby};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -242,7 +245,7 @@ private:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);  // -displayfd 3
-        std::vector<std::string> argv{"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24",
+        std::vector<std::string> argv{"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", screenSize,
                                       "-nolisten", "tcp", "-noreset"};
         std::vector<char*> args;
         for (auto& a : argv) args.push_back(a.data());
@@ -262,6 +265,7 @@ private:
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     }
 
+    std::string screenSize;
     Child server;
     Display* dpy = nullptr;
     std::list<Child> children;  // stable references
