@@ -170,6 +170,7 @@ void Ctrl::CloseHost() {
     if (focus_ctrl && (focus_ctrl == this || HasChildDeep(focus_ctrl))) {
         active_focus = Ref(focus_ctrl);
         SetFocus0(nullptr, false);
+        if (!self || !host) return;   // a LostFocus handler closed the window already
     }
     if (capture_ctrl && (capture_ctrl == this || HasChildDeep(capture_ctrl))) capture_ctrl = nullptr;
     if (mouse_ctrl && (mouse_ctrl == this || HasChildDeep(mouse_ctrl))) mouse_ctrl = nullptr;

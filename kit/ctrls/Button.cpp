@@ -105,13 +105,8 @@ Size Button::GetStdSize() const {
     return Size(t.cx + i.cx + (i.cx && t.cx ? 4 : 0) + 16, std::max(t.cy, i.cy) + 8);
 }
 
-void Button::Paint(Draw& w) {
+void Button::PaintLabel(Draw& w, const Rect& area, int vs) const {
     const Style& st = *style;
-    Size sz = GetSize();
-    int vs = VisualState();
-    Transparent(st.transparent);
-    ChPaint(w, Rect(sz), st.look[vs]);
-
     const Image& m = ShownImage();
     Size isz = m.GetSize();
     Font f = font_set ? font : st.font;
@@ -119,8 +114,7 @@ void Button::Paint(Draw& w) {
     int gap = isz.cx && tsz.cx ? 4 : 0;
     int cx = isz.cx + gap + tsz.cx;
     int cy = std::max(isz.cy, tsz.cy);
-    Point o(AlignOffset(st.align, sz.cx, cx), AlignOffset(st.valign, sz.cy, cy));
-    if (vs == 2) o += st.pressoffset;
+    Point o(area.left + AlignOffset(st.align, area.Width(), cx), area.top + AlignOffset(st.valign, area.Height(), cy));
     if (!m.IsEmpty()) {
         int iy = o.y + (cy - isz.cy) / 2;
         if (monoimg) w.DrawImage(o.x, iy, m, st.monocolor[vs]);
@@ -129,6 +123,15 @@ void Button::Paint(Draw& w) {
     if (tsz.cx)
         DrawSmartText(w, o.x + isz.cx + gap, o.y + (cy - tsz.cy) / 2, tsz.cx, label, f, st.textcolor[vs],
                       accesskey);
+}
+
+void Button::Paint(Draw& w) {
+    const Style& st = *style;
+    Size sz = GetSize();
+    int vs = VisualState();
+    Transparent(st.transparent);
+    ChPaint(w, Rect(sz), st.look[vs]);
+    PaintLabel(w, Rect(sz).Offseted(vs == 2 ? st.pressoffset : Point(0, 0)), vs);
     if (HasFocus() && st.focusmargin >= 0) {
         Rect fr = Rect(sz).Deflated(st.focusmargin);
         if (!fr.IsEmpty()) DrawFocus(w, fr, st.textcolor[vs]);

@@ -62,6 +62,8 @@ protected:
     Button& SetRole(Role r);
     // The image shown: the own one, else the role's image of the style.
     const Image& ShownImage() const;
+    // The label (image and text) aligned inside area by the style, in visual state vs.
+    void PaintLabel(Draw& w, const Rect& area, int vs) const;
 
     const Style* style;
     Image img;

@@ -41,7 +41,7 @@ std::vector<String> BreakLines(const String& text, Font font, int cx) {
         String line = text.Mid(from, i - from);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         from = i + 1;
-        while (cx < INT_MAX && LineWidth(line, font) > cx) {
+        while (cx < INT_MAX && !line.empty() && LineWidth(line, font) > cx) {
             int fit = 0, blank = -1;
             for (int j = 0; j < line.GetLength(); j += Utf8Len(line, j)) {
                 int next = j + Utf8Len(line, j);

@@ -124,6 +124,10 @@ TEST(Text, TabAndLineTextBreaksLinesAndWraps) {
     Image img = w;
     EXPECT_GT(Inked(img, Rect(0, 0, 200, cy)), 0);
     EXPECT_GT(Inked(img, Rect(0, cy, 200, 2 * cy)), 0);
+    // No room at all: empty lines stay one line each, words one character per line.
+    EXPECT_EQ(GetTLTextSize("", font, -5).cy, cy);
+    EXPECT_EQ(GetTLTextSize("\n", font, 0).cy, 2 * cy);
+    EXPECT_GE(GetTLTextSize("ab", font, -1).cy, 2 * cy);
 }
 
 TEST(Text, SmartTextTakesItsAccessKeyFromTheAmpersand) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "kit/image/ImageBuffer.h"
 #include "lobby/store/DataManager.h"
 #include "tests/support/TempDir.h"
@@ -26,11 +27,11 @@ class IconCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
         IconCache::Clear();
-        qvbase::Config::Instance().Set("run.config-dir", folder.path.string());
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, folder.path.string());
     }
     void TearDown() override {
         IconCache::Clear();
-        qvbase::Config::Instance().Set("run.config-dir", "");
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, "");
     }
     testsupport::TempDir folder{"iconcache"};
 };

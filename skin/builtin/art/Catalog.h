@@ -1,0 +1,19 @@
+#pragma once
+// Every picture of the compiled-in image lists: its list, name, size and how it is drawn.
+#include <functional>
+#include <string>
+#include <vector>
+#include "Canvas.h"
+
+namespace art {
+
+struct Picture {
+    std::string list;   // "SkinDefault", "AppImgs", "AccountRes", "RoundRectImgs"
+    std::string name;
+    int w = 0, h = 0;
+    std::function<void(Canvas&)> draw;
+};
+
+std::vector<Picture> Catalog();
+
+}  // namespace art
