@@ -150,6 +150,7 @@ void InstanceWindow::OnCopyData(kit::WPARAM code, const kit::COPYDATASTRUCT* dat
             if (hotKeyState.owned && sender != hotKeyState.window) {
                 hotKeyState.owned = false;
                 UnregisterBossKey();
+                LOG(LS_INFO) << "boss key given up";
             }
             break;
         }
