@@ -106,6 +106,18 @@ void CollectValues(const boost::property_tree::ptree& node, const std::string& p
     }
 }
 
+// Normal, hot, pressed and disabled look different. Where a node shows nothing while normal (a
+// frame that appears while hot, a tab that only lights up) its disabled state shows nothing
+// either, and its text tells it apart.
+void ExpectDistinctStates(const kit::Button::Style& s, bool bare_normal) {
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(s.look[i].IsVoid()) << "look" << i;
+    EXPECT_FALSE(s.look[1] == s.look[2]) << "hot and pressed";
+    EXPECT_FALSE(s.look[0] == s.look[1]) << "normal and hot";
+    if (!bare_normal) {
+        EXPECT_FALSE(s.look[0] == s.look[3]) << "normal and disabled";
+    }
+}
+
 TEST_F(BuiltinSkin, HoldsItsTopLevelNodesInOrder) {
     std::vector<std::string> top;
     for (const auto& [key, child] : L().GetTree())
@@ -170,22 +182,18 @@ TEST_F(BuiltinSkin, WindowNodesGiveABackgroundAndCaptionButtons) {
             const kit::Button::Style* s = L().Find<kit::Button::Style>(path);
             ASSERT_TRUE(s) << box;
             for (int i = 0; i < 4; ++i) EXPECT_FALSE(LookImage(s->look[i]).IsEmpty()) << box << " look" << i;
+            ExpectDistinctStates(*s, false);
         }
     }
 }
 
 TEST_F(BuiltinSkin, ButtonNodesGiveEveryState) {
+    const std::set<std::string> bare_normal = {"header_main_drop_menu", "tab_item_button"};
     for (const char* b : kButtons) {
         SCOPED_TRACE(b);
         const kit::Button::Style* s = L().Find<kit::Button::Style>(b);
         ASSERT_TRUE(s);
-        // Normal may be nothing (a frame that shows while hot); the others are pictures, and
-        // normal, hot and pressed differ.
-        for (int i = 1; i < 4; ++i) EXPECT_FALSE(s->look[i].IsVoid()) << "look" << i;
-        EXPECT_FALSE(s->look[1] == s->look[2]);
-        if (!s->look[0].IsVoid()) {
-            EXPECT_FALSE(s->look[0] == s->look[1]);
-        }
+        ExpectDistinctStates(*s, bare_normal.count(b) > 0);
     }
 }
 
