@@ -1,4 +1,5 @@
 #include "ctrls/tabs/TabsBase.h"
+#include "ctrls/animation/MotionAnimator.h"
 
 namespace ctrls {
 
@@ -105,7 +106,22 @@ void TabsBase::Relayout() {
 
 void TabsBase::PlaceTab(Tab& t, const kit::LogPos& p) {
     if (t.GetPos() == p) return;
-    t.SetPos(p);
+    if (!animate) {
+        t.SetPos(p);
+        return;
+    }
+    // Glide there: ten steps of 50 ms, then the exact place.
+    StopAnimators<MotionAnimator>(&t);
+    auto* motion = new MotionAnimator(t, {});
+    kit::Rect to = kit::RectC(p.x.GetA(), p.y.GetA(), p.x.GetB(), p.y.GetB());
+    motion->SetFromRect(t.GetRect()).SetToRect(to);
+    motion->SetTiming(50, 10);
+    motion->WhenFinish = [tab = kit::Ptr<Tab>(&t), p] {
+        if (!tab) return;
+        tab->SetPos(p);
+        tab->Refresh();
+    };
+    motion->Start();
 }
 
 }  // namespace ctrls

@@ -187,3 +187,31 @@ TEST(PagingCtrl, ButtonsStackAroundTheCurrentPage) {
     EXPECT_EQ(p.GetTab(3).GetRect(), Rect(2, 172, 98, 198));
     EXPECT_EQ(p.GetClient().GetRect(), Rect(2, 62, 98, 138));
 }
+
+TEST(TabsCtrl, AnimatedTabsGlideToTheirPlaces) {
+    dword now = 1000;
+    SetTimeCallbackClock([&] { return now; });
+    {
+        static TabsCtrl::Style s = Plain();
+        Window w(Size(500, 200));
+        TabsCtrl tabs;
+        tabs.SetStyle(&s);
+        w.win << tabs.SetRect(0, 0, 500, 200);
+        for (int i = 0; i < 2; ++i) tabs.AddTab();
+        w.Open();
+        tabs.animate = true;
+        tabs.InsertTab(0);   // the others move one pitch on
+        Rect start = tabs.GetTab(1).GetRect();
+        EXPECT_EQ(start, Rect(0, 0, 250, 30)) << "starts where it was";
+        now += 250;
+        ProcessTimeCallbacks();
+        Rect half = tabs.GetTab(1).GetRect();
+        EXPECT_GT(half.left, 0);
+        EXPECT_LT(half.left, 166);
+        now += 500;
+        ProcessTimeCallbacks();
+        EXPECT_EQ(tabs.GetTab(1).GetRect(), Rect(166, 0, 332, 30));
+        EXPECT_EQ(tabs.GetTab(1).GetPos(), LogPos(Ctrl::PosLeft(166, 166), Ctrl::PosTop(0, 30)));
+    }
+    SetTimeCallbackClock(nullptr);
+}

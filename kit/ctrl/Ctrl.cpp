@@ -3,6 +3,7 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/CtrlFrame.h"
 #include "kit/ctrl/CtrlInternal.h"
+#include "kit/ctrl/WindowMessages.h"
 #include "kit/host/HostWindow.h"
 
 namespace kit {
@@ -24,6 +25,7 @@ Ctrl::Ctrl() : alive(std::make_shared<bool>(true)) {
 }
 
 Ctrl::~Ctrl() {
+    inbox.reset();  // no message reaches a control being destroyed
     StateH(DESTROY);
     if (host) CloseHost();  // while references still see the control alive
     *alive = false;
@@ -223,7 +225,9 @@ void Ctrl::ResolveLogc(Logc pos, int n, int std_size, int& low, int& high) {
 
 Rect Ctrl::CalcRect(const Rect& parent_view, const Rect& parent_rect) const {
     Rect area = inframe ? Rect(parent_rect.GetSize()) : Rect(parent_view.GetSize());
+    // Only the special sizes ask the control: a standard size may cost, or place the control.
     auto std_for = [this](int b, bool horz) {
+        if (b != STDSIZE && b != MINSIZE && b != MAXSIZE) return 0;
         Size s = b == MINSIZE ? GetMinSize() : b == MAXSIZE ? GetMaxSize() : GetStdSize();
         return horz ? s.cx : s.cy;
     };
@@ -277,12 +281,17 @@ void Ctrl::UpdateRect(bool force_layout) {
             parent->Refresh(old);
         Refresh();
     }
+    bool own_move = host && !internal::InHostConfigure(this) && old.TopLeft() != rect.TopLeft();
     if (host && old != rect && !internal::InHostConfigure(this)) host->SetRect(rect);
-    if (old.GetSize() != rect.GetSize() || force_layout)
+    // A window the program moves lays out and hears WM_MOVE as one the desktop moves does: the
+    // desktop does not report a move to the place it was asked for.
+    if (old.GetSize() != rect.GetSize() || force_layout || own_move)
         SyncLayout();
     else if (IsOpen())
         internal::SyncNativeChildren(GetTopCtrl());
-    StateH(POSITION);
+    Ref self(this);
+    if (own_move) WindowProc(WM_MOVE, 0, LPARAM((dword(rect.top & 0xFFFF) << 16) | dword(rect.left & 0xFFFF)));
+    if (self) StateH(POSITION);
 }
 
 void Ctrl::SyncLayout() {

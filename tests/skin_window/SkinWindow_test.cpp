@@ -6,8 +6,13 @@
 #include "tests/kit_window/XDisplay.h"
 #include <memory>
 #include <sstream>
+#include "ctrls/balloon/skin/BalloonSkin.h"
 #include "ctrls/config/skin/ConfigSkin.h"
 #include "ctrls/list/skin/ListSkin.h"
+#include "ctrls/lookframe/skin/LookFrameSkin.h"
+#include "ctrls/picbutton/skin/PicButtonSkin.h"
+#include "ctrls/progress/skin/ProgressSkin.h"
+#include "ctrls/slider/skin/SliderSkin.h"
 #include "ctrls/tabs/skin/TabsSkin.h"
 #include "ctrls/text/skin/TextSkin.h"
 #include "kit/ctrl/TopWindow.h"
@@ -70,13 +75,22 @@ struct EveryControl {
     kit::StaticRect page1, page2, page3;
     ctrls::ListView list;
     kit::StaticRect cells[8];
+    ctrls::AnimatePicButton picbtn;
+    ctrls::ProgressCtrl progress;
+    ctrls::ImageSlider slider;
+    kit::StaticRect framed;
+    ctrls::BalloonCtrl balloon;
+    kit::SplitterFrame split;
+    kit::StaticRect side;
+    kit::ToolTip tip;
 
     EveryControl() {
         win.SetRect(100, 100, 640, 480);
         win.Title("Every skinned control");
         for (kit::Ctrl* c : std::initializer_list<kit::Ctrl*>{&background, &btn, &label, &link, &panel, &sw, &opt,
                                                                &edit, &key, &sb, &drop, &img, &sep, &tabs, &toolbar,
-                                                               &menubar, &tree, &tabsctrl, &paging, &list})
+                                                               &menubar, &tree, &tabsctrl, &paging, &list, &picbtn,
+                                                               &progress, &slider, &framed})
             win.Add(*c);
         sw.SetLabel("One\nTwo");
         sw.SetIndex(0);
@@ -109,7 +123,17 @@ struct EveryControl {
         for (const char* n : {"1", "2", "3"}) paging.AddTab().SetLabel(n);
         paging.SetActive(1);
         for (kit::StaticRect& c : cells) list.Add(c);
+        progress.pos = 60;
+        progress.total = 100;
+        slider.SetValue(0.75);
+        balloon.text = "A skinned balloon";
+        tabpage1.AddFrame(split);
+        split.Set(side, 90, kit::SplitterFrame::LEFT);
+        tip.Set("A skinned tip");
     }
+
+    // The splitter holds a control: it leaves its owner before the members die.
+    ~EveryControl() { tabpage1.ClearFrames(); }
 
     void Bind() {
         skin::BindSkin<kit::StaticRect>(background, "background");
@@ -133,6 +157,14 @@ struct EveryControl {
         skin::BindSkin<ctrls::PagingCtrl>(paging, "paging");
         skin::BindSkin<ctrls::ListView>(list, "list");
         for (kit::StaticRect& c : cells) skin::BindSkin<kit::StaticRect>(c, "cell");
+        skin::BindSkin<ctrls::AnimatePicButton>(picbtn, "picbtn");
+        skin::BindSkin<ctrls::ProgressCtrl>(progress, "progress");
+        skin::BindSkin<ctrls::ImageSlider>(slider, "slider");
+        skin::BindSkin<kit::StaticRect>(framed, "framed");
+        skin::BindSkin<ctrls::BalloonCtrl>(balloon, "balloon");
+        skin::BindSkin<kit::SplitterFrame>(split, "split");
+        skin::BindSkin<kit::StaticRect>(side, "side");
+        skin::BindSkin<kit::ToolTip>(tip, "tip");
         // The image control shows a named picture of the skin.
         if (const kit::Image* image = skin::GetSkinLoader()->FindImage("image")) img.SetImage(*image);
     }
@@ -155,6 +187,7 @@ struct Probe {
 TEST(SkinWindow, EveryControlShowsTheFixturesLook) {
     SKIP_WITHOUT_DISPLAY();
     XDisplay x;
+    ctrls::InstallSkinFrames();
     LoadFixtureSkin();
     auto w = std::make_unique<EveryControl>();
     w->Bind();
@@ -162,6 +195,14 @@ TEST(SkinWindow, EveryControlShowsTheFixturesLook) {
     ASSERT_TRUE(WaitFor([&] { return w->win.IsOpen(); }));
     Settle(*x);
     const Rect r = w->win.GetScreenRect();
+    w->balloon.PopUp(&w->win, r.left + 420, r.top + 440);
+    ASSERT_TRUE(WaitFor([&] { return w->balloon.IsOpen(); }));
+    Settle(*x);
+    const Rect balloon = w->balloon.GetScreenRect().Offseted(-r.left, -r.top);
+    w->tip.PopUpAt(Point(r.left + 130, r.top + 430), &w->win);
+    ASSERT_TRUE(WaitFor([&] { return w->tip.IsOpen(); }));
+    Settle(*x);
+    const Rect tip = w->tip.GetScreenRect().Offseted(-r.left, -r.top);
     kit::Image shot = Grab(*x, r);
     ASSERT_FALSE(shot.IsEmpty());
     if (const char* out = std::getenv("LOBBY_BINARY_DIR"))
@@ -188,8 +229,20 @@ TEST(SkinWindow, EveryControlShowsTheFixturesLook) {
         {"active tab", Point(40, 276), Color(0xA0, 0xA0, 0x40)},
         {"page switcher current", Point(386, 244), Color(0x40, 0xA0, 0x40)},
         {"list cell", Point(340, 320), Color(0x50, 0x90, 0xD0)},
+        {"picture button", Point(16, 396), Color(0xD0, 0x80, 0x20)},
+        {"progress block", Point(140, 406), Color(0x20, 0x80, 0xFF)},
+        {"progress bar", Point(320, 406), Color(0xE0, 0xE0, 0xE0)},
+        {"slider track", Point(352, 404), Color(0xA0, 0xA0, 0xA0)},
+        {"frame", Point(561, 414), Color(0x20, 0x40, 0x80)},
+        {"framed panel", Point(594, 414), Color(0xFF, 0xFF, 0xFF)},
+        {"splitter side panel", Point(20, 340), Color(0xC0, 0xD8, 0xF0)},
+        {"splitter bar", Point(103, 340), Color(0x80, 0x00, 0x80)},
+        {"tool tip", tip.TopLeft() + Point(2, 2), Color(0xFF, 0xFF, 0xE0)},
+        {"balloon", balloon.TopLeft() + Point(4, balloon.Height() / 2), Color(0xFF, 0xE0, 0x70)},
     };
     for (const Probe& p : probes) EXPECT_TRUE(Near(At(shot, p.p), p.c)) << p.what << " at " << p.p.x << "," << p.p.y;
+    w->tip.Close();
+    w->balloon.Close();
     w->win.Close();
 }
 
