@@ -47,29 +47,18 @@ InstanceWindow::InstanceWindow(Client* c) : client(c) {
     trayIcon.Show();
     trayIcon.WhenBar = [this](kit::Bar& bar) { client->BuildTrayMenu(bar); };
     trayIcon.WhenLeftDown = [this] { OnTrayLeftDown(); };
-    hotKey.WhenPressed = [this] { WindowProc(kWmHotKey, kBossKeyId, 0); };
+    hotKey.WhenPressed = [this] { WindowProc(kit::WM_HOTKEY, kBossKeyId, 0); };
+    ReceiveMessages(kInstanceLink, INSTANCE_WINDOW);
     qvbase::Config::Instance().SignalChanged.connect(this, &InstanceWindow::OnConfigChanged);
     if (client->webLogin) client->webLogin->SignalLoggedIn.connect(this, &InstanceWindow::OnLoginStateChanged);
 }
 
-InstanceWindow::~InstanceWindow() {
-    KillTimeCallback(kReRegisterTimer);
-    inbox.reset();
-}
+InstanceWindow::~InstanceWindow() { KillTimeCallback(kReRegisterTimer); }
 
 void InstanceWindow::OpenHidden() {
     Open();
     hotKeyState.window = GetHWND();
-    OpenInbox();
     StartReRegisterTimer();
-}
-
-void InstanceWindow::OpenInbox() {
-    if (!hotKeyState.window) return;
-    inbox = kit::MessageEndpoint::Open(hotKeyState.window, [this](kit::UINT m, kit::WPARAM w, kit::LPARAM l) {
-        return WindowProc(m, w, l);
-    });
-    if (!inbox) LOG(LS_WARNING) << "instance window: no message endpoint; other lobby processes cannot reach it";
 }
 
 kit::LRESULT InstanceWindow::WindowProc(kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {
@@ -77,13 +66,13 @@ kit::LRESULT InstanceWindow::WindowProc(kit::UINT message, kit::WPARAM wParam, k
         case kit::WM_COPYDATA:
             OnCopyData(wParam, reinterpret_cast<const kit::COPYDATASTRUCT*>(lParam));
             return 0;
-        case kWmTimer:
+        case kit::WM_TIMER:
             if (wParam == kReRegisterTimer) {
                 KillTimeCallback(kReRegisterTimer);
                 SetupHotKeyFromConfig();
             }
             break;
-        case kWmHotKey:
+        case kit::WM_HOTKEY:
             if (wParam == kBossKeyId) {
                 client->ToggleBossKey();
                 BroadcastCommand(hotKeyState, kBossKeyPressed);
@@ -192,7 +181,7 @@ void InstanceWindow::OnTrayLeftDown() {
 }
 
 void InstanceWindow::StartReRegisterTimer() {
-    KillSetTimeCallback(kReRegisterDelayMs, [this] { WindowProc(kWmTimer, kReRegisterTimer, 0); }, kReRegisterTimer);
+    KillSetTimeCallback(kReRegisterDelayMs, [this] { WindowProc(kit::WM_TIMER, kReRegisterTimer, 0); }, kReRegisterTimer);
 }
 
 }  // namespace lobby

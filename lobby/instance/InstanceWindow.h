@@ -26,8 +26,16 @@ inline constexpr int kCommandTimeoutMs = 100;
 inline constexpr int kBossKeyId = 100;
 inline constexpr int kReRegisterTimer = 1;
 inline constexpr int kReRegisterDelayMs = 100;
-inline constexpr kit::UINT kWmTimer = 0x0113;
-inline constexpr kit::UINT kWmHotKey = 0x0312;
+
+// The link between the instance windows of the lobby processes: one side, three codes; any
+// other code is logged and dropped by the receiving endpoint.
+enum InstanceSide : unsigned { INSTANCE_WINDOW = 1 };
+inline constexpr kit::LinkMessage kInstanceCopyData[] = {
+    {kHotKeyTaken, "HOTKEY_TAKEN", INSTANCE_WINDOW, "the sender's instance window handle (4 bytes)"},
+    {kBossKeyPressed, "BOSSKEY_PRESSED", INSTANCE_WINDOW, "the sender's instance window handle (4 bytes)"},
+    {kHotKeyReleased, "HOTKEY_RELEASED", INSTANCE_WINDOW, "the sender's instance window handle (4 bytes)"},
+};
+inline constexpr kit::LinkTable kInstanceLink{"instance link", {}, kInstanceCopyData};
 
 inline constexpr char kTrayTip[] = "澜星游戏大厅";
 
@@ -62,10 +70,7 @@ public:
     HotKeyState hotKeyState;
 
 private:
-    void OpenInbox();
-
     kit::GlobalHotKey hotKey;
-    std::unique_ptr<kit::MessageEndpoint> inbox;
 };
 
 }  // namespace lobby
