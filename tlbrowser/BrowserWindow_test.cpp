@@ -2,6 +2,7 @@
 // lobby: what the lobby's messages do to the page.
 #include "tlbrowser/BrowserWindow.h"
 #include <gtest/gtest.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtkx.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,8 +10,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <sys/wait.h>
+#include <pwd.h>
 #include <chrono>
+#include <fstream>
 #include <filesystem>
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/GLibPump.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 
 extern char** environ;
@@ -19,15 +24,7 @@ namespace tlb {
 namespace {
 
 bool Pump(const std::function<bool()>& cond, int timeout_ms = 20000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
-    bool ok = cond();
-    while (!ok && std::chrono::steady_clock::now() < end) {
-        g_main_context_iteration(nullptr, TRUE);
-        ok = cond();
-    }
-    g_source_remove(tick);
-    return ok;
+    return testsupport::RunLoopUntil(cond, std::chrono::milliseconds(timeout_ms));
 }
 
 bool HaveGtk() {
@@ -90,7 +87,7 @@ struct Lobby {
         socket = gtk_socket_new();
         gtk_container_add(GTK_CONTAINER(top), socket);
         gtk_widget_show_all(top);
-        endpoint = kit::MessageEndpoint::Open(Hwnd(), [this](kit::UINT m, kit::WPARAM w, kit::LPARAM l) {
+        endpoint = kit::MessageEndpoint::Open(Hwnd(), kLink, LOBBY, [this](kit::UINT m, kit::WPARAM w, kit::LPARAM l) {
             if (m == kit::WM_COPYDATA) {
                 auto* cds = reinterpret_cast<const kit::COPYDATASTRUCT*>(l);
                 got.push_back("copy " + std::to_string(w) + " " +
@@ -160,6 +157,62 @@ TEST(BrowserWindow, AnnouncesItselfAndObeysSoundFlagsAndTexts) {
         return std::any_of(lobby.got.begin(), lobby.got.end(),
                            [](const std::string& s) { return s.rfind("msg " + std::to_string(WM_TLB_PAGESIZE), 0) == 0; });
     }));
+}
+
+// The page reports, made reachable for the test.
+struct ReportingWindow : BrowserWindow {
+    using BrowserWindow::PageEvents;
+};
+
+// The reports of a completed page describe that page, also when the next navigation committed
+// before the page's query answered.
+TEST(BrowserWindow, DocumentReportsDescribeThePageThatCompleted) {
+    if (!HaveGtk()) GTEST_SKIP() << "no X display";
+    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
+    Lobby lobby;
+    ASSERT_TRUE(lobby.endpoint);
+    ReportingWindow w;
+    ASSERT_TRUE(w.Create(lobby.Hwnd(), HostSettings{}));
+    webview::WebPage::Events events = w.PageEvents();
+    events.documentComplete("http://www.site.test/first");
+    events.navigateComplete("http://www.site.test/second");  // the query is still on its way
+    ASSERT_TRUE(Pump([&] { return lobby.Has("copy 5 http://www.site.test/favicon.ico"); })) << lobby.got.size();
+    EXPECT_TRUE(lobby.Has("copy 6 http://www.site.test/first"));
+    EXPECT_FALSE(lobby.Has("copy 6 http://www.site.test/second"));
+}
+
+// The owner of the selection through which a session bus launched for this display is found;
+// None when no bus was launched for it.
+Window LaunchedSessionBus(Display* dpy) {
+    std::string machine;
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        std::ifstream in(file);
+        if (std::getline(in, machine) && !machine.empty()) break;
+    }
+    const passwd* user = getpwuid(getuid());
+    std::string name = "_DBUS_SESSION_BUS_SELECTION_" + std::string(user ? user->pw_name : "") + "_" + machine;
+    return XGetSelectionOwner(dpy, XInternAtom(dpy, name.c_str(), False));
+}
+
+// Started without a session bus, the host launches none that would outlive it.
+TEST(TlbrowserProcess, LeavesNoSessionBusBehind) {
+    if (!HaveGtk()) GTEST_SKIP() << "no X display";
+    Display* dpy = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    if (LaunchedSessionBus(dpy) != None) GTEST_SKIP() << "a session bus was launched for this display before";
+    Lobby lobby;
+    ASSERT_TRUE(lobby.endpoint);
+    testsupport::ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    std::string program = BinDir() + "/tlbrowser", arg = "/hwnd=" + std::to_string(lobby.Hwnd());
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    EXPECT_TRUE(Pump([&] { return !lobby.got.empty(); }, 30000)) << "the host never announced itself";
+    kit::Hwnd host = 0;
+    if (!lobby.got.empty()) host = kit::Hwnd(std::stoul(lobby.got[0].substr(lobby.got[0].find(' ', 4) + 1)));
+    kit::PostMessage(host, WM_TLB_DETACH, 0, 0);
+    int status = 0;
+    EXPECT_TRUE(Pump([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 20000));
+    EXPECT_EQ(LaunchedSessionBus(dpy), None);
 }
 
 }  // namespace

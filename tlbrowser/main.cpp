@@ -13,6 +13,12 @@ int main(int argc, char** argv) {
     if (value.empty()) return 0;
     kit::Hwnd parent = tlb::ParseWindowHandle(value);
     if (!parent) return 0;
+    // Without a session bus, GLib would launch one for the display, with an accessibility bus
+    // beside it, and both would outlive this process: do without.
+    if (!g_getenv("DBUS_SESSION_BUS_ADDRESS")) {
+        g_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", TRUE);
+        g_setenv("NO_AT_BRIDGE", "1", TRUE);
+    }
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(&argc, &argv)) return 0;
     tlb::BrowserWindow window;

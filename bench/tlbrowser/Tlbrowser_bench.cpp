@@ -1,5 +1,6 @@
 // Time from starting a page host to the first painted page, for tlbrowser and for a minimal
-// WebKitGTK program showing the same page; and tlbrowser's resident memory once it shows.
+// WebKitGTK program showing the same page; tlbrowser's resident memory once it shows; and the
+// processor time both spend, with their web processes, while the shown page sits idle.
 #include "sitesim/fixture/SiteSim.h"  // before X11's macros
 #include <benchmark/benchmark.h>
 #include <gtk/gtkx.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include "kit/native/WindowMessage.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 
@@ -24,9 +26,9 @@ std::string BinDir() {
 struct Stage {
     GtkWidget* top = nullptr;
     GtkWidget* socket = nullptr;
-    Stage() {
+    explicit Stage(int x = 0) {
         top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-        gtk_window_move(GTK_WINDOW(top), 0, 0);
+        gtk_window_move(GTK_WINDOW(top), x, 0);
         gtk_window_set_default_size(GTK_WINDOW(top), 400, 300);
         socket = gtk_socket_new();
         gtk_container_add(GTK_CONTAINER(top), socket);
@@ -56,13 +58,18 @@ pid_t Spawn(const std::vector<std::string>& args) {
     return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
 }
 
+// Runs the loop until cond holds or the time is up; sleeps between events, so the waiting
+// costs next to no processor time.
 bool WaitUntil(const std::function<bool()>& cond, int timeout_ms = 30000) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        g_main_context_iteration(nullptr, FALSE);
+    guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    bool ok = cond();
+    while (!ok && std::chrono::steady_clock::now() < end) {
+        g_main_context_iteration(nullptr, TRUE);
+        ok = cond();
     }
-    return true;
+    g_source_remove(tick);
+    return ok;
 }
 
 long RssKb(pid_t pid) {
@@ -87,7 +94,7 @@ void BM_TlbrowserFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         Stage stage;
         kit::Hwnd host = 0;
-        auto endpoint = kit::MessageEndpoint::Open(stage.Id(), [&](kit::UINT m, kit::WPARAM w, kit::LPARAM) {
+        auto endpoint = kit::MessageEndpoint::Open(stage.Id(), tlb::kLink, tlb::LOBBY, [&](kit::UINT m, kit::WPARAM w, kit::LPARAM) {
             if (m == tlb::WM_TLB_HOSTCREATED && !host) {
                 host = kit::Hwnd(w);
                 kit::SendCopyData(host, tlb::TLB_DATA_NAVIGATE, 0, PageUrl(), tlb::kCopyDataTimeoutMs);
@@ -122,8 +129,99 @@ void BM_MinimalWebKitFirstPaint(benchmark::State& state) {
     }
 }
 
+// Processor time (user and system, in clock ticks) of a process and of its descendants.
+struct CpuTicks {
+    long own = 0, children = 0;
+};
+
+long ProcessTicks(pid_t pid, pid_t* parent = nullptr, std::string* name = nullptr) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(in, line)) return -1;
+    size_t open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) return -1;
+    if (name) *name = line.substr(open + 1, close - open - 1);
+    std::istringstream rest(line.substr(close + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; rest >> field; ++i) {
+        if (i == 4 && parent) *parent = pid_t(std::stol(field));
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) {
+            stime = std::stol(field);
+            break;
+        }
+    }
+    return utime + stime;
+}
+
+CpuTicks Ticks(pid_t root) {
+    CpuTicks t;
+    t.own = ProcessTicks(root);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string id = entry.path().filename();
+        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+        pid_t pid = pid_t(std::stol(id)), parent = 0;
+        long ticks = ProcessTicks(pid, &parent);
+        for (pid_t p = parent; ticks > 0 && p > 1;) {
+            if (p == root) {
+                t.children += ticks;
+                break;
+            }
+            if (ProcessTicks(p, &p) < 0) break;
+        }
+    }
+    return t;
+}
+
+constexpr int kIdleSeconds = 30;
+// A script run in a page (tlbrowser queries every completed page) keeps the script engine's
+// collector busy for about a minute after; the idle cost is what remains after that.
+constexpr int kSettleSeconds = 90;
+
+// Both programs show the page side by side and sit idle over the same stretch of time, so the
+// machine's other load weighs on both alike. Shares are percent of one core: the program
+// itself and its child processes (web and network processes).
+void BM_IdleCostAgainstMinimalWebKit(benchmark::State& state) {
+    Site();
+    for (auto _ : state) {
+        Stage hostStage(0), minimalStage(450);
+        kit::Hwnd hostWindow = 0;
+        auto endpoint = kit::MessageEndpoint::Open(hostStage.Id(), tlb::kLink, tlb::LOBBY,
+                                                   [&](kit::UINT m, kit::WPARAM w, kit::LPARAM) {
+            if (m == tlb::WM_TLB_HOSTCREATED && !hostWindow) {
+                hostWindow = kit::Hwnd(w);
+                kit::SendCopyData(hostWindow, tlb::TLB_DATA_NAVIGATE, 0, PageUrl(), tlb::kCopyDataTimeoutMs);
+            }
+            return kit::LRESULT(0);
+        });
+        pid_t host = Spawn({BinDir() + "/tlbrowser", "/hwnd=" + std::to_string(hostStage.Id())});
+        pid_t minimal = Spawn({BinDir() + "/tlb_minimal_webkit", std::to_string(minimalStage.Id()), PageUrl()});
+        bool shown = WaitUntil([&] { return hostStage.Green() && minimalStage.Green(); });
+        WaitUntil([] { return false; }, kSettleSeconds * 1000);
+        CpuTicks host0 = Ticks(host), minimal0 = Ticks(minimal);
+        auto t0 = std::chrono::steady_clock::now();
+        WaitUntil([] { return false; }, kIdleSeconds * 1000);
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        CpuTicks host1 = Ticks(host), minimal1 = Ticks(minimal);
+        for (pid_t pid : {host, minimal}) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        if (!shown) state.SkipWithError("a page never showed");
+        double scale = 100.0 / double(sysconf(_SC_CLK_TCK)) / seconds;
+        state.counters["host_pct"] = double(host1.own - host0.own) * scale;
+        state.counters["host_web_pct"] = double(host1.children - host0.children) * scale;
+        state.counters["minimal_pct"] = double(minimal1.own - minimal0.own) * scale;
+        state.counters["minimal_web_pct"] = double(minimal1.children - minimal0.children) * scale;
+        double base = double(minimal1.own + minimal1.children - minimal0.own - minimal0.children);
+        state.counters["ratio"] = base > 0 ? double(host1.own + host1.children - host0.own - host0.children) / base : 0;
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_IdleCostAgainstMinimalWebKit)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_TlbrowserFirstPaint)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimalWebKitFirstPaint)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 #include "ctrls/browser/BrowserCtrl.h"
 #include <charconv>
 #include "kit/core/App.h"
-#include "kit/ctrl/WindowMessages.h"
 #include "kit/native/WindowMessage.h"
 #include "sys/process/Spawn.h"
 #include "sys/xwin/HiddenWindow.h"
@@ -39,11 +38,7 @@ bool ParseNavigateError(const std::string& text, std::string& url, std::string& 
 }
 
 BrowserCtrl::BrowserCtrl() {
-    static bool hooked = false;
-    if (!hooked) {
-        kit::Ctrl::InstallNativeWindowHook(&BrowserCtrl::OnNativeWindow);
-        hooked = true;
-    }
+    ReceiveMessages(kLink, LOBBY);
     SetHWNDBackground(background);
     WhenCommandStateChange = [this](int kind, bool enabled) { OnCommandStateChange(kind, enabled); };
     ArmHostCheck();
@@ -54,18 +49,6 @@ BrowserCtrl::~BrowserCtrl() {
     KillTimeCallback(TIMEID_PENDING);
     KillTimeCallback(TIMEID_CLOSED);
     CloseHWND();
-}
-
-void BrowserCtrl::OnNativeWindow(kit::Ctrl& ctrl, kit::Hwnd hwnd, bool opened) {
-    auto* self = dynamic_cast<BrowserCtrl*>(&ctrl);
-    if (!self) return;
-    if (!opened) {
-        self->endpoint.reset();
-        return;
-    }
-    self->endpoint = kit::MessageEndpoint::Open(hwnd, [self](kit::UINT m, kit::WPARAM w, kit::LPARAM l) {
-        return self->WindowProc(m, w, l);
-    });
 }
 
 void BrowserCtrl::ArmHostCheck() {
@@ -103,6 +86,8 @@ bool BrowserCtrl::SendCopyData(const char* text, int code, int data) {
     if (host) kit::SendCopyData(host, kit::WPARAM(code), std::uintptr_t(data), text, kCopyDataTimeoutMs);
     return true;
 }
+
+bool BrowserCtrl::SendCookies(const std::string& text) { return SendCopyData(text.c_str(), TLB_DATA_COOKIES, 0); }
 
 bool BrowserCtrl::SendUrl(const String& url) {
     SendCopyData(url.c_str(), TLB_DATA_NAVIGATE, 0);
@@ -181,80 +166,101 @@ void BrowserCtrl::OnCommandStateChange(int kind, bool enabled) {
     }
 }
 
-void BrowserCtrl::OnCopyData(std::uint32_t code, const String& text, std::uintptr_t dwData) {
-    switch (code) {
-    case TLB_DATA_TITLE: WhenTitle(text); break;
-    case TLB_DATA_NAVIGATEERROR: {
-        std::string url, frame;
-        int status = 0;
-        if (ParseNavigateError(text, url, frame, status)) WhenNavigateError(url, frame, status);
-        break;
-    }
-    case TLB_DATA_FAVICON: WhenFavicon(text); break;
-    case TLB_DATA_DOCUMENTURL: WhenDocumentUrl(text); break;
-    case TLB_DATA_NEWWINDOW: WhenNewWindow(text, std::uint32_t(dwData)); break;
-    case TLB_DATA_NAVIGATECOMPLETE: WhenNavigateComplete(text); break;
-    case TLB_DATA_DOCUMENTCOOKIE: WhenDocumentCookie(text); break;
-    case TLB_DATA_RESPONSECOOKIES: WhenResponseCookies(text); break;
-    case TLB_DATA_COOKIEREPLY: WhenCookieReply(text); break;
-    case TLB_DATA_REQUESTURL: WhenRequestUrl(text); break;
-    case TLB_DATA_GAMEURL: WhenGameUrl(text); break;
-    case TLB_DATA_CACHECLEARED: WhenCacheCleared(text == "true"); break;
-    default: break;  // 256-261 and unknown codes
-    }
+struct BrowserCtrl::PostedHandler {
+    kit::UINT message;
+    void (*run)(BrowserCtrl& c, kit::WPARAM wParam, kit::LPARAM lParam);
+};
+
+struct BrowserCtrl::TextHandler {
+    std::uint32_t code;
+    void (*run)(BrowserCtrl& c, const String& text, std::uintptr_t dwData);
+};
+
+const BrowserCtrl::PostedHandler* BrowserCtrl::FindPosted(kit::UINT message) {
+    static constexpr PostedHandler kHandlers[] = {
+        {WM_TLB_HOSTCREATED, [](BrowserCtrl& c, kit::WPARAM w, kit::LPARAM) { c.OnHostCreated(kit::Hwnd(w)); }},
+        {WM_TLB_DETACH, [](BrowserCtrl& c, kit::WPARAM, kit::LPARAM) { c.OnHostDetached(); }},
+        {WM_TLB_COMMANDSTATE, [](BrowserCtrl& c, kit::WPARAM w, kit::LPARAM l) { c.WhenCommandStateChange(int(w), l != 0); }},
+        {WM_TLB_FLASHSIZE, [](BrowserCtrl& c, kit::WPARAM w, kit::LPARAM l) { c.WhenFlashSize(int(w), int(l)); }},
+        {WM_TLB_NAVIGATING, [](BrowserCtrl& c, kit::WPARAM, kit::LPARAM) { c.WhenNavigating(); }},
+        {WM_TLB_PAGESIZE, [](BrowserCtrl& c, kit::WPARAM w, kit::LPARAM l) { c.WhenPageSize(int(w), int(l)); }},
+    };
+    for (const PostedHandler& h : kHandlers)
+        if (h.message == message) return &h;
+    return nullptr;
+}
+
+const BrowserCtrl::TextHandler* BrowserCtrl::FindText(std::uint32_t code) {
+    static constexpr TextHandler kHandlers[] = {
+        {TLB_DATA_TITLE, [](BrowserCtrl& c, const String& t, std::uintptr_t) { c.WhenTitle(t); }},
+        {TLB_DATA_NAVIGATEERROR, [](BrowserCtrl& c, const String& t, std::uintptr_t) {
+             std::string url, frame;
+             int status = 0;
+             if (ParseNavigateError(t, url, frame, status)) c.WhenNavigateError(url, frame, status);
+         }},
+        {TLB_DATA_FAVICON, [](BrowserCtrl& c, const String& t, std::uintptr_t) { c.WhenFavicon(t); }},
+        {TLB_DATA_DOCUMENTURL, [](BrowserCtrl& c, const String& t, std::uintptr_t) { c.WhenDocumentUrl(t); }},
+        {TLB_DATA_NEWWINDOW, [](BrowserCtrl& c, const String& t, std::uintptr_t d) { c.WhenNewWindow(t, std::uint32_t(d)); }},
+        {TLB_DATA_NAVIGATECOMPLETE, [](BrowserCtrl& c, const String& t, std::uintptr_t) { c.WhenNavigateComplete(t); }},
+        {TLB_DATA_DOCUMENTCOOKIE, [](BrowserCtrl& c, const String& t, std::uintptr_t) { c.WhenDocumentCookie(t); }},
+        {TLB_DATA_RESPONSECOOKIES, [](BrowserCtrl& c, const String& t, std::uintptr_t) { c.WhenResponseCookies(t); }},
+        {TLB_DATA_COOKIEREPLY, [](BrowserCtrl& c, const String& t, std::uintptr_t) { c.WhenCookieReply(t); }},
+        {TLB_DATA_REQUESTURL, [](BrowserCtrl& c, const String& t, std::uintptr_t) { c.WhenRequestUrl(t); }},
+        {TLB_DATA_GAMEURL, [](BrowserCtrl& c, const String& t, std::uintptr_t) { c.WhenGameUrl(t); }},
+        {TLB_DATA_CACHECLEARED, [](BrowserCtrl& c, const String& t, std::uintptr_t) { c.WhenCacheCleared(t == "true"); }},
+    };
+    for (const TextHandler& h : kHandlers)
+        if (h.code == code) return &h;
+    return nullptr;
+}
+
+bool BrowserCtrl::Handles(kit::UINT message) { return FindPosted(message) != nullptr; }
+bool BrowserCtrl::HandlesCopyData(std::uint32_t code) { return FindText(code) != nullptr; }
+
+void BrowserCtrl::OnHostCreated(kit::Hwnd hostWindow) {
+    if (!host && hostWindow) Handshake(hostWindow);
+}
+
+void BrowserCtrl::OnHostDetached() {
+    if (!host) return;
+    ForgetHost();
+    PostCallback([this] { WhenHostClosed(); }, TIMEID_CLOSED);
+}
+
+// Texts without data are ignored; so are codes 256 to 261 and every other code not handled.
+void BrowserCtrl::OnCopyData(kit::WPARAM code, kit::LPARAM lParam) {
+    auto* cds = reinterpret_cast<const kit::COPYDATASTRUCT*>(lParam);
+    if (!cds || !cds->lpData || cds->cbData == 0 || code > 0xFFFFFFFFu) return;
+    if (const TextHandler* h = FindText(std::uint32_t(code)))
+        h->run(*this, String(std::string(static_cast<const char*>(cds->lpData), cds->cbData)), cds->dwData);
 }
 
 kit::LRESULT BrowserCtrl::WindowProc(kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {
-    switch (message) {
-    case WM_TLB_HOSTCREATED:
-        if (!host && wParam) Handshake(kit::Hwnd(wParam));
-        return 0;
-    case WM_TLB_DETACH:
-        if (host) {
-            ForgetHost();
-            PostCallback([this] { WhenHostClosed(); }, TIMEID_CLOSED);
-        }
-        return 0;
-    case WM_TLB_COMMANDSTATE:
-        WhenCommandStateChange(int(wParam), lParam != 0);
-        return 0;
-    case WM_TLB_FLASHSIZE:
-        WhenFlashSize(int(wParam), int(lParam));
-        return 0;
-    case WM_TLB_NAVIGATING:
-        WhenNavigating();
-        return 0;
-    case WM_TLB_PAGESIZE:
-        WhenPageSize(int(wParam), int(lParam));
-        return 0;
-    case kit::WM_COPYDATA: {
-        auto* cds = reinterpret_cast<const kit::COPYDATASTRUCT*>(lParam);
-        if (!cds || !cds->lpData || cds->cbData == 0) return 0;
-        OnCopyData(std::uint32_t(wParam), String(std::string(static_cast<const char*>(cds->lpData), cds->cbData)),
-                   cds->dwData);
+    if (message == kit::WM_COPYDATA) {
+        OnCopyData(wParam, lParam);
         return 0;
     }
-    case kit::WM_MOVE:
-    case kit::WM_PAINT:
+    if (const PostedHandler* h = FindPosted(message)) {
+        h->run(*this, wParam, lParam);
+        return 0;
+    }
+    if (message == kit::WM_MOVE || message == kit::WM_PAINT) {
         SendPosition();
         return 0;
-    default:
-        return DHCtrl::WindowProc(message, wParam, lParam);
     }
+    return DHCtrl::WindowProc(message, wParam, lParam);
 }
 
 void BrowserCtrl::State(int reason) {
-    DHCtrl::State(reason);
-    if (reason == OPEN) {
-        StartHost();
-    } else if (reason == CLOSE) {
-        if (host) {
-            Post(WM_TLB_DETACH);
-            ForgetHost();
-        }
-    } else {
-        SendPosition();
+    if (reason == CLOSE) {
+        // The window goes with the control's: a host that has not announced itself yet finds
+        // no window and ends, and the next open starts a new host in a new window.
+        CloseHWND();
+        return;
     }
+    DHCtrl::State(reason);
+    if (reason == OPEN) StartHost();
+    else SendPosition();
 }
 
 void BrowserCtrl::CloseHWND() {

@@ -10,10 +10,6 @@
 #include "kit/core/String.h"
 #include "kit/ctrl/DHCtrl.h"
 
-namespace kit {
-class MessageEndpoint;
-}
-
 namespace ctrls {
 
 using kit::String;
@@ -53,7 +49,7 @@ public:
     bool SendUrl(const String& url);
     void SetCookies(const String& text) { cookies = text; }
     bool SendCopyData(const char* text, int code, int data);
-    bool SendCookies(const std::string& text) { return SendCopyData(text.c_str(), 2, 0); }
+    bool SendCookies(const std::string& text);
     void GoBack();
     void GoForward();
     void Reload();
@@ -82,17 +78,26 @@ public:
     // The host program; by default "tlbrowser" in the program's own folder.
     static void SetHostProgram(const std::string& path);
 
+    // Whether WindowProc handles the link's posted message or copy-data code.
+    static bool Handles(kit::UINT message);
+    static bool HandlesCopyData(std::uint32_t code);
+
 protected:
     void StartHost();
     void OnCommandStateChange(int kind, bool enabled);
 
 private:
-    static void OnNativeWindow(kit::Ctrl& ctrl, kit::Hwnd hwnd, bool opened);
+    struct PostedHandler;
+    struct TextHandler;
+    static const PostedHandler* FindPosted(kit::UINT message);
+    static const TextHandler* FindText(std::uint32_t code);
+    void OnHostCreated(kit::Hwnd hostWindow);
+    void OnHostDetached();
     void Handshake(kit::Hwnd hostWindow);
     void SendPosition();
     void Post(kit::UINT message, kit::WPARAM wParam = 0, kit::LPARAM lParam = 0);
     void ForgetHost();
-    void OnCopyData(std::uint32_t code, const String& text, std::uintptr_t dwData);
+    void OnCopyData(kit::WPARAM code, kit::LPARAM lParam);
     void ArmHostCheck();
 
     String pendingUrl;
@@ -109,7 +114,6 @@ private:
     std::string userAgent;
     kit::Rect lastPosition;
     bool positionSent = false;
-    std::unique_ptr<kit::MessageEndpoint> endpoint;
 };
 
 // Splits a TLB_DATA_NAVIGATEERROR text; false when "framename=" or "statuscode=" is missing.

@@ -9,6 +9,7 @@
 #include "kit/native/WindowMessage.h"
 #include "sys/xwin/HiddenWindow.h"
 #include "tests/kit_window/XDisplay.h"
+#include "tests/support/GLibPump.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 
 namespace ctrls {
@@ -16,16 +17,8 @@ namespace {
 
 using namespace tlb;
 
-bool Pump(const std::function<bool()>& cond, int timeout_ms = 10000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
-    bool ok = cond();
-    while (!ok && std::chrono::steady_clock::now() < end) {
-        g_main_context_iteration(nullptr, TRUE);
-        ok = cond();
-    }
-    g_source_remove(tick);
-    return ok;
+bool Pump(const std::function<bool()>& cond, int timeout_ms = 20000) {
+    return testsupport::RunLoopUntil(cond, std::chrono::milliseconds(timeout_ms));
 }
 
 struct StandInHost {
@@ -35,7 +28,7 @@ struct StandInHost {
     StandInHost() {
         window = sys::HiddenWindow::Create("tlbtest", "tlbtest");
         if (!window) return;
-        endpoint = kit::MessageEndpoint::Open(window->Handle(), [this](kit::UINT m, kit::WPARAM w, kit::LPARAM l) {
+        endpoint = kit::MessageEndpoint::Open(window->Handle(), kLink, HOST, [this](kit::UINT m, kit::WPARAM w, kit::LPARAM l) {
             char buf[64];
             if (m == kit::WM_COPYDATA) {
                 auto* cds = reinterpret_cast<const kit::COPYDATASTRUCT*>(l);

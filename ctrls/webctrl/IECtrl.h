@@ -9,6 +9,7 @@
 #include "kit/core/Geom.h"
 #include "kit/core/String.h"
 #include "kit/ctrl/DHCtrl.h"
+#include "kit/host/InProcessContainer.h"
 
 namespace ctrls {
 
@@ -26,12 +27,11 @@ public:
     void CloseHWND() override;
     // The hosted control's name; also the container's widget name.
     virtual std::string GetControlName() const = 0;
-    // The container (a GtkWidget* in the top-level window, kept over the child window), null
-    // while closed.
-    void* GetContainer() const { return container; }
+    // The container in the top-level window, kept over the child window; null while closed.
+    kit::host::InProcessContainer* GetContainer() const { return container; }
 
 private:
-    void* container = nullptr;
+    kit::host::InProcessContainer* container = nullptr;
 };
 
 class IECtrl : public AxCtrl {

@@ -2,7 +2,7 @@
 #include <glib.h>
 #include "ctrls/webctrl/PageScripts.h"
 #include "kit/core/TimeCallback.h"
-#include "tlbrowser/webview/WebPage.h"
+#include "webview/WebPage.h"
 
 namespace ctrls {
 
@@ -21,7 +21,7 @@ void IECtrlSupply::Post(kit::Callback cb) { kit::PostCallback(std::move(cb), own
 
 bool IECtrlSupply::Attach(IECtrl& o) {
     owner = &o;
-    void* box = o.GetContainer();
+    kit::host::InProcessContainer* box = o.GetContainer();
     if (!o.GetHWND() || !box) return false;
     Wire();
     if (!page) return false;
@@ -121,18 +121,24 @@ void IECtrlSupply::FocusDocument() {
 bool IECtrlSupply::RunQuery(const char* body, const std::vector<std::pair<std::string, std::string>>& args,
                             std::vector<std::string>& items) {
     if (!page) return false;
-    struct Wait {
+    return Wait([&](std::function<void(bool, std::vector<std::string>)> done) { page->RunScript(body, args, done); },
+                items);
+}
+
+bool IECtrlSupply::Wait(const std::function<void(std::function<void(bool, std::vector<std::string>)>)>& start,
+                        std::vector<std::string>& items) {
+    struct Outcome {
         bool done = false, ok = false, expired = false;
         std::vector<std::string> items;
     };
-    auto wait = std::make_shared<Wait>();
-    page->RunScript(body, args, [wait](bool ok, std::vector<std::string> got) {
+    auto wait = std::make_shared<Outcome>();
+    start([wait](bool ok, std::vector<std::string> got) {
         wait->done = true;
         wait->ok = ok;
         wait->items = std::move(got);
     });
     guint timer = g_timeout_add(kQueryWaitMs, [](gpointer p) -> gboolean {
-        static_cast<Wait*>(p)->expired = true;
+        static_cast<Outcome*>(p)->expired = true;
         return G_SOURCE_REMOVE;
     }, wait.get());
     std::shared_ptr<bool> live = alive;
@@ -149,12 +155,16 @@ std::vector<String> IECtrlSupply::QueryElements(const char* name, const char* wa
     if (!page || depth == 0) return out;
     int state = GetReadyState();
     if (state != 3 && state != 4) return out;
+    webview::WebPage::ElementQuery q;
+    q.name = Text(name);
+    q.wanted = Text(wanted);
+    if (filterAttr) q.filterAttr = filterAttr;
+    q.filterValue = Text(filterValue);
+    q.depth = depth;
     std::vector<std::string> items;
-    if (!RunQuery(kQueryElementsScript,
-                  {{"name", Text(name)}, {"wanted", Text(wanted)}, {"filterOn", filterAttr ? "1" : "0"},
-                   {"filterAttr", Text(filterAttr)}, {"filterValue", Text(filterValue)},
-                   {"depth", std::to_string(depth)}},
-                  items))
+    if (!Wait([&](std::function<void(bool, std::vector<std::string>)> done) {
+            page->QueryElements(q, [done](std::vector<std::string> got) { done(true, std::move(got)); });
+        }, items))
         return out;
     for (auto& s : items) out.push_back(String(std::move(s)));
     return out;

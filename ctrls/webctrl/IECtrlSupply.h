@@ -11,6 +11,7 @@
 // the page's isolated script world and the caller iterates the GLib default main context until
 // the answer arrives or kQueryWaitMs pass (the query then answers its default). While it waits,
 // other sources of the loop (timers, posted callbacks, input) are dispatched as usual.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -75,6 +76,9 @@ public:
     webview::WebPage* GetPage() const { return page.get(); }
 
 private:
+    // Starts an asynchronous query and waits for its items (see above).
+    bool Wait(const std::function<void(std::function<void(bool, std::vector<std::string>)>)>& start,
+              std::vector<std::string>& items);
     void Post(kit::Callback cb);
     void Wire();
     bool BodySize(int& w, int& h);

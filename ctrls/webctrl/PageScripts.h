@@ -1,31 +1,8 @@
 #pragma once
-// Document queries run in the page's isolated script world. Arguments arrive as strings by
-// name; each function returns an array (null when there is nothing to answer).
+// The control's own document queries, run in the page's isolated script world (element
+// queries are the page layer's). Arguments arrive as strings by name; each function returns an
+// array (null when there is nothing to answer).
 namespace ctrls {
-
-// name, wanted, filterOn ("1"/"0"), filterAttr, filterValue, depth.
-inline constexpr const char* kQueryElementsScript = R"JS(
-const out = [];
-const state = document.readyState;
-if ((state !== "interactive" && state !== "complete") || !document.documentElement) return out;
-const tag = name.toLowerCase();
-const filter = filterOn === "1";
-const attr = (el, n) => el.getAttribute(n) ?? "";
-const walk = (node, d) => {
-  if (!node || d === 0) return;
-  if (!tag || node.nodeName.toLowerCase() === tag) {
-    const el = node.nodeType === 1;
-    const pass = !filter || (el && attr(node, filterAttr) === filterValue);
-    if (wanted) { if (el && pass) out.push(attr(node, wanted)); }
-    else if (pass) out.push(el ? node.innerHTML : (node.nodeValue ?? ""));
-  }
-  if (d === 1) return;
-  const next = d > 0 ? d - 1 : d;
-  for (const c of node.childNodes) walk(c, next);
-};
-walk(document.documentElement, parseInt(depth, 10));
-return out;
-)JS";
 
 inline constexpr const char* kBodySizeScript = R"JS(
 const b = document.body;

@@ -25,6 +25,7 @@ Ctrl::Ctrl() : alive(std::make_shared<bool>(true)) {
 }
 
 Ctrl::~Ctrl() {
+    inbox.reset();  // no message reaches a control being destroyed
     StateH(DESTROY);
     if (host) CloseHost();  // while references still see the control alive
     *alive = false;

@@ -11,6 +11,7 @@
 #include "kit/core/Value.h"
 #include "kit/ctrl/Keys.h"
 #include "kit/image/Image.h"
+#include "kit/native/WindowTypes.h"
 
 namespace kit {
 
@@ -21,11 +22,7 @@ class HostWindow;
 class HostEvents;
 struct HostWindowOptions;
 
-using Hwnd = std::uint32_t;
-using UINT = std::uint32_t;
-using WPARAM = std::uintptr_t;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
+struct LinkTable;
 
 class Ctrl : public Pte<Ctrl> {
 public:
@@ -319,6 +316,11 @@ public:
     virtual void Close();
     // The control's own native window: a top control's window, a DHCtrl's child window; else 0.
     virtual Hwnd GetHWND() const;
+    // Lets other processes send messages to the control's own native window: the posted
+    // messages and copy-data codes that `table` gives to `side` reach WindowProc on the GUI
+    // thread. The control owns the endpoint, which follows its native window as it comes and
+    // goes.
+    void ReceiveMessages(const LinkTable& table, unsigned side);
     // Constant opacity of the control's window (a compositing manager shows it).
     void SetAlpha(byte alpha);
     // Window shape: only these rectangles (window coordinates) show and take input.
@@ -340,11 +342,6 @@ public:
     using KeyHook = bool (*)(Ctrl* ctrl, dword key, int count);
     static void InstallKeyHook(KeyHook hook);
     static void DeinstallKeyHook(KeyHook hook);
-    // Told when a control's own native window (a top window's, a DHCtrl's child window) is
-    // created (opened true) or about to be destroyed; message endpoints hang on this.
-    using NativeWindowHook = void (*)(Ctrl& ctrl, Hwnd hwnd, bool opened);
-    static void InstallNativeWindowHook(NativeWindowHook hook);
-    static void DeinstallNativeWindowHook(NativeWindowHook hook);
     // The control whose own native window this is, or null.
     static Ctrl* FromHWND(Hwnd hwnd);
     // The top control of the active (foreground) window of this process, or null.
@@ -432,6 +429,8 @@ private:
     static void SetFocus0(Ctrl* c, bool activate);
     static void KillFocusIn(Ctrl* top);
     void DetachFromStatics();
+    // Opens or closes the message endpoint as the native window came or went.
+    void SyncInbox();
 
     Ctrl* parent = nullptr;
     Ctrl* first_child = nullptr;
@@ -445,6 +444,8 @@ private:
     std::shared_ptr<bool> alive;
     std::unique_ptr<HostWindow> host;
     std::unique_ptr<HostEvents> host_events;
+    struct Inbox;
+    std::unique_ptr<Inbox> inbox;  // null unless the control receives messages
     Ref owner;
     Ref active_focus;
     Rect caret;      // top controls: the focused control while the window is inactive

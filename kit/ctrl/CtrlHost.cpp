@@ -2,7 +2,7 @@
 #include <algorithm>
 #include "kit/ctrl/Ctrl.h"
 #include "kit/ctrl/CtrlInternal.h"
-#include "kit/ctrl/WindowMessages.h"
+#include "kit/native/WindowTypes.h"
 #include "kit/host/Host.h"
 #include "kit/host/HostWindow.h"
 
@@ -153,8 +153,7 @@ void Ctrl::OpenHost(HostWindowOptions options, Ctrl* owner_top) {
     is_open = true;
     internal::TopCtrls().push_back(this);
     Ref self(this);
-    internal::NotifyNativeWindow(this, host->GetHwnd(), true);
-    if (!self || !host) return;
+    SyncInbox();
     SyncLayout();
     if (self) NcCreate();
     if (self) StateDeep(OPEN);
@@ -174,8 +173,7 @@ void Ctrl::CloseHost() {
     }
     if (capture_ctrl && (capture_ctrl == this || HasChildDeep(capture_ctrl))) capture_ctrl = nullptr;
     if (mouse_ctrl && (mouse_ctrl == this || HasChildDeep(mouse_ctrl))) mouse_ctrl = nullptr;
-    internal::NotifyNativeWindow(this, host->GetHwnd(), false);
-    if (!self || !host) return;
+    if (inbox) inbox->endpoint.reset();
     auto& tops = internal::TopCtrls();
     tops.erase(std::remove(tops.begin(), tops.end(), this), tops.end());
     is_open = false;

@@ -1,7 +1,19 @@
 #pragma once
 // Bookkeeping shared by the control's source files; not for users of the kit.
+#include <memory>
 #include <vector>
 #include "kit/ctrl/Ctrl.h"
+#include "kit/native/WindowMessage.h"
+
+namespace kit {
+
+struct Ctrl::Inbox {
+    const LinkTable* table = nullptr;
+    unsigned side = 0;
+    std::unique_ptr<MessageEndpoint> endpoint;
+};
+
+}  // namespace kit
 
 namespace kit::internal {
 
@@ -24,7 +36,6 @@ bool IsBlockedByModal(Ctrl* top);
 extern Ctrl* move_loop_top;
 // Places the native child windows of a top control over their controls again.
 void SyncNativeChildren(Ctrl* top);
-void NotifyNativeWindow(Ctrl* c, Hwnd hwnd, bool opened);
 Ctrl* FindNativeChild(Hwnd hwnd);
 // Paints the blinking caret of the focused control over a top control's painting.
 void PaintCaret(Ctrl* top, Draw& w);

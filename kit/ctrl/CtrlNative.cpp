@@ -1,4 +1,4 @@
-// Native-window notices, look-up by handle, the skin hook and the caret.
+// Message endpoints of native windows, look-up by handle, the skin hook and the caret.
 #include <algorithm>
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/Ctrl.h"
@@ -6,14 +6,11 @@
 #include "kit/draw/Draw.h"
 #include "kit/host/Host.h"
 #include "kit/host/HostWindow.h"
+#include "sys/log/Logging.h"
 
 namespace kit {
 
 namespace {
-std::vector<Ctrl::NativeWindowHook>& NativeHooks() {
-    static std::vector<Ctrl::NativeWindowHook> hooks;
-    return hooks;
-}
 void (*skin_fn)() = nullptr;
 
 // Caret blinking: one shared phase, flipped every 500 ms while some control shows a caret.
@@ -35,19 +32,23 @@ void CaretTick() {
 }
 }  // namespace
 
-void Ctrl::InstallNativeWindowHook(NativeWindowHook hook) {
-    auto& hooks = NativeHooks();
-    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+void Ctrl::ReceiveMessages(const LinkTable& table, unsigned side) {
+    inbox = std::make_unique<Inbox>();
+    inbox->table = &table;
+    inbox->side = side;
+    SyncInbox();
 }
 
-void Ctrl::DeinstallNativeWindowHook(NativeWindowHook hook) {
-    auto& hooks = NativeHooks();
-    hooks.erase(std::remove(hooks.begin(), hooks.end(), hook), hooks.end());
-}
-
-void internal::NotifyNativeWindow(Ctrl* c, Hwnd hwnd, bool opened) {
+void Ctrl::SyncInbox() {
+    if (!inbox) return;
+    Hwnd hwnd = GetHWND();
+    if (inbox->endpoint && inbox->endpoint->GetHwnd() == hwnd) return;
+    inbox->endpoint.reset();
     if (!hwnd) return;
-    for (auto hook : std::vector(NativeHooks())) hook(*c, hwnd, opened);
+    inbox->endpoint = MessageEndpoint::Open(hwnd, *inbox->table, inbox->side, [this](UINT m, WPARAM w, LPARAM l) {
+        return WindowProc(m, w, l);
+    });
+    if (!inbox->endpoint) LOG(LS_ERROR) << inbox->table->name << ": no message endpoint for window " << hwnd;
 }
 
 Ctrl* Ctrl::FromHWND(Hwnd hwnd) {

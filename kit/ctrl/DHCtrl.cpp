@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 #include "kit/ctrl/CtrlInternal.h"
-#include "kit/ctrl/WindowMessages.h"
+#include "kit/native/WindowTypes.h"
 #include "kit/host/HostWindow.h"
 
 namespace kit {
@@ -52,21 +52,19 @@ void DHCtrl::OpenHWND() {
     }
     last_rect = Rect();
     last_shown = false;
-    if (socket) internal::NotifyNativeWindow(this, socket->GetHwnd(), true);
+    SyncInbox();
 }
 
 void DHCtrl::CloseHWND() {
-    if (socket) internal::NotifyNativeWindow(this, socket->GetHwnd(), false);
     socket.reset();
     socket_top = Ref();
+    SyncInbox();
 }
 
 void DHCtrl::NcDestroy() {
-    if (socket) {
-        internal::NotifyNativeWindow(this, socket->GetHwnd(), false);
-        socket.release();  // the native window is gone already
-    }
+    (void)socket.release();  // the native window is gone already
     socket_top = Ref();
+    SyncInbox();
 }
 
 bool DHCtrl::ReparentHWND() {

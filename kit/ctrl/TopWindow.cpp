@@ -1,7 +1,7 @@
 #include "kit/ctrl/TopWindow.h"
 #include <algorithm>
 #include "kit/ctrl/CtrlInternal.h"
-#include "kit/ctrl/WindowMessages.h"
+#include "kit/native/WindowTypes.h"
 #include "kit/host/Host.h"
 #include "kit/host/HostWindow.h"
 

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/DHCtrl.h"
-#include "kit/ctrl/WindowMessages.h"
+#include <glib.h>
 #include "kit/ctrl/test/Headless.h"
+#include "kit/native/WindowMessage.h"
+#include "tests/support/GLibPump.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 namespace kit {
 namespace {
@@ -165,35 +169,56 @@ TEST(DHCtrl, NativeChildFollowsTheControlIntoAnotherWindow) {
 namespace kit {
 namespace {
 
-std::vector<std::pair<Hwnd, bool>> native_log;
-void NativeHook(Ctrl& c, Hwnd h, bool opened) {
-    EXPECT_EQ(opened ? Ctrl::FromHWND(h) : &c, &c);
-    native_log.push_back({h, opened});
-}
+constexpr LinkMessage kPosted[] = {
+    {0x500, "TEST_TO_WINDOW", 1, "wParam: a number"},
+    {0x501, "TEST_TO_PEER", 2, "none"},
+};
+constexpr LinkMessage kTexts[] = {{1, "TEST_TEXT", 1, "text"}};
+constexpr LinkTable kTestLink{"test link", kPosted, kTexts};
 
-TEST(NativeWindows, HookSeesEveryNativeWindowComeAndGo) {
+// Records what reaches the control's WindowProc from other processes.
+template <class Base>
+struct Receiver : Base {
+    Receiver() { this->ReceiveMessages(kTestLink, 1); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == 0x500 || message == 0x501 || message == WM_COPYDATA) got.push_back({message, wParam});
+        return Base::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::pair<UINT, WPARAM>> got;
+};
+
+
+TEST(NativeWindows, ReceivingControlsOwnTheEndpointsOfTheirNativeWindows) {
     test::UseHeadless();
-    native_log.clear();
-    Ctrl::InstallNativeWindowHook(NativeHook);
+    testsupport::TempDir runtime("ctrl-msg");
+    testsupport::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path.c_str());
+    Hwnd top = 0, child = 0;
     {
-        TopWindow win;
-        DHCtrl dh;
+        Receiver<TopWindow> win;
+        Receiver<DHCtrl> dh;
         win.SetRect(0, 0, 100, 100);
         win << dh.SetRect(0, 0, 10, 10);
         win.Open();
-        Hwnd top = win.GetHWND(), child = dh.GetHWND();
+        top = win.GetHWND();
+        child = dh.GetHWND();
         EXPECT_EQ(Ctrl::FromHWND(top), &win);
         EXPECT_EQ(Ctrl::FromHWND(child), &dh);
+        for (Hwnd h : {top, child}) {
+            ASSERT_TRUE(PostMessage(h, 0x501, 1, 0));  // the other side's: dropped
+            ASSERT_TRUE(PostMessage(h, 0x500, 2, 0));
+            ASSERT_TRUE(SendCopyData(h, 1, 0, "x", 5000));
+        }
+        ASSERT_TRUE(testsupport::RunLoopUntil([&] { return win.got.size() == 2 && dh.got.size() == 2; }));
+        std::vector<std::pair<UINT, WPARAM>> want{{0x500, 2}, {WM_COPYDATA, 1}};
+        EXPECT_EQ(win.got, want);
+        EXPECT_EQ(dh.got, want);
         win.Close();
         EXPECT_EQ(Ctrl::FromHWND(top), nullptr);
-        ASSERT_EQ(native_log.size(), 3u);  // the child window outlives the closed window
-        EXPECT_EQ(native_log[0], std::make_pair(top, true));
-        EXPECT_EQ(native_log[1], std::make_pair(child, true));
-        EXPECT_EQ(native_log[2], std::make_pair(top, false));
+        EXPECT_FALSE(HasMessageEndpoint(top));
+        EXPECT_TRUE(HasMessageEndpoint(child));  // the child window outlives the closed window
     }
-    EXPECT_EQ(native_log.size(), 4u);
-    EXPECT_FALSE(native_log.back().second);
-    Ctrl::DeinstallNativeWindowHook(NativeHook);
+    EXPECT_FALSE(HasMessageEndpoint(child));
+    FlushMessages(2000);
 }
 
 TEST(NativeWindows, CaretShowsOnlyInTheFocusedControl) {
@@ -221,8 +246,6 @@ namespace {
 
 TEST(TopWindowLifetime, DestroyingAnOpenWindowClosesIt) {
     test::UseHeadless();
-    native_log.clear();
-    Ctrl::InstallNativeWindowHook(NativeHook);
     Hwnd h = 0;
     {
         TopWindow win;
@@ -230,12 +253,9 @@ TEST(TopWindowLifetime, DestroyingAnOpenWindowClosesIt) {
         win.Open();
         h = win.GetHWND();
     }
-    Ctrl::DeinstallNativeWindowHook(NativeHook);
     EXPECT_TRUE(Ctrl::GetTopCtrls().empty());
     EXPECT_EQ(Ctrl::FromHWND(h), nullptr);
     EXPECT_EQ(host::FindHeadlessWindow(h), nullptr);
-    ASSERT_EQ(native_log.size(), 2u);
-    EXPECT_EQ(native_log[1], std::make_pair(h, false));
 
     // A window deleting itself from its own event goes away once the event is over.
     auto* self_closing = new TopWindow;

@@ -1,16 +1,18 @@
 #pragma once
 // A container in the top window's own widget tree that takes a child window's place, for
 // content of this process that cannot live inside the child window itself (a web view in a
-// plug of the same process never paints). Opaque handles keep toolkit types out of callers.
+// plug of the same process never paints). The container is opaque to its callers.
 #include <cstdint>
 
 namespace kit::host {
 
+struct InProcessContainer;
+
 // Creates a container over the child window `socket` (a kit child-window handle) that
 // follows its position, size and visibility; the child window itself stays unmapped.
 // Null when the handle is no child window placed in a top window.
-void* CreateInProcessContainer(std::uint32_t socket, const char* name);
+InProcessContainer* CreateInProcessContainer(std::uint32_t socket, const char* name);
 // Destroys the container and maps the child window again.
-void DestroyInProcessContainer(void* container, std::uint32_t socket);
+void DestroyInProcessContainer(InProcessContainer* container, std::uint32_t socket);
 
 }  // namespace kit::host

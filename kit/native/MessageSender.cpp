@@ -1,4 +1,5 @@
 #include <poll.h>
+#include <sys/time.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -24,24 +25,31 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPostTimeoutMs = 10000;
+constexpr int kProbeTimeoutMs = 500;
 constexpr auto kIdleLife = std::chrono::seconds(3);
 
 struct OutRecord {
     std::string path;  // the target's endpoint when the record was queued
     wire::Header header;
     std::string payload;
-    int timeout_ms = kPostTimeoutMs;
-    std::function<void(bool)> done;
+    Clock::time_point deadline;  // set when queued: the whole send fits before it
+    std::function<void(bool, LRESULT)> done;
 };
 
-int ConnectTo(const std::string& path) {
+// Connects before the deadline: a receiver whose backlog is full holds a blocking connect,
+// which the send time-out bounds.
+int ConnectTo(const std::string& path, Clock::time_point deadline) {
     sockaddr_un addr;
     std::memset(&addr, 0, sizeof addr);
     addr.sun_family = AF_UNIX;
     if (path.size() >= sizeof addr.sun_path) return -1;
     std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return -1;
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
+    timeval tv{time_t(left / 1000000), suseconds_t(left % 1000000)};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
         close(fd);
         return -1;
@@ -84,20 +92,20 @@ public:
     std::deque<OutRecord> records;  // guarded by the registry's mutex
     bool running = false;
 
-    // Sends one record; answers whether the receiver took it (and acknowledged a copy-data).
-    bool Send(const OutRecord& r) {
-        auto deadline = Clock::now() + std::chrono::milliseconds(r.timeout_ms);
+    // Sends one record; answers whether the receiver took it (and acknowledged a copy-data,
+    // whose answer goes to result).
+    bool Send(const OutRecord& r, LRESULT& result) {
         std::string bytes = wire::Encode(r.header, r.payload);
         if (r.path != path) Reset();
         path = r.path;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            if (fd < 0) fd = ConnectTo(path);
+            if (fd < 0) fd = ConnectTo(path, r.deadline);
             if (fd < 0) return false;
-            if (WriteAll(fd, bytes, deadline)) break;
+            if (WriteAll(fd, bytes, r.deadline)) break;
             Reset();  // the receiver may have gone and come back: reconnect once
             if (attempt == 1) return false;
         }
-        return r.header.kind != wire::Kind::CopyData || AwaitAck(r.header.seq, deadline);
+        return r.header.kind != wire::Kind::CopyData || AwaitAck(r.header.seq, r.deadline, result);
     }
 
 private:
@@ -111,13 +119,16 @@ private:
         acks.clear();
     }
 
-    bool AwaitAck(std::uint64_t seq, Clock::time_point deadline) {
+    bool AwaitAck(std::uint64_t seq, Clock::time_point deadline, LRESULT& result) {
         wire::Record rec;
         for (;;) {
             wire::ParseResult pr = wire::TakeRecord(acks, rec);
             if (pr == wire::ParseResult::Malformed) { Reset(); return false; }
             if (pr == wire::ParseResult::Record) {
-                if (rec.header.kind == wire::Kind::Ack && rec.header.seq == seq) return true;
+                if (rec.header.kind == wire::Kind::Ack && rec.header.seq == seq) {
+                    result = LRESULT(rec.header.lparam);
+                    return true;
+                }
                 continue;  // a late answer to an earlier record
             }
             if (!WaitFor(fd, POLLIN, deadline)) return false;
@@ -186,8 +197,9 @@ private:
             OutRecord r = std::move(q->records.front());
             q->records.pop_front();
             lock.unlock();
-            bool ok = q->Send(r);
-            if (r.done) r.done(ok);
+            LRESULT result = 0;
+            bool ok = q->Send(r, result);
+            if (r.done) r.done(ok, result);
             lock.lock();
             if (--pending == 0) idle.notify_all();
         }
@@ -202,27 +214,54 @@ bool PostMessage(Hwnd target, UINT message, WPARAM wParam, LPARAM lParam) {
     r.header.message = message;
     r.header.wparam = wParam;
     r.header.lparam = lParam;
+    r.deadline = Clock::now() + std::chrono::milliseconds(kPostTimeoutMs);
     return Senders::Get().Queue(target, std::move(r));
 }
 
-bool SendCopyData(Hwnd target, WPARAM wParam, std::uintptr_t dwData, std::string_view bytes, int timeout_ms,
-                  std::function<void(bool)> done) {
+bool SendCopyData(Hwnd target, WPARAM code, std::uintptr_t dwData, std::string_view bytes, int timeout_ms,
+                  std::function<void(bool, LRESULT)> done) {
     if (bytes.size() > wire::kMaxPayloadBytes) return false;
     OutRecord r;
     r.header.kind = wire::Kind::CopyData;
     r.header.message = WM_COPYDATA;
-    r.header.wparam = wParam;
+    r.header.wparam = code;
     r.header.dwdata = dwData;
     r.payload.assign(bytes);
-    r.timeout_ms = timeout_ms;
+    r.deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
     r.done = std::move(done);
     return Senders::Get().Queue(target, std::move(r));
+}
+
+bool SendCopyDataWait(Hwnd target, WPARAM code, std::uintptr_t dwData, std::string_view bytes, int timeout_ms,
+                      LRESULT* result) {
+    struct Outcome {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        bool delivered = false;
+        LRESULT result = 0;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    bool queued = SendCopyData(target, code, dwData, bytes, timeout_ms, [outcome](bool delivered, LRESULT r) {
+        std::lock_guard lock(outcome->mutex);
+        outcome->finished = true;
+        outcome->delivered = delivered;
+        outcome->result = r;
+        outcome->done.notify_all();
+    });
+    if (!queued) return false;
+    std::unique_lock lock(outcome->mutex);
+    outcome->done.wait_until(lock, deadline, [&] { return outcome->finished; });
+    if (!outcome->finished || !outcome->delivered) return false;
+    if (result) *result = outcome->result;
+    return true;
 }
 
 bool HasMessageEndpoint(Hwnd target) {
     std::string folder = MessageFolder();
     if (folder.empty()) return false;
-    int fd = ConnectTo(wire::EndpointPath(folder, target));
+    int fd = ConnectTo(wire::EndpointPath(folder, target), Clock::now() + std::chrono::milliseconds(kProbeTimeoutMs));
     if (fd < 0) return false;
     close(fd);
     return true;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 namespace sys {
@@ -76,15 +77,49 @@ std::unique_ptr<HiddenWindow> HiddenWindow::Create(std::string_view wmClass, std
     return std::unique_ptr<HiddenWindow>(new HiddenWindow(std::move(conn), w));
 }
 
+namespace {
+
+// One connection for every existence test of the process, opened on first use and opened
+// again when it broke or the display changed. XCB connections may be used from any thread.
+class SharedConnection {
+public:
+    static SharedConnection& Get() {
+        static SharedConnection* shared = new SharedConnection;  // outlives threads still testing
+        return *shared;
+    }
+    // Runs f with the live connection; false without a display.
+    template <class F>
+    bool With(F&& f) {
+        std::lock_guard lock(mutex);
+        const char* d = std::getenv("DISPLAY");
+        std::string display = d ? d : "";
+        if (!conn || xcb_connection_has_error(conn->c) || display != name) {
+            conn = Connect(nullptr);
+            name = display;
+        }
+        if (!conn) return false;
+        f(conn->c);
+        return true;
+    }
+
+private:
+    std::mutex mutex;
+    std::unique_ptr<HiddenWindow::Connection> conn;
+    std::string name;
+};
+
+}  // namespace
+
 bool WindowExists(std::uint32_t handle) {
     if (handle == 0) return false;
-    auto conn = Connect(nullptr);
-    if (!conn) return false;
-    xcb_generic_error_t* error = nullptr;
-    auto* reply = xcb_get_window_attributes_reply(conn->c, xcb_get_window_attributes(conn->c, handle), &error);
-    bool exists = reply != nullptr;
-    std::free(reply);
-    std::free(error);
+    bool exists = false;
+    SharedConnection::Get().With([&](xcb_connection_t* c) {
+        xcb_generic_error_t* error = nullptr;
+        auto* reply = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, handle), &error);
+        exists = reply != nullptr;
+        std::free(reply);
+        std::free(error);
+    });
     return exists;
 }
 

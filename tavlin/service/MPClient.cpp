@@ -12,6 +12,7 @@
 #include "base/sysutil/SysUtil.h"
 #include "kit/core/App.h"
 #include "kit/core/TimeCallback.h"
+#include "kit/native/WindowMessage.h"
 #include "sys/process/Spawn.h"
 #include "sys/xwin/HiddenWindow.h"
 
@@ -50,7 +51,7 @@ MPClient::MPClient(const char* name) : updater(std::make_shared<UpdaterState>())
 }
 
 MPClient::~MPClient() {
-    if (window) WindowProc(window, WM_DESTROY, 0, 0);
+    if (window) WindowProc(window, kit::WM_DESTROY, 0, 0);
     kit::KillTimeCallback(&timerKey);
     endpoint.reset();
     hiddenWindow.reset();
@@ -76,7 +77,8 @@ bool MPClient::Create() {
     hiddenWindow = sys::HiddenWindow::Create("TavLinClient", "TavLinClient");
     if (!hiddenWindow) return false;
     window = hiddenWindow->Handle();
-    endpoint = kit::MessageEndpoint::Open(window, [this](kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {
+    endpoint = kit::MessageEndpoint::Open(window, kServiceLink, SERVICE_CLIENT,
+                                          [this](kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {
         return WindowProc(window, message, wParam, lParam);
     });
     if (!endpoint) {
@@ -95,7 +97,7 @@ bool MPClient::Create() {
     LoadSignatureKey();
 
     Connect();
-    kit::SetTimeCallback(-kReconnectMs, [this] { WindowProc(window, WM_TIMER, kReconnectTimerId, 0); }, &timerKey);
+    kit::SetTimeCallback(-kReconnectMs, [this] { WindowProc(window, kit::WM_TIMER, kReconnectTimerId, 0); }, &timerKey);
     return true;
 }
 
@@ -174,10 +176,10 @@ ServiceUpdateResult MPClient::LastUpdateResult() const {
 
 kit::LRESULT MPClient::WindowProc(kit::Hwnd, kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {
     switch (message) {
-        case WM_DESTROY:
+        case kit::WM_DESTROY:
             if (serviceWindow) SendRegistration(kServiceUnregister, serviceWindow, kRegisterTimeoutMs, nullptr);
             break;
-        case WM_QUERYENDSESSION:
+        case kit::WM_QUERYENDSESSION:
             updater->running = true;
             break;
         case kit::WM_COPYDATA:
@@ -189,7 +191,7 @@ kit::LRESULT MPClient::WindowProc(kit::Hwnd, kit::UINT message, kit::WPARAM wPar
                 OnMessage(record);
             }
             break;
-        case WM_TIMER:
+        case kit::WM_TIMER:
             if (wParam == kReconnectTimerId) Connect();
             break;
         default:

@@ -8,19 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "kit/native/WindowMessage.h"
 #include "tavlin/service/ServiceLink.h"
 #include "tavlin/service/ServiceUpdater.h"
+
+namespace kit {
+class MessageEndpoint;
+}
 
 namespace sys {
 class HiddenWindow;
 }
 
 namespace qvbase {
-
-inline constexpr kit::UINT WM_DESTROY = 0x0002;
-inline constexpr kit::UINT WM_QUERYENDSESSION = 0x0011;
-inline constexpr kit::UINT WM_TIMER = 0x0113;
 
 // A record the service sent with code 1128; longer data is cut to the record's size.
 struct ServiceRecord {

@@ -32,7 +32,7 @@ public:
     }
     void OnServerLost() override { events.push_back("lost"); }
     void OnServerFound() override { events.push_back("found"); }
-    void Tick() { WindowProc(GetHwnd(), qvbase::WM_TIMER, 2, 0); }
+    void Tick() { WindowProc(GetHwnd(), kit::WM_TIMER, 2, 0); }
     std::vector<std::string> messages;
     std::vector<std::string> events;
 };
@@ -177,7 +177,7 @@ TEST_F(MPClientTest, ServiceGoneStartsTheUpdaterAndSessionEndStopsIt) {
 
     Stop(pid);
     started.clear();
-    client.WindowProc(client.GetHwnd(), qvbase::WM_QUERYENDSESSION, 0, 0);
+    client.WindowProc(client.GetHwnd(), kit::WM_QUERYENDSESSION, 0, 0);
     client.Tick();
     EXPECT_TRUE(client.IsConnected()) << "no reconnect while the session ends";
     EXPECT_TRUE(client.IsUpdating());
@@ -222,7 +222,7 @@ TEST(MPClientWindowProc, ServiceRecordsAndSessionEnd) {
     EXPECT_EQ(client.messages[0], std::string(2056, 'r')) << "cut to the record's size";
 
     EXPECT_FALSE(client.IsUpdating());
-    client.WindowProc(0, qvbase::WM_QUERYENDSESSION, 0, 0);
+    client.WindowProc(0, kit::WM_QUERYENDSESSION, 0, 0);
     EXPECT_TRUE(client.IsUpdating());
     client.Connect();
     EXPECT_TRUE(client.events.empty()) << "nothing starts while the session ends";

@@ -1,13 +1,10 @@
 #include "tavlin/service/ServiceLink.h"
 
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <fstream>
-#include <memory>
-#include <mutex>
 
 #include "kit/core/WString.h"
+#include "kit/native/WindowMessage.h"
 
 namespace qvbase {
 
@@ -57,25 +54,8 @@ bool ReadServerInfoFile(const std::string& path, kit::Hwnd& window, std::uint32_
 
 bool SendCopyData(kit::Hwnd target, kit::WPARAM code, const void* data, std::size_t size, int timeout_ms,
                   kit::LRESULT* result) {
-    struct State {
-        std::mutex mutex;
-        std::condition_variable done;
-        bool finished = false;
-        bool delivered = false;
-    };
-    auto state = std::make_shared<State>();
     std::string_view bytes(static_cast<const char*>(data), data ? size : 0);
-    bool queued = kit::SendCopyData(target, code, 0, bytes, timeout_ms, [state](bool delivered) {
-        std::lock_guard lock(state->mutex);
-        state->finished = true;
-        state->delivered = delivered;
-        state->done.notify_all();
-    });
-    if (!queued) return false;
-    std::unique_lock lock(state->mutex);
-    // The sender applies the time-out; the extra second only guards against a lost answer.
-    state->done.wait_for(lock, std::chrono::milliseconds(timeout_ms + 1000), [&] { return state->finished; });
-    if (!state->delivered) return false;
+    if (!kit::SendCopyDataWait(target, code, 0, bytes, timeout_ms)) return false;
     if (result) *result = 0;
     return true;
 }

@@ -1,8 +1,16 @@
 #include "tavlin/service/ServiceLink.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
+#include <atomic>
+#include <cstring>
+
+#include "kit/native/MessageWire.h"
+#include "kit/native/WindowMessage.h"
 #include "tavlin/service/test/ServiceTestUtil.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -60,6 +68,27 @@ TEST(ServiceLink, ServerInfoFile) {
 
 TEST(ServiceLink, SendToAWindowWithoutEndpointFails) {
     EXPECT_FALSE(qvbase::SendCopyData(0x7ffffff1u, qvbase::kServiceRegister, "x", 1, 500));
+}
+
+// The GUI thread waits no longer than the send's time-out, even behind an earlier record
+// that waits for a receiver that never answers.
+TEST(ServiceLink, ASendHoldsTheCallerNoLongerThanItsTimeOut) {
+    TempDir runtime("svc-msg");
+    testsupport::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path.string());
+    constexpr kit::Hwnd kTarget = 0x7ffffff2u;
+    int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);  // accepts nothing, answers nothing
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, kit::wire::EndpointPath(kit::MessageFolder(), kTarget).c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    std::atomic<bool> earlierDone{false};
+    ASSERT_TRUE(kit::SendCopyData(kTarget, qvbase::kServiceRegister, 0, "first", 1000,
+                                  [&](bool, kit::LRESULT) { earlierDone = true; }));
+    EXPECT_FALSE(qvbase::SendCopyData(kTarget, qvbase::kServiceRegister, "x", 1, 500));
+    EXPECT_FALSE(earlierDone.load()) << "the send held its caller past its own time-out";
+    kit::FlushMessages(3000);
+    close(listener);
 }
 
 }  // namespace

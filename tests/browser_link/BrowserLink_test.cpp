@@ -203,7 +203,7 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     // A close command reaching the host closes the lobby's window, not the host.
     bool closeAsked = false;
     win.WhenCloseRequest = [&] { closeAsked = true; };
-    kit::PostMessage(b.GetHostHwnd(), 0x0112, 0xF060, 0);
+    kit::PostMessage(b.GetHostHwnd(), kit::WM_SYSCOMMAND, kit::SC_CLOSE, 0);
     EXPECT_TRUE(WaitFor([&] { return closeAsked; })) << "the lobby window was not asked to close";
     auto hosts = HostProcesses();
     ASSERT_EQ(hosts.size(), 1u);
@@ -301,6 +301,28 @@ TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
     b.kit::DHCtrl::CloseHWND();  // the native window goes as if the lobby died: no detach message
     EXPECT_TRUE(WaitFor([&] { return !sys::IsProcessAlive(hosts[0]); })) << "the host outlived its parent window";
     win.Close();
+}
+
+// A plain control whose window closes before its host announced itself leaves no host
+// behind: the late host finds no window to live in.
+TEST(BrowserLink, APlainControlClosedBeforeItsHostAnnouncesLeavesNoHost) {
+    SKIP_WITHOUT_X();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    kit::TopWindow win;
+    win.FrameLess().SetRect(0, 600, 300, 200);
+    ctrls::BrowserCtrl b;
+    int closed = 0;
+    b.WhenHostClosed = [&] { ++closed; };
+    b.Navigate(PageUrl("title=Late"));
+    win << b.SizePos();
+    win.Open();
+    ASSERT_TRUE(WaitFor([&] { return !HostProcesses().empty(); }, kStartMs));
+    ASSERT_EQ(b.GetHostHwnd(), 0u) << "the host announced itself before the window closed";
+    auto hosts = HostProcesses();
+    win.Close();
+    EXPECT_TRUE(WaitFor([&] { return !sys::IsProcessAlive(hosts[0]); }, kStartMs)) << "the late host lives on";
+    EXPECT_EQ(b.GetHostHwnd(), 0u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "kit/native/WindowMessage.h"
 #include "sys/file/FileReplacement.h"
 #include "sys/xwin/HiddenWindow.h"
+#include "tavlin/service/ServiceLink.h"
 
 namespace {
 
@@ -55,11 +56,11 @@ kit::LRESULT Handle(kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {
         Log("bad code=" + std::to_string(wParam) + " size=" + std::to_string(cds->cbData));
         return 0;
     }
-    if (wParam == 1125) {
+    if (wParam == qvbase::kServiceRegister) {
         Log(Describe("register", bytes));
         std::string reply = "registered " + std::to_string(++registrations);
-        kit::SendCopyData(U32(bytes + 624), 1128, 0, reply, 2000);
-    } else if (wParam == 1126) {
+        kit::SendCopyData(U32(bytes + 624), qvbase::kServiceMessage, 0, reply, 2000);
+    } else if (wParam == qvbase::kServiceUnregister) {
         Log(Describe("unregister", bytes));
     } else {
         Log("bad code=" + std::to_string(wParam));
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
         Log("no display");
         return 1;
     }
-    auto endpoint = kit::MessageEndpoint::Open(window->Handle(), Handle);
+    auto endpoint = kit::MessageEndpoint::Open(window->Handle(), qvbase::kServiceLink, qvbase::SERVICE_PROGRAM, Handle);
     if (!endpoint) {
         Log("no endpoint");
         return 1;

@@ -34,7 +34,8 @@ void ShowWithSocket(GtkWidget* socket, GtkWidget* box) {
 
 }  // namespace
 
-void* CreateInProcessContainer(std::uint32_t hwnd, const char* name) {
+// The container is a GtkEventBox in the socket's own GtkFixed.
+InProcessContainer* CreateInProcessContainer(std::uint32_t hwnd, const char* name) {
     GtkWidget* socket = SocketWidget(hwnd);
     GtkWidget* fixed = socket ? gtk_widget_get_parent(socket) : nullptr;
     if (!fixed || !GTK_IS_FIXED(fixed)) return nullptr;
@@ -50,12 +51,12 @@ void* CreateInProcessContainer(std::uint32_t hwnd, const char* name) {
     gtk_widget_set_child_visible(socket, FALSE);
     FollowSocket(socket, nullptr, box);
     ShowWithSocket(socket, box);
-    return box;
+    return reinterpret_cast<InProcessContainer*>(box);
 }
 
-void DestroyInProcessContainer(void* container, std::uint32_t hwnd) {
+void DestroyInProcessContainer(InProcessContainer* container, std::uint32_t hwnd) {
     if (GtkWidget* socket = SocketWidget(hwnd)) gtk_widget_set_child_visible(socket, TRUE);
-    if (container) gtk_widget_destroy(static_cast<GtkWidget*>(container));
+    if (container) gtk_widget_destroy(reinterpret_cast<GtkWidget*>(container));
 }
 
 }  // namespace kit::host

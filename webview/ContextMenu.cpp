@@ -1,4 +1,4 @@
-#include "tlbrowser/webview/ContextMenu.h"
+#include "webview/ContextMenu.h"
 #include <webkit2/webkit2.h>
 
 namespace webview {
@@ -36,8 +36,7 @@ bool OpensNewWindow(WebKitContextMenuAction a) {
 }
 }  // namespace
 
-void AdaptContextMenu(void* m, int kind, const std::string& link, int mode, MenuChoice chosen) {
-    auto* menu = static_cast<WebKitContextMenu*>(m);
+void AdaptContextMenu(WebKitContextMenu* menu, int kind, const std::string& link, int mode, MenuChoice chosen) {
     if (kind != 1 && kind != 5 && kind != 7 && kind != 8) return;
     bool report = mode == 5 || mode == 7;
     for (guint i = 0; i < webkit_context_menu_get_n_items(menu);) {
@@ -60,8 +59,7 @@ void AdaptContextMenu(void* m, int kind, const std::string& link, int mode, Menu
             menu, ReportingItem("tlb-new-tab", kNewTabLabel, link, MENU_CMD_NEWTAB, chosen, !link.empty()), 1);
 }
 
-int ContextMenuKind(void* h) {
-    auto* hit = static_cast<WebKitHitTestResult*>(h);
+int ContextMenuKind(WebKitHitTestResult* hit) {
     if (webkit_hit_test_result_context_is_link(hit)) return 5;
     if (webkit_hit_test_result_context_is_image(hit)) return 1;
     if (webkit_hit_test_result_context_is_media(hit)) return 7;

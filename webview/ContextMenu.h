@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+typedef struct _WebKitContextMenu WebKitContextMenu;
+typedef struct _WebKitHitTestResult WebKitHitTestResult;
+
 namespace webview {
 
 enum : int {
@@ -16,9 +19,8 @@ enum : int {
 // 7 media, 10 scroll bar.
 using MenuChoice = std::function<void(const std::string& link, int command)>;
 
-// menu is a WebKitContextMenu. Kinds other than 1, 5, 7 and 8 leave it as it is.
-void AdaptContextMenu(void* menu, int kind, const std::string& link, int mode, MenuChoice chosen);
-// The kind of a WebKitHitTestResult.
-int ContextMenuKind(void* hitTestResult);
+// Kinds other than 1, 5, 7 and 8 leave the menu as it is.
+void AdaptContextMenu(WebKitContextMenu* menu, int kind, const std::string& link, int mode, MenuChoice chosen);
+int ContextMenuKind(WebKitHitTestResult* hit);
 
 }  // namespace webview

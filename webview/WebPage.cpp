@@ -1,19 +1,10 @@
-#include "tlbrowser/webview/WebPage.h"
-#include <webkit2/webkit2.h>
+#include "webview/WebPage.h"
 #include <cstring>
-#include <deque>
-#include <map>
-#include <set>
 #include "sys/log/Logging.h"
-#include "tlbrowser/webview/ContextMenu.h"
-#include "tlbrowser/webview/PageScript.h"
+#include "webview/ContextMenu.h"
+#include "webview/WebPageImpl.h"
 
 namespace webview {
-
-namespace {
-bool IsHttp(const char* uri) { return uri && std::strncmp(uri, "http://", 7) == 0; }
-std::string Str(const char* s) { return s ? s : ""; }
-}  // namespace
 
 int NavigationErrorStatus(const std::string& domain, int code) {
     auto status = [](std::uint32_t v) { return int(v); };
@@ -35,85 +26,7 @@ int NavigationErrorStatus(const std::string& domain, int code) {
     return status(INET_E_DOWNLOAD_FAILURE);
 }
 
-struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
-    WebKitWebsiteDataManager* data = nullptr;
-    WebKitWebContext* context = nullptr;
-    WebKitWebView* view = nullptr;
-    Events events;
-    int cookiesPending = 0;
-    std::deque<std::string> navigations;  // waiting for the cookies
-    bool loadFailed = false;
-    bool tlsReported = false;
-    std::uint32_t hostFlags = 0;
-    std::uint32_t overflowFlags = 0;
-    int contextMenuMode = 0;
-    // Cookie store as last seen, to report what responses (or scripts) stored since.
-    std::map<std::string, std::string> knownCookies;  // name, domain, path -> value
-    std::multiset<std::string> ownCookies;              // stored by AddCookie, not to report
-    bool cookiesBaselined = false;
-    bool cookieFetchRunning = false;
-    bool cookieFetchAgain = false;
-    bool loading = false;      // the top document is loading
-    std::string statusText;    // last reported
-    bool ownNavigation = false;  // the next navigation decision is one this page started
-
-    ~Impl() {
-        if (view) {
-            g_signal_handlers_disconnect_by_data(view, this);
-            g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(view), this);
-            g_signal_handlers_disconnect_by_data(webkit_website_data_manager_get_cookie_manager(data), this);
-            gtk_widget_destroy(GTK_WIDGET(view));
-            g_object_unref(view);
-        }
-        if (context) g_object_unref(context);
-        if (data) g_object_unref(data);
-    }
-
-    // A weak reference to hand to asynchronous calls; deleted by Take.
-    std::weak_ptr<Impl>* Weak() { return new std::weak_ptr<Impl>(weak_from_this()); }
-    static std::shared_ptr<Impl> Take(gpointer p) {
-        auto* w = static_cast<std::weak_ptr<Impl>*>(p);
-        auto s = w->lock();
-        delete w;
-        return s;
-    }
-
-    void StartPendingNavigations() {
-        while (cookiesPending == 0 && !navigations.empty()) {
-            std::string url = std::move(navigations.front());
-            navigations.pop_front();
-            ownNavigation = true;
-            webkit_web_view_load_uri(view, url.c_str());
-        }
-    }
-
-    void RebuildStyleSheets() {
-        WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(view);
-        webkit_user_content_manager_remove_all_style_sheets(ucm);
-        std::string css;
-        if (hostFlags & HOSTUI_DIALOG) css += "html{-webkit-user-select:none !important;user-select:none !important}";
-        if (hostFlags & HOSTUI_SCROLL_NO) css += "html,body{overflow:hidden !important}";
-        if (css.empty()) return;
-        WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
-            css.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
-        webkit_user_content_manager_add_style_sheet(ucm, sheet);
-        webkit_user_style_sheet_unref(sheet);
-    }
-
-    void Connect();
-    void ReportFrameError(const std::string& url, int status);
-    void FetchCookies();
-    void CookiesFetched(GList* cookies);
-    static std::string CookieKey(SoupCookie* c) {
-        return Str(soup_cookie_get_name(c)) + '\t' + Str(soup_cookie_get_domain(c)) + '\t' + Str(soup_cookie_get_path(c));
-    }
-    static void Emit(const std::function<void(const std::string&)>& f, const char* s) {
-        if (f) f(Str(s));
-    }
-};
-
 namespace {
-using Impl = WebPage::Impl;
 
 void OnTitle(WebKitWebView* view, GParamSpec*, Impl* self) {
     Impl::Emit(self->events.title, webkit_web_view_get_title(view));
@@ -273,83 +186,6 @@ void WebPage::Impl::Connect() {
     FetchCookies();  // the baseline: cookies stored before this run are not news
 }
 
-namespace {
-struct FrameErrorCall {
-    std::weak_ptr<Impl> page;
-    std::string url;
-    int status;
-};
-}  // namespace
-
-// WebKit does not name the frame of a response; the top document's frame elements do.
-void WebPage::Impl::ReportFrameError(const std::string& url, int status) {
-    GVariantDict args;
-    g_variant_dict_init(&args, nullptr);
-    g_variant_dict_insert(&args, "url", "s", url.c_str());
-    webkit_web_view_call_async_javascript_function(
-        view, kFrameNameScript, -1, g_variant_dict_end(&args), kScriptWorld, nullptr, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer p) {
-            std::unique_ptr<FrameErrorCall> call(static_cast<FrameErrorCall*>(p));
-            JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-            std::string name;
-            if (value && jsc_value_is_string(value)) {
-                char* s = jsc_value_to_string(value);
-                name = Str(s);
-                g_free(s);
-            }
-            if (value) g_object_unref(value);
-            auto self = call->page.lock();
-            if (self && self->events.navigateError) self->events.navigateError(call->url, name, call->status);
-        },
-        new FrameErrorCall{weak_from_this(), url, status});
-}
-
-void WebPage::Impl::FetchCookies() {
-    if (cookieFetchRunning) {
-        cookieFetchAgain = true;
-        return;
-    }
-    cookieFetchRunning = true;
-    webkit_cookie_manager_get_all_cookies(
-        webkit_website_data_manager_get_cookie_manager(data), nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer weak) {
-            GList* cookies = webkit_cookie_manager_get_all_cookies_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
-            if (auto self = Take(weak)) self->CookiesFetched(cookies);
-            g_list_free_full(cookies, GDestroyNotify(soup_cookie_free));
-        },
-        Weak());
-}
-
-void WebPage::Impl::CookiesFetched(GList* cookies) {
-    std::map<std::string, std::string> now;
-    std::string report;
-    for (GList* l = cookies; l; l = l->next) {
-        auto* c = static_cast<SoupCookie*>(l->data);
-        std::string key = CookieKey(c);
-        std::string value = Str(soup_cookie_get_value(c));
-        now[key] = value;
-        if (!cookiesBaselined) continue;
-        auto old = knownCookies.find(key);
-        if (old != knownCookies.end() && old->second == value) continue;
-        auto own = ownCookies.find(key + '\t' + value);
-        if (own != ownCookies.end()) {
-            ownCookies.erase(own);
-            continue;
-        }
-        char* header = soup_cookie_to_set_cookie_header(c);
-        report += Str(header) + "\r\n ";
-        g_free(header);
-    }
-    knownCookies = std::move(now);
-    cookiesBaselined = true;
-    cookieFetchRunning = false;
-    if (!report.empty() && events.responseCookies) events.responseCookies(report);
-    if (cookieFetchAgain) {
-        cookieFetchAgain = false;
-        FetchCookies();
-    }
-}
-
 std::unique_ptr<WebPage> WebPage::Create(const WebPageOptions& options, Events events) {
     auto impl = std::make_shared<Impl>();
     impl->events = std::move(events);
@@ -387,11 +223,12 @@ std::unique_ptr<WebPage> WebPage::Create(const WebPageOptions& options, Events e
 WebPage::WebPage(std::shared_ptr<Impl> i) : impl(std::move(i)) {}
 WebPage::~WebPage() = default;
 
-void* WebPage::Widget() const { return impl->view; }
+GtkWidget* WebPage::Widget() const { return GTK_WIDGET(impl->view); }
 
-void WebPage::PlaceIn(void* container) {
+// A kit in-process container is a GTK container widget.
+void WebPage::PlaceIn(kit::host::InProcessContainer* container) {
     GtkWidget* view = GTK_WIDGET(impl->view);
-    gtk_container_add(GTK_CONTAINER(container), view);
+    gtk_container_add(GTK_CONTAINER(reinterpret_cast<GtkWidget*>(container)), view);
     gtk_widget_show(view);
 }
 
@@ -419,30 +256,18 @@ void WebPage::Reload(bool bypassCache) {
 }
 std::string WebPage::Url() const { return Str(webkit_web_view_get_uri(impl->view)); }
 
-bool WebPage::AddCookie(const std::string& text, const std::string& url) {
-    GUri* uri = g_uri_parse(url.c_str(), G_URI_FLAGS_NONE, nullptr);
-    if (!uri) return false;
-    SoupCookie* cookie = soup_cookie_parse(text.c_str(), uri);
-    g_uri_unref(uri);
-    if (!cookie) return false;
-    impl->ownCookies.insert(Impl::CookieKey(cookie) + '\t' + Str(soup_cookie_get_value(cookie)));
-    ++impl->cookiesPending;
-    WebKitCookieManager* cm = webkit_website_data_manager_get_cookie_manager(impl->data);
-    webkit_cookie_manager_add_cookie(
-        cm, cookie, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer weak) {
-            webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
-            if (auto self = Impl::Take(weak)) {
-                --self->cookiesPending;
-                self->StartPendingNavigations();
-            }
-        },
-        impl->Weak());
-    soup_cookie_free(cookie);
-    return true;
+bool IsHeaderValue(std::string_view text) {
+    for (unsigned char c : text)
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return text.empty() || (!blank(text.front()) && !blank(text.back()));
 }
 
 void WebPage::SetUserAgent(const std::string& agent) {
+    if (!IsHeaderValue(agent)) {
+        LOG(LS_WARNING) << "page: a user agent that is no header value refused";
+        return;
+    }
     webkit_settings_set_user_agent(webkit_web_view_get_settings(impl->view), agent.c_str());
 }
 void WebPage::SetMuted(bool muted) { webkit_web_view_set_is_muted(impl->view, muted); }
@@ -455,122 +280,6 @@ void WebPage::AddHostFlags(std::uint32_t flags) {
 std::uint32_t WebPage::HostFlags() const { return impl->hostFlags; }
 void WebPage::AddOverflowFlags(std::uint32_t bits) { impl->overflowFlags |= bits; }
 void WebPage::SetContextMenuMode(int mode) { impl->contextMenuMode = mode; }
-
-namespace {
-std::string PropString(JSCValue* obj, const char* name) {
-    JSCValue* v = jsc_value_object_get_property(obj, name);
-    std::string out;
-    if (v && jsc_value_is_string(v)) {
-        char* s = jsc_value_to_string(v);
-        out = Str(s);
-        g_free(s);
-    }
-    if (v) g_object_unref(v);
-    return out;
-}
-int PropInt(JSCValue* obj, const char* name) {
-    JSCValue* v = jsc_value_object_get_property(obj, name);
-    int out = v && jsc_value_is_number(v) ? jsc_value_to_int32(v) : 0;
-    if (v) g_object_unref(v);
-    return out;
-}
-PageFacts ReadFacts(JSCValue* obj) {
-    PageFacts f;
-    if (!obj || !jsc_value_is_object(obj)) return f;
-    f.readyState = PropString(obj, "readyState");
-    f.cookie = PropString(obj, "cookie");
-    f.gameUrl = PropString(obj, "gameUrl");
-    f.bodyWidth = PropInt(obj, "bodyWidth");
-    f.bodyHeight = PropInt(obj, "bodyHeight");
-    f.pluginWidth = PropInt(obj, "pluginWidth");
-    f.pluginHeight = PropInt(obj, "pluginHeight");
-    JSCValue* links = jsc_value_object_get_property(obj, "links");
-    if (links && jsc_value_is_array(links)) {
-        int n = PropInt(links, "length");
-        for (int i = 0; i < n; ++i) {
-            JSCValue* item = jsc_value_object_get_property_at_index(links, guint(i));
-            char* s = item && jsc_value_is_string(item) ? jsc_value_to_string(item) : nullptr;
-            f.iconLinks.push_back(Str(s));
-            g_free(s);
-            if (item) g_object_unref(item);
-        }
-    }
-    if (links) g_object_unref(links);
-    return f;
-}
-
-struct QueryCall {
-    std::weak_ptr<Impl> page;
-    std::function<void(const PageFacts&)> done;
-};
-}  // namespace
-
-void WebPage::Query(bool applyScrollStyle, std::function<void(const PageFacts&)> done) {
-    GVariantDict args;
-    g_variant_dict_init(&args, nullptr);
-    g_variant_dict_insert(&args, "applyScroll", "i", gint32(applyScrollStyle ? 1 : 0));
-    g_variant_dict_insert(&args, "hostFlags", "i", gint32(impl->hostFlags));
-    g_variant_dict_insert(&args, "overflowFlags", "i", gint32(impl->overflowFlags));
-    auto* call = new QueryCall{impl, std::move(done)};
-    webkit_web_view_call_async_javascript_function(
-        impl->view, kPageQueryScript, -1, g_variant_dict_end(&args), kScriptWorld, nullptr, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer p) {
-            std::unique_ptr<QueryCall> call(static_cast<QueryCall*>(p));
-            GError* error = nullptr;
-            JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
-                WEBKIT_WEB_VIEW(source), result, &error);
-            if (error) {
-                LOG(LS_WARNING) << "page query failed: " << error->message;
-                g_error_free(error);
-            }
-            PageFacts facts = ReadFacts(value);
-            if (value) g_object_unref(value);
-            if (call->page.lock() && call->done) call->done(facts);
-        },
-        call);
-}
-
-namespace {
-struct ScriptCall {
-    std::weak_ptr<Impl> page;
-    std::function<void(bool, std::vector<std::string>)> done;
-};
-
-std::string ItemText(JSCValue* item) {
-    if (!item || jsc_value_is_null(item) || jsc_value_is_undefined(item)) return "";
-    char* s = jsc_value_to_string(item);
-    std::string out = Str(s);
-    g_free(s);
-    return out;
-}
-}  // namespace
-
-void WebPage::RunScript(const std::string& body, const std::vector<std::pair<std::string, std::string>>& args,
-                        std::function<void(bool, std::vector<std::string>)> done) {
-    GVariantDict dict;
-    g_variant_dict_init(&dict, nullptr);
-    for (const auto& [name, value] : args) g_variant_dict_insert(&dict, name.c_str(), "s", value.c_str());
-    auto* call = new ScriptCall{impl, std::move(done)};
-    webkit_web_view_call_async_javascript_function(
-        impl->view, body.c_str(), -1, g_variant_dict_end(&dict), kScriptWorld, nullptr, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer p) {
-            std::unique_ptr<ScriptCall> call(static_cast<ScriptCall*>(p));
-            JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-            bool ok = value && jsc_value_is_array(value);
-            std::vector<std::string> items;
-            if (ok) {
-                int n = PropInt(value, "length");
-                for (int i = 0; i < n; ++i) {
-                    JSCValue* item = jsc_value_object_get_property_at_index(value, guint(i));
-                    items.push_back(ItemText(item));
-                    if (item) g_object_unref(item);
-                }
-            }
-            if (value) g_object_unref(value);
-            if (call->page.lock() && call->done) call->done(ok, std::move(items));
-        },
-        call);
-}
 
 namespace {
 struct CacheCall {

@@ -1,4 +1,4 @@
-#include "tlbrowser/webview/ContextMenu.h"
+#include "webview/ContextMenu.h"
 #include <gtest/gtest.h>
 #include <webkit2/webkit2.h>
 #include <vector>

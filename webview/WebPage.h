@@ -6,9 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+#include "kit/host/InProcessContainer.h"
+
+typedef struct _GtkWidget GtkWidget;
 
 namespace webview {
 
@@ -68,11 +73,10 @@ public:
     static std::unique_ptr<WebPage> Create(const WebPageOptions& options, Events events);
     ~WebPage();
 
-    // The page's GtkWidget, to be put into a container of the caller.
-    void* Widget() const;
-    // Puts the page's view into a container widget of this process (a kit in-process
-    // container) and shows it.
-    void PlaceIn(void* container);
+    // The page's view, to be put into a container of the caller.
+    GtkWidget* Widget() const;
+    // Puts the page's view into a kit in-process container and shows it.
+    void PlaceIn(kit::host::InProcessContainer* container);
     // Gives the page's view the keyboard focus.
     void Focus();
 
@@ -86,6 +90,7 @@ public:
 
     // Stores a cookie text ("name=value; attributes") for the address; false when refused.
     bool AddCookie(const std::string& text, const std::string& url);
+    // A text that is no header value (IsHeaderValue) is refused.
     void SetUserAgent(const std::string& agent);
     void SetMuted(bool muted);
     bool IsMuted() const;
@@ -102,6 +107,16 @@ public:
     void Query(bool applyScrollStyle, std::function<void(const PageFacts&)> done);
     // Clears the memory and disk caches, keeping cookies; done(false) when there was nothing.
     void ClearCache(std::function<void(bool)> done);
+    // The values of one attribute of chosen elements, in document order (see findElements in
+    // PageScripts.h); nothing while the document loads.
+    struct ElementQuery {
+        std::string name;                       // element name, any case; empty: every node
+        std::string wanted;                     // attribute; empty: the inner HTML
+        std::optional<std::string> filterAttr;  // none: no filter
+        std::string filterValue;                // compared exactly
+        int depth = -1;                         // 0 nothing, 1 the root only, negative unlimited
+    };
+    void QueryElements(const ElementQuery& query, std::function<void(std::vector<std::string>)> done);
     // Runs a function body in the isolated script world with string arguments by name. The
     // body returns an array; done gets its items as text (numbers in decimal, null and
     // undefined as ""), or ok false when the call failed or returned no array.
@@ -116,6 +131,10 @@ private:
     explicit WebPage(std::shared_ptr<Impl> impl);
     std::shared_ptr<Impl> impl;  // shared with pending asynchronous calls
 };
+
+// True when the text may go out as an HTTP header value: no control character but tab, no
+// blank at either end.
+bool IsHeaderValue(std::string_view text);
 
 // Maps a failed load to the reported status; 0 for cancellations and policy decisions,
 // which are not errors. domain is the GError domain's name.
