@@ -4,10 +4,10 @@
 #include "ctrls/ncwindow/NcFrame.h"
 #include "ctrls/ncwindow/NcGeometry.h"
 #include "ctrls/ncwindow/NcShadow.h"
+#include "kit/native/WindowTypes.h"
 #include "kit/draw/ChPaint.h"
 #include "kit/draw/ImageDraw.h"
 #include "kit/image/ImageBuffer.h"
-#include "kit/native/WindowTypes.h"
 
 namespace ctrls {
 

@@ -3,8 +3,8 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/CtrlFrame.h"
 #include "kit/ctrl/CtrlInternal.h"
-#include "kit/host/HostWindow.h"
 #include "kit/native/WindowTypes.h"
+#include "kit/host/HostWindow.h"
 
 namespace kit {
 
