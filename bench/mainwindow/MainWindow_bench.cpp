@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include "ctrls/browser/BrowserCtrl.h"
+#include "kit/ctrl/TopWindow.h"
 #include "kit/host/Host.h"
 #include "lobby/browser/Browser.h"
 #include "lobby/mainwindow/MainWindow.h"
@@ -128,13 +129,30 @@ double MinimalFirstPaint(int n) {
     return shown ? took : -1;
 }
 
+// The page view alone (tlbrowser behind a plain browser control) in a plain window: the
+// share of the host program, without the main window's tab around it.
+double PageViewFirstPaint(int n) {
+    kit::TopWindow top;
+    top.FrameLess().SetRect(kit::RectC(420, 740, 400, 260));
+    ctrls::BrowserCtrl view;
+    view.Navigate(PageUrl(n));
+    top << view.SizePos();
+    auto start = std::chrono::steady_clock::now();
+    top.Open();
+    bool shown = WaitUntil([&] { return GreenAt(kit::Point(460, 780)); });
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    top.Close();
+    WaitUntil([] { return Hosts().size() <= 1; });
+    return shown ? took : -1;
+}
+
 void BM_TabFirstPaintAgainstMinimalWebKit(benchmark::State& state) {
     Site();
     Lobby lobby;
     // The first tab stays (the last tab cannot be closed), showing a blue page.
     lobby.window->OpenSitePage("http://dragon.game.site.test/", "", false);
     WaitUntil([&] { return !lobby.window->GetTabBrowser(0)->currentUrl.IsEmpty(); });
-    double tabs = 0, minimal = 0;
+    double tabs = 0, minimal = 0, views = 0;
     int n = 1;
     for (auto _ : state) {
         WaitUntil([&] { return !GreenAt(lobby.PageProbe(0)); });
@@ -149,19 +167,25 @@ void BM_TabFirstPaintAgainstMinimalWebKit(benchmark::State& state) {
         WaitUntil([] { return Hosts().size() <= 1; });
         double floor = MinimalFirstPaint(++n);
         if (floor < 0) state.SkipWithError("the minimal program's page never showed");
+        double view = PageViewFirstPaint(++n);
+        if (view < 0) state.SkipWithError("the page view's page never showed");
         tabs += took;
         minimal += floor;
+        views += view;
         ++n;
     }
     state.counters["tab_ms"] = tabs * 1000 / double(state.iterations());
     state.counters["minimal_ms"] = minimal * 1000 / double(state.iterations());
+    state.counters["page_view_ms"] = views * 1000 / double(state.iterations());
     state.counters["ratio"] = minimal > 0 ? tabs / minimal : 0;
+    state.counters["tab_over_page_view"] = views > 0 ? tabs / views : 0;
 }
 
 void BM_LobbyMemoryWithFiveTabs(benchmark::State& state) {
     Site();
     for (auto _ : state) {
         Lobby lobby;
+        state.counters["lobby_rss_no_tab_kb"] = double(RssKb(getpid()));
         for (int i = 0; i < 5; ++i) lobby.window->OpenSitePage(PageUrl(100 + i), "", false);
         bool shown = WaitUntil([&] {
             for (int i = 0; i < 5; ++i)

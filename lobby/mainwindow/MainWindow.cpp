@@ -1,5 +1,6 @@
 #include "lobby/mainwindow/MainWindow.h"
 
+#include "base/config/Config.h"
 #include "ctrls/prompt/PromptSkin.h"
 #include "ctrls/tabs/skin/TabsSkin.h"
 #include "kit/draw/Font.h"
@@ -271,6 +272,18 @@ void MainWindow::FitWindow() {
     else if (desktop.Width() <= 1045)
         size = kit::Size(desktop.Width() * 90 / 100, desktop.Height() * 90 / 100);
     SetRect(r.left, r.top, size.cx, size.cy);
+}
+
+void MainWindow::ShowSecondaryWindows(bool show) {
+    WhenShowSecondaryWindows(show);
+    for (int i = 0; i < poppedTabs.GetCount(); ++i) poppedTabs[i].Show(show);
+}
+
+void MainWindow::OnBossKeyChanged() {
+    int key = -1;
+    qvbase::Config::Instance().Get("main.boss-key", key);
+    bossKeyButton->SetLabel("老板键");
+    bossKeyButton->Tip("老板键 (" + kit::GetKeyDesc(kit::dword(key)) + ")");
 }
 
 bool MainWindow::IsSameGame(const kit::String& requested, const kit::String& document, const kit::String& game) const {

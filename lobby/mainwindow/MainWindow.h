@@ -90,6 +90,7 @@ public:
     GameSearchPanel& GetSearchPanel() { return searchPanel; }
     ctrls::AsyncImageCtrl& GetPortrait() { return *portrait; }
     kit::StaticText& GetUserNameLabel() { return *userNameLabel; }
+    kit::Button& GetBossKeyButton() { return *bossKeyButton; }
     DataManager* GetStore() const { return store; }
 
     // Emitted with the strip's tab count after every insertion and removal.
@@ -105,6 +106,14 @@ public:
     kit::Callback WhenMainDropMenu;
     kit::Callback WhenBossKey;
     kit::Callback WhenFeedback;
+
+    // The boss key, the tray and the client show and hide the window's own windows with it:
+    // those of WhenShowSecondaryWindows, then the popped-out tabs.
+    void ShowSecondaryWindows(bool show);
+    kit::Callback1<bool> WhenShowSecondaryWindows;
+    // "main.boss-key" changed: the boss-key button's tip names the key.
+    void OnBossKeyChanged();
+    int GetTabCount() const { return tabs->GetCount(); }
 
     // The game list beside the strip, and the window's size for a game.
     void ToggleAppList();

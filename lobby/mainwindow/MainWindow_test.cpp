@@ -97,6 +97,9 @@ TEST_F(MainWindowTest, TopBarFollowsTheUsersData) {
     EXPECT_EQ(w.GetTitle(), "澜星游戏大厅");
     EXPECT_EQ(w.GetUserNameLabel().GetText(), "加载中");
     EXPECT_TRUE(w.GetPortrait().GetUrl().IsEmpty());
+    config.Set("main.boss-key", 589911);
+    w.OnBossKeyChanged();
+    EXPECT_EQ(w.GetBossKeyButton().GetTip(), "老板键 (Alt+W)");
 }
 
 TEST_F(MainWindowTest, PlacementIsRestoredKeptOnScreenAndSavedOnlyWhenNormal) {
@@ -233,6 +236,13 @@ TEST_F(MainWindowTest, PopOutRestoreAndTheLastTab) {
     EXPECT_EQ(counts, (std::vector<int>{1}));
     EXPECT_EQ(b->popButton.GetTip(), "窗口恢复");
     EXPECT_EQ(Counter("tab_pop"), "1");
+    bool others = true;
+    w.WhenShowSecondaryWindows = [&](bool show) { others = show; };
+    w.ShowSecondaryWindows(false);   // the boss key
+    EXPECT_FALSE(popped.IsShown());
+    EXPECT_FALSE(others);
+    w.ShowSecondaryWindows(true);
+    EXPECT_TRUE(popped.IsShown());
 
     // Asking for its game brings its window forward; no tab opens.
     b->OnDocumentUrl(kGameA);
