@@ -3,7 +3,7 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/CtrlFrame.h"
 #include "kit/ctrl/CtrlInternal.h"
-#include "kit/ctrl/WindowMessages.h"
+#include "kit/native/WindowTypes.h"
 #include "kit/host/HostWindow.h"
 
 namespace kit {
