@@ -4,7 +4,7 @@
 #include "ctrls/ncwindow/NcFrame.h"
 #include "ctrls/ncwindow/NcGeometry.h"
 #include "ctrls/ncwindow/NcShadow.h"
-#include "kit/ctrl/WindowMessages.h"
+#include "kit/native/WindowTypes.h"
 #include "kit/draw/ChPaint.h"
 #include "kit/draw/ImageDraw.h"
 #include "kit/image/ImageBuffer.h"

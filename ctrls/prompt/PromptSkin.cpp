@@ -1,4 +1,5 @@
 #include "ctrls/prompt/PromptSkin.h"
+#include "ctrls/picbutton/skin/PicButtonSkin.h"
 #include "skin/binding/SkinBinding.h"
 #include "skin/controls/KitControls.h"
 
@@ -9,8 +10,9 @@ namespace ctrls {
 void BindPromptWindow(AnimateNcWindow&, const kit::String&) {}
 void BindFrameWindow(NcWindow&, const kit::String&) {}
 
-// The animated button's loader is the kit button's under another default node.
-void BindPromptButton(AnimatePicButton& button, const kit::String& node) { skin::BindSkin<kit::Button>(button, node); }
+void BindPromptButton(AnimatePicButton& button, const kit::String& node) {
+    skin::BindSkin<AnimatePicButton>(button, node);
+}
 
 }  // namespace ctrls
 

@@ -8,6 +8,7 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrls/test/Paint.h"
 #include "kit/shell/LaunchUrl.h"
+#include "skin/binding/SkinBinding.h"
 
 using namespace kit;
 using namespace ctrls;
@@ -90,6 +91,18 @@ TEST(Prompt, ResultsByButtonCountAndAnswer) {
         int r = Answer(c.answer, [&] { return Prompt(nullptr, "t", Image(), "question", c.b1, c.b2, c.b3); });
         EXPECT_EQ(r, c.result) << c.what;
     }
+}
+
+TEST(Prompt, ButtonsAreBoundToThePromptButtonNode) {
+    std::vector<std::string> nodes;
+    Answer([&](PromptDlgWnd__& d) {
+        for (AnimatePicButton* b : Buttons(d)) {
+            auto range = skin::GetSkinItems().equal_range(b);
+            for (auto it = range.first; it != range.second; ++it) nodes.push_back(it->second.GetName());
+        }
+        d.Break(5);
+    }, [] { return Prompt(nullptr, "t", Image(), "q", "a", "b"); });
+    EXPECT_EQ(nodes, (std::vector<std::string>{"prompt_button", "prompt_button"}));
 }
 
 TEST(Prompt, FocusGoesToTheLastButtonUnlessADefaultIsSet) {
