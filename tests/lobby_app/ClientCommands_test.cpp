@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "kit/core/App.h"
 #include "kit/ctrl/Ctrl.h"
 #include "kit/hotkey/GlobalHotKey.h"
@@ -40,7 +41,7 @@ TEST(ClientCommands, ANewKeyHereMakesTheOtherHolderLetGo) {
         const char* argv[] = {"lobby"};
         kit::SetCommandLine(1, argv);
         g_set_prgname("lobby");  // the window class the lobby's windows have
-        qvbase::Config::Instance().Set("run.config-dir", desktop.DataFolder());
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, desktop.DataFolder());
         int result = 0;
         {
             lobby::Client client;
