@@ -15,10 +15,6 @@ void BindPromptButton(AnimatePicButton& button, const kit::String& node) {
     skin::BindSkin<AnimatePicButton>(button, node);
 }
 
-}  // namespace ctrls
-
-namespace ctrls {
-
 void BindButton(kit::Button& button, const kit::String& node) { skin::BindSkin<kit::Button>(button, node); }
 
 }  // namespace ctrls
