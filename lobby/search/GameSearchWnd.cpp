@@ -3,28 +3,10 @@
 #include <algorithm>
 
 #include "ctrls/prompt/PromptSkin.h"
-#include "skin/loader/SkinDataLoader.h"
 
 namespace lobby {
-namespace {
-
-// The skin's pop-up background without a window frame or caption.
-void InitPopUpStyle(ctrls::NcCtrlBase::Style& s) {
-    s = ctrls::NcCtrlBase::StyleDefault();
-    const kit::Image* bg = skin::GetSkinLoader()->Find<kit::Image>("search_window.bg");
-    s.bg = bg ? kit::Value(*bg) : kit::Value(kit::Color(255, 255, 255));
-    s.bg_nofocus = s.bg;
-    s.can_drag = false;
-    s.title_height = 0;
-    s.shadow = 0;
-}
-
-const ctrls::NcCtrlBase::Style& PopUpStyle() { return kit::ChStyleInstance<ctrls::NcCtrlBase::Style, InitPopUpStyle>(); }
-
-}  // namespace
 
 GameSearchWnd::GameSearchWnd() {
-    SetStyle(&PopUpStyle());
     minbox.Hide();
     maxbox.Hide();
     restorebox.Hide();
