@@ -7,6 +7,9 @@ namespace sitesim {
 
 class Router;
 class LoginState;
+class Site;
+struct Request;
+struct Reply;
 
 void RegisterGeneric(Router& router);     // echo, status, redirects, cookies, counters, cache, framing
 void RegisterImages(Router& router);      // images and other files under data/static
@@ -18,6 +21,9 @@ void RegisterGameService(Router& router, const std::shared_ptr<LoginState>& stat
 void RegisterBrowserPages(Router& router);    // test pages of the browser host
 void RegisterCatalogue(Router& router);       // the game service's menu list
 void RegisterGamePages(Router& router);       // the demo games' pages and the lobby's site pages
+
+// A GET of a file: data/static/<host>/<path>, then data/static/<path>; 404 when neither exists.
+void StaticFile(const Request& request, Reply& reply, Site& site);
 
 // Registers all groups above; a new group adds its line here.
 void RegisterEndpoints(Router& router);

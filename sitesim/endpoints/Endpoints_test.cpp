@@ -52,6 +52,16 @@ TEST_F(SiteSimEndpoints, PerHostFilesComeBeforeSharedOnes) {
     EXPECT_EQ(site.ProxyGet("www", "/hello.txt").body, "sitesim static text\n");
 }
 
+TEST_F(SiteSimEndpoints, DemoGamesHaveTheirPagesAtTheirAddresses) {
+    RawResponse game = site.ProxyGet("g", "/101/");
+    EXPECT_EQ(game.status, 200);
+    EXPECT_NE(game.body.find("<title>溪庭 - 星海传说 - 澜星网</title>"), std::string::npos) << game.body;
+    EXPECT_NE(site.ProxyGet("dragon.game", "/").body.find("Dragon Road"), std::string::npos);
+    EXPECT_NE(site.ProxyGet("gadget", "/zuviduzedu/hot").body.find("<title>"), std::string::npos);
+    EXPECT_EQ(site.ProxyGet("g", "/favicon.ico").Header("Content-Type"), "image/x-icon");
+    EXPECT_EQ(site.ProxyGet("g", "/nogame/x.png").status, 404);
+}
+
 TEST_F(SiteSimEndpoints, RecordsStatisticsReports) {
     EXPECT_EQ(site.ProxyGet("stat", "/stat?event=200001,200014&val=1,0&ver=2.3.1.4&subver=7&uid=123").status, 200);
     EXPECT_EQ(site.ProxyGet("stat", "/alert?event=300002&val=1&ver=2.3.1.4&subver=7&uid=0").status, 200);

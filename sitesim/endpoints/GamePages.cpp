@@ -2,7 +2,8 @@
 // HTML page titled the way the site titles its game pages ("溪庭 - <name> - 澜星网"), with the
 // site's icon and a counter that runs from the page's load (a reload starts it again).
 //
-//   GET <game host>/<path>   the game of games.json whose address this is (else the host's page)
+//   GET <game host>/<path>   the game of games.json whose address this is, else the host's page
+//                            ("/") or its files (as every host's)
 //   GET gadget.site.test/zuviduzedu/hot, svc.site.test/menulist/beta1, home.site.test/Home.do
 #include <boost/property_tree/json_parser.hpp>
 
@@ -50,17 +51,13 @@ void Page(const std::string& title, const std::string& heading, Reply& reply) {
 }
 
 void GamePage(const Request& request, Reply& reply, Site& site) {
-    if (request.path == "/favicon.ico") {
-        reply.status = site.ReadData("static/favicon.ico", reply.body) ? 200 : 404;
-        reply.content_type = "image/x-icon";
-        return;
-    }
     std::string name = GameName(site, "http://" + request.host + request.path);
-    if (name.empty()) {
-        Page(request.host + request.path, request.host, reply);
-        return;
-    }
-    Page("溪庭 - " + name + " - 澜星网", name, reply);
+    if (!name.empty())
+        Page("溪庭 - " + name + " - 澜星网", name, reply);
+    else if (request.path == "/")
+        Page(request.host, request.host, reply);
+    else
+        StaticFile(request, reply, site);  // the host's files and icon
 }
 
 void SitePage(const Request& request, Reply& reply, Site&) {

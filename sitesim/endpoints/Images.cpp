@@ -31,6 +31,8 @@ std::string_view MimeType(const std::string& path) {
     return "application/octet-stream";
 }
 
+}  // namespace
+
 void StaticFile(const Request& request, Reply& reply, Site& site) {
     std::string relative = request.path.substr(1);
     if (relative.empty() || relative.back() == '/') relative += "index.html";
@@ -50,8 +52,6 @@ void StaticFile(const Request& request, Reply& reply, Site& site) {
     reply.content_type = MimeType(request.path);
     reply.body = std::move(body);
 }
-
-}  // namespace
 
 void RegisterImages(Router& router) { router.Add("GET", "", "/*", StaticFile); }
 

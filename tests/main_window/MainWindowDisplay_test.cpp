@@ -16,7 +16,7 @@ using browser_link::Environment;
 using browser_link::HostProcesses;
 
 TEST(MainWindowDisplay, GamesMoveBetweenWindowsWithTheirHostsAndCloseWithThem) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     ASSERT_TRUE(Environment::Get().site.Running()) << Environment::Get().site.Error();
     kit::test::XDisplay x;
     Session s;

@@ -12,7 +12,7 @@ using browser_link::Environment;
 using browser_link::HostProcesses;
 
 TEST(MainWindowUnderAWindowManager, ADraggedTabDropsAndComesBack) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     ASSERT_TRUE(Environment::Get().site.Running()) << Environment::Get().site.Error();
     kit::test::XDisplay x;
     ctrls::test::WindowManager wm;
