@@ -2,6 +2,7 @@
 #include <cstring>
 #include "sys/log/Logging.h"
 #include "webview/ContextMenu.h"
+#include "webview/PageScripts.h"
 #include "webview/WebPageImpl.h"
 
 namespace webview {
@@ -45,7 +46,9 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Impl* self) {
         break;
     case WEBKIT_LOAD_FINISHED:
         self->loading = false;
+        if (self->events.loadEnded) self->events.loadEnded(!self->loadFailed);
         if (!self->loadFailed) Impl::Emit(self->events.documentComplete, webkit_web_view_get_uri(view));
+        self->StartScripted();
         break;
     default:
         break;
@@ -234,9 +237,53 @@ void WebPage::PlaceIn(kit::host::InProcessContainer* container) {
 
 void WebPage::Focus() { gtk_widget_grab_focus(GTK_WIDGET(impl->view)); }
 
-void WebPage::Navigate(const std::string& url) {
-    impl->navigations.push_back(url);
+void WebPage::Navigate(const std::string& url) { Navigate(Request{url, {}, {}, {}}); }
+
+void WebPage::Navigate(const Request& request) {
+    impl->navigations.push_back(request);
     impl->StartPendingNavigations();
+}
+
+namespace {
+bool IsTopTarget(const std::string& frame) { return frame.empty() || frame == "_self" || frame == "_top"; }
+
+// Adds "Name: value" lines to the request's headers; malformed lines are skipped.
+void AddHeaders(WebKitURIRequest* request, const std::string& text) {
+    SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(request);
+    if (!headers) return;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? text.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t colon = line.find(':');
+        if (colon == std::string::npos || colon == 0) continue;
+        std::string name = line.substr(0, colon), value = line.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(" \t"));
+        if (name.find_first_of(" \t") != std::string::npos || !IsHeaderValue(value)) continue;
+        soup_message_headers_append(headers, name.c_str(), value.c_str());
+    }
+}
+}  // namespace
+
+void WebPage::Impl::StartPendingNavigations() {
+    while (cookiesPending == 0 && !navigations.empty()) {
+        Request r = std::move(navigations.front());
+        navigations.pop_front();
+        if (!r.postData.empty() || !IsTopTarget(r.targetFrame)) {
+            // Forms and frames are reached from inside a document: give the view one first.
+            scripted.push_back(std::move(r));
+            if (webkit_web_view_get_uri(view)) StartScripted();
+            else webkit_web_view_load_uri(view, "about:blank");
+            continue;
+        }
+        ownNavigation = true;
+        WebKitURIRequest* request = webkit_uri_request_new(r.url.c_str());
+        AddHeaders(request, r.headers);
+        webkit_web_view_load_request(view, request);
+        g_object_unref(request);
+    }
 }
 void WebPage::GoBack() {
     if (!webkit_web_view_can_go_back(impl->view)) return;

@@ -55,6 +55,7 @@ public:
         std::function<void()> navigating;                                  // top level starts
         std::function<void(const std::string&)> navigateComplete;          // committed address
         std::function<void(const std::string&)> documentComplete;          // loaded, no failure
+        std::function<void(bool)> loadEnded;  // the top load ended: completed, or failed or stopped
         std::function<void(const std::string&, const std::string&, int)> navigateError;  // url, frame, status
         std::function<void(const std::string&, std::uint32_t)> newWindow;  // url, NWMF flags
         std::function<void(bool, bool)> backForward;                       // can go back, forward
@@ -82,6 +83,17 @@ public:
 
     // Navigation waits until every cookie being stored has been stored.
     void Navigate(const std::string& url);
+    // A navigation with extra request headers ("Name: value" lines), post data (form fields,
+    // "a=1&b=2") or a target frame (by name; empty, "_self" and "_top" mean the top document).
+    // Headers go with a plain navigation of the top document only; post data is sent as a
+    // form, its fields encoded anew.
+    struct Request {
+        std::string url;
+        std::string headers;
+        std::string postData;
+        std::string targetFrame;
+    };
+    void Navigate(const Request& request);
     void GoBack();
     void GoForward();
     void Stop();

@@ -7,6 +7,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 #include "webview/WebPage.h"
 
 namespace webview {
@@ -20,7 +22,8 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
     WebKitWebView* view = nullptr;
     Events events;
     int cookiesPending = 0;
-    std::deque<std::string> navigations;  // waiting for the cookies
+    std::deque<Request> navigations;  // waiting for the cookies
+    std::deque<Request> scripted;     // waiting for a document to run in
     bool loadFailed = false;
     bool tlsReported = false;
     std::uint32_t hostFlags = 0;
@@ -57,14 +60,11 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
         return s;
     }
 
-    void StartPendingNavigations() {
-        while (cookiesPending == 0 && !navigations.empty()) {
-            std::string url = std::move(navigations.front());
-            navigations.pop_front();
-            ownNavigation = true;
-            webkit_web_view_load_uri(view, url.c_str());
-        }
-    }
+    void StartPendingNavigations();
+    // Form posts and frame navigations, run from inside the document shown.
+    void StartScripted();
+    void RunScript(const std::string& body, const std::vector<std::pair<std::string, std::string>>& args,
+                   std::function<void(bool, std::vector<std::string>)> done);
 
     void RebuildStyleSheets() {
         WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(view);

@@ -1,6 +1,7 @@
 // Pages for the browser host's tests: "/tlb/page" builds a small HTML page from its query
 // (title, gameurl, icon, deep=1 puts the game address deep in the tree, cookie sets a
-// document cookie, open opens a window from script, frame embeds a frame of that address).
+// document cookie, open opens a window from script, frame embeds a frame of that address,
+// input=1 puts a text field at 10,10).
 #include <cstdio>
 #include <string>
 #include "sitesim/endpoints/Endpoints.h"
@@ -34,6 +35,8 @@ void Page(const Request& request, Reply& reply, Site&) {
         std::string input = "<input id=\"gameurl\" type=\"hidden\" value=\"" + EscapeMarkup(game) + "\">";
         html += request.Param("deep") == "1" ? "<div><div><div><div>" + input + "</div></div></div></div>" : input;
     }
+    if (request.Param("input") == "1")
+        html += "<input id=\"typed\" style=\"position:absolute;left:10px;top:10px;width:200px;height:24px\">";
     if (!request.Param("frame").empty())
         html += "<iframe name=\"inner\" src=\"" + EscapeMarkup(request.Param("frame")) + "\"></iframe>";
     std::string script;
