@@ -325,5 +325,47 @@ TEST(BrowserLink, APlainControlClosedBeforeItsHostAnnouncesLeavesNoHost) {
     EXPECT_EQ(b.GetHostHwnd(), 0u);
 }
 
+// One host's cache clearing empties every host's cache of the user: the other host fetches a
+// page it had cached anew.
+TEST(BrowserLink, ClearingTheCacheThroughOneHostClearsEveryHostsCache) {
+    SKIP_WITHOUT_X();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    kit::TopWindow win;
+    win.FrameLess().SetRect(0, 300, 600, 200);
+    ctrls::BrowserCtrl a, b;
+    Log logA, logB;
+    Watch(a, logA);
+    Watch(b, logB);
+    win << a.LeftPos(0, 300).VSizePos() << b.LeftPos(300, 300).VSizePos();
+    std::string cached = sitesim::SiteSim::Url("www", "/cache/two-hosts?max_age=3600");
+    std::string other = PageUrl("title=Other");
+    a.Navigate(cached);
+    b.Navigate(cached);
+    win.Open();
+    ASSERT_TRUE(WaitFor([&] { return logA.Has("docurl " + cached) && logB.Has("docurl " + cached); }, kStartMs))
+        << logA.Dump() << logB.Dump();
+
+    // Host b goes to another page and back to the cached one; the site sees whether it fetched it.
+    auto roundTrip = [&] {
+        for (const std::string& url : {other, cached}) {
+            logB.lines.clear();
+            b.Navigate(url);
+            if (!WaitFor([&] { return logB.Has("docurl " + url); }, kStartMs)) return false;
+        }
+        return true;
+    };
+    int64_t hits = env.site.Hits("/cache/two-hosts");
+    ASSERT_TRUE(roundTrip());
+    ASSERT_EQ(env.site.Hits("/cache/two-hosts"), hits) << "host b does not keep the page in its cache";
+
+    a.ClearCache();
+    ASSERT_TRUE(WaitFor([&] { return logA.Has("cache true"); })) << logA.Dump();
+    // Host b clears its cache when it hears of the request; it then fetches the page anew.
+    EXPECT_TRUE(WaitFor([&] { return roundTrip() && env.site.Hits("/cache/two-hosts") > hits; }, 30000))
+        << "host b kept its cache";
+    win.Close();
+}
+
 }  // namespace
 }  // namespace browser_link
