@@ -35,7 +35,11 @@ enum : std::uint32_t { HOSTUI_DIALOG = 0x1, HOSTUI_NO3DBORDER = 0x4, HOSTUI_SCRO
 struct WebPageOptions {
     std::string dataFolder;   // cookies and local storage; empty: kept in memory
     std::string cacheFolder;  // disk cache; empty: the default
-    std::string proxyUrl;     // "http://host:port" or empty for a direct connection
+    std::string proxyUrl;     // "http://host:port" or empty for a direct connection; loopback goes direct
+    // http's own proxy ("http://127.0.0.1:port", the host's monitor), loopback addresses
+    // included, and the credentials it asks for; empty: http goes as every other scheme.
+    std::string httpProxyUrl;
+    std::string httpProxyUser, httpProxyPassword;
 };
 
 // What the page's document tells in one query.
@@ -59,8 +63,6 @@ public:
         std::function<void(const std::string&, const std::string&, int)> navigateError;  // url, frame, status
         std::function<void(const std::string&, std::uint32_t)> newWindow;  // url, NWMF flags
         std::function<void(bool, bool)> backForward;                       // can go back, forward
-        std::function<void(const std::string&)> requestUrl;                // http requests, redirects
-        std::function<void(const std::string&)> responseCookies;           // new cookies, Set-Cookie form
         std::function<void()> crashed;                                     // the web process ended
         std::function<void(const std::string&, int)> menuChoice;           // link, MENU_CMD_*
         // A document navigation is about to start: url, target frame name, whether it is taken
@@ -143,6 +145,11 @@ private:
     explicit WebPage(std::shared_ptr<Impl> impl);
     std::shared_ptr<Impl> impl;  // shared with pending asynchronous calls
 };
+
+// A proxy of the host (its HTTP monitor) that cannot reach a server answers 502 (504 for a
+// time-out) with this header naming why: "resolve", "connect" or "timeout". The page reports
+// the navigation error it would have met on its own connection.
+inline constexpr const char* kProxyErrorHeader = "X-Proxy-Error";
 
 // True when the text may go out as an HTTP header value: no control character but tab, no
 // blank at either end.

@@ -3,9 +3,7 @@
 #include <webkit2/webkit2.h>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,12 +27,8 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
     std::uint32_t hostFlags = 0;
     std::uint32_t overflowFlags = 0;
     int contextMenuMode = 0;
-    // Cookie store as last seen, to report what responses (or scripts) stored since.
-    std::map<std::string, std::string> knownCookies;  // name, domain, path -> value
-    std::multiset<std::string> ownCookies;              // stored by AddCookie, not to report
-    bool cookiesBaselined = false;
-    bool cookieFetchRunning = false;
-    bool cookieFetchAgain = false;
+    std::string httpProxyUrl;  // whose authentication requests are answered with these
+    std::string httpProxyUser, httpProxyPassword;
     bool loading = false;      // the top document is loading
     std::string statusText;    // last reported
     bool ownNavigation = false;  // the next navigation decision is one this page started
@@ -43,7 +37,6 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
         if (view) {
             g_signal_handlers_disconnect_by_data(view, this);
             g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(view), this);
-            g_signal_handlers_disconnect_by_data(webkit_website_data_manager_get_cookie_manager(data), this);
             gtk_widget_destroy(GTK_WIDGET(view));
             g_object_unref(view);
         }
@@ -81,11 +74,6 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
 
     void Connect();
     void ReportFrameError(const std::string& url, int status);
-    void FetchCookies();
-    void CookiesFetched(GList* cookies);
-    static std::string CookieKey(SoupCookie* c) {
-        return Str(soup_cookie_get_name(c)) + '\t' + Str(soup_cookie_get_domain(c)) + '\t' + Str(soup_cookie_get_path(c));
-    }
     static void Emit(const std::function<void(const std::string&)>& f, const char* s) {
         if (f) f(Str(s));
     }

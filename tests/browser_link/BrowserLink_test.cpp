@@ -4,7 +4,9 @@
 #include <sys/socket.h>
 #include "ctrls/browser/BrowserCtrl.h"
 #include "kit/ctrl/TopWindow.h"
+#include "lobby/browser/CookieRelay.h"
 #include "lobby/browser/LobbyBrowserCtrl.h"
+#include "net/cookie/CookieStore.h"
 #include "kit/native/WindowMessage.h"
 #include "sys/process/Spawn.h"
 #include "tests/browser_link/LinkHarness.h"
@@ -364,6 +366,45 @@ TEST(BrowserLink, ClearingTheCacheThroughOneHostClearsEveryHostsCache) {
     // Host b clears its cache when it hears of the request; it then fetches the page anew.
     EXPECT_TRUE(WaitFor([&] { return roundTrip() && env.site.Hits("/cache/two-hosts") > hits; }, 30000))
         << "host b kept its cache";
+    win.Close();
+}
+
+// A cookie one host's page receives reaches the lobby's store and the page of another host
+// that runs meanwhile.
+TEST(BrowserLink, AResponseCookieOfOneHostReachesTheOthersThroughTheLobbysStore) {
+    SKIP_WITHOUT_X();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    kit::TopWindow win;
+    win.FrameLess().SetRect(0, 600, 600, 200);
+    lobby::LobbyBrowserCtrl a, b;
+    Log logA, logB;
+    Watch(a, logA);
+    Watch(b, logB);
+    lobby::CookieRelay relay;
+    relay.Attach(a);
+    relay.Attach(b);
+    win << a.LeftPos(0, 300).VSizePos() << b.LeftPos(300, 300).VSizePos();
+    std::string start = PageUrl("title=Start");
+    a.Navigate(start);
+    b.Navigate(start);
+    win.Open();
+    ASSERT_TRUE(WaitFor([&] { return logA.Has("docurl " + start) && logB.Has("docurl " + start); }, kStartMs));
+
+    std::string setter = sitesim::SiteSim::Url("game", "/cookies?set=relayed%3D7%3B%20domain%3D.site.test%3B%20path%3D%2F");
+    a.Navigate(setter);
+    ASSERT_TRUE(WaitFor([&] { return logA.Has("setcookies relayed=7; domain=.site.test; path=/\r\n "); })) << logA.Dump();
+    EXPECT_NE(net::Cookies().GetCookieHeader("http://www.site.test/").find("relayed=7"), std::string::npos);
+
+    // Host b's next request carries it, once the text has reached b.
+    std::string reader = sitesim::SiteSim::Url("www", "/cookies?read=1");
+    EXPECT_TRUE(WaitFor([&] {
+        logB.lines.clear();
+        b.Navigate(reader);
+        if (!WaitFor([&] { return logB.Has("docurl " + reader); }, kStartMs)) return false;
+        auto requests = env.site.Requests("/cookies");
+        return !requests.empty() && requests.back().Cookie("relayed") == "7";
+    }, 30000)) << "host b never sent the cookie";
     win.Close();
 }
 
