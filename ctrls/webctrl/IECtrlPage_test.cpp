@@ -3,8 +3,6 @@
 // navigations with headers, post data and a target frame.
 #include <glib.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 #include "ctrls/webctrl/IECtrl.h"
 #include "ctrls/webctrl/IECtrlSupply.h"
@@ -13,6 +11,7 @@
 #include "kit/ctrls/EditField.h"
 #include "sitesim/fixture/SiteSim.h"
 #include "tests/kit_window/XDisplay.h"
+#include "tests/support/Ports.h"
 
 namespace ctrls {
 namespace {
@@ -27,18 +26,7 @@ sitesim::SiteSim& Site() {
 // Addresses straight to the simulator (its own address stands for www.site.test).
 std::string Direct(const std::string& path) { return Site().BaseUrl() + path; }
 
-// A port on which nothing listens.
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
-}
+using testsupport::ClosedPort;
 
 class IECtrlPage : public ::testing::Test {
 protected:

@@ -1,7 +1,5 @@
 // The lobby's browser control and a real tlbrowser host, end to end on an X display.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include "ctrls/browser/BrowserCtrl.h"
 #include "kit/ctrl/TopWindow.h"
 #include "lobby/browser/CookieRelay.h"
@@ -10,6 +8,7 @@
 #include "kit/native/WindowMessage.h"
 #include "sys/process/Spawn.h"
 #include "tests/browser_link/LinkHarness.h"
+#include "tests/support/Ports.h"
 
 namespace browser_link {
 namespace {
@@ -17,18 +16,7 @@ namespace {
 using kit::test::WaitFor;
 constexpr int kStartMs = 30000;
 
-// A port on which nothing listens.
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
-}
+using testsupport::ClosedPort;
 
 // Everything the control reported, in order, as "name value" lines.
 struct Log {
