@@ -8,6 +8,7 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrls/test/Paint.h"
 #include "kit/shell/LaunchUrl.h"
+#include "skin/binding/SkinBinding.h"
 
 using namespace kit;
 using namespace ctrls;
@@ -90,6 +91,24 @@ TEST(Prompt, ResultsByButtonCountAndAnswer) {
         int r = Answer(c.answer, [&] { return Prompt(nullptr, "t", Image(), "question", c.b1, c.b2, c.b3); });
         EXPECT_EQ(r, c.result) << c.what;
     }
+}
+
+TEST(Prompt, TheWindowAndItsButtonsAreBoundToTheirNodes) {
+    auto nodes_of = [](Ctrl* c) {
+        std::vector<std::string> names;
+        auto range = skin::GetSkinItems().equal_range(c);
+        for (auto it = range.first; it != range.second; ++it) names.push_back(it->second.GetName());
+        return names;
+    };
+    std::vector<std::string> window, buttons;
+    Answer([&](PromptDlgWnd__& d) {
+        window = nodes_of(&d);
+        for (AnimatePicButton* b : Buttons(d))
+            for (const std::string& n : nodes_of(b)) buttons.push_back(n);
+        d.Break(5);
+    }, [] { return Prompt(nullptr, "t", Image(), "q", "a", "b"); });
+    EXPECT_EQ(window, (std::vector<std::string>{"window_prompt", "window_prompt"})) << "the window and its frame";
+    EXPECT_EQ(buttons, (std::vector<std::string>{"prompt_button", "prompt_button"}));
 }
 
 TEST(Prompt, FocusGoesToTheLastButtonUnlessADefaultIsSet) {

@@ -1,4 +1,5 @@
 #include "kit/ctrls/EditField.h"
+#include "kit/ctrls/EditMinMax.h"
 #include "kit/ctrls/Looks.h"
 #include "kit/ctrls/test/Paint.h"
 
@@ -148,4 +149,43 @@ TEST(EditField, AutoSizeFollowsTheText) {
     EXPECT_GT(e.GetRect().Width(), empty);
     e.SetText(String(200, 'W'));
     EXPECT_EQ(e.GetRect().Width(), 150);
+}
+
+TEST(EditMinMax, DataIsANumberInRangeOrNull) {
+    Window w;
+    EditMinMax<int> e(0, 59);
+    w.win << e.SetRect(10, 10, 80, 20);
+    w.Open();
+    e.SetFocus();
+    struct Case { const char* text; Value data; } cases[] = {
+        {"0", 0}, {"59", 59}, {" 7 ", 7}, {"60", Value()}, {"-1", Value()}, {"", Value()}, {"5x", Value()},
+        {"99999999999999999999", Value()},
+    };
+    for (const Case& c : cases) {
+        e.SetText(c.text);
+        EXPECT_EQ(e.GetData(), c.data) << c.text;
+    }
+    e.SetText("");
+    Type(w, "a1b2");
+    EXPECT_EQ(e.GetText(), ToUtf16("12")) << "only digits and signs are typed";
+    e.SetData(Value());
+    EXPECT_EQ(e.GetText(), WString());
+}
+
+TEST(EditField, HintWhileEmpty) {
+    Window w;
+    EditString e;
+    e.NullText("hint text here", Color(255, 0, 0));
+    w.win << e.SetRect(0, 0, 200, 24);
+    w.Open();
+    auto reddish = [&] {
+        Image img = w.Render();
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (Color c = At(img, x, y); !IsNull(c) && c.GetR() > 200 && c.GetG() < 80) return true;
+        return false;
+    };
+    EXPECT_TRUE(reddish());
+    e.SetText("x");
+    EXPECT_FALSE(reddish());
 }

@@ -65,10 +65,14 @@ RemindSearchList::~RemindSearchList() {
     Clear();
 }
 
-void RemindSearchList::Rebuild() {
+void RemindSearchList::RemoveRows() {
     Clear();
     rows.Clear();
     Open(0);
+}
+
+void RemindSearchList::Rebuild() {
+    RemoveRows();
     if (!store) return;
     std::vector<std::string> texts;
     store->LoadRemindTexts(texts);

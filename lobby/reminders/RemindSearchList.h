@@ -53,6 +53,8 @@ public:
 
     // The rows again: every text of the store's history that the filter passes.
     void Rebuild();
+    // No rows (WhenCleared is not run).
+    void RemoveRows();
     // The cursor row's choice, as a click on it would make it.
     void ChooseCurrent();
     int GetRowCount() const { return rows.GetCount(); }

@@ -62,7 +62,7 @@ const char* kCookieText =
     "Xeferer=abcdef0123456789; domain=.site.test; path=/;";
 
 TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -204,7 +204,7 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
 }
 
 TEST(BrowserLink, GameTabKeepsItsHostAcrossWindowsAndReportsItsDeathOnce) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow one, two;
@@ -249,7 +249,7 @@ TEST(BrowserLink, GameTabKeepsItsHostAcrossWindowsAndReportsItsDeathOnce) {
 }
 
 TEST(BrowserLink, APageWhoseWebProcessDiesEndsItsHostAndTheLobbyLivesOn) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -274,7 +274,7 @@ TEST(BrowserLink, APageWhoseWebProcessDiesEndsItsHostAndTheLobbyLivesOn) {
 }
 
 TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -296,7 +296,7 @@ TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
 // A plain control whose window closes before its host announced itself leaves no host
 // behind: the late host finds no window to live in.
 TEST(BrowserLink, APlainControlClosedBeforeItsHostAnnouncesLeavesNoHost) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
