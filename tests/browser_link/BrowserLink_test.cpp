@@ -318,7 +318,7 @@ TEST(BrowserLink, APlainControlClosedBeforeItsHostAnnouncesLeavesNoHost) {
 // One host's cache clearing empties every host's cache of the user: the other host fetches a
 // page it had cached anew.
 TEST(BrowserLink, ClearingTheCacheThroughOneHostClearsEveryHostsCache) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -360,7 +360,7 @@ TEST(BrowserLink, ClearingTheCacheThroughOneHostClearsEveryHostsCache) {
 // A cookie one host's page receives reaches the lobby's store and the page of another host
 // that runs meanwhile.
 TEST(BrowserLink, AResponseCookieOfOneHostReachesTheOthersThroughTheLobbysStore) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
