@@ -7,6 +7,10 @@
 #include "kit/core/String.h"
 #include "lobby/browser/GameTabClient.h"
 
+namespace ctrls {
+class BrowserCtrl;
+}
+
 namespace lobby {
 
 class MainWindowClient : public GameTabClient {
@@ -28,6 +32,9 @@ public:
     virtual void RelaunchNonAutomatic() = 0;
     // The close box: the client asks or applies the remembered choice (MainWindowCloser).
     virtual void OnMainWindowClose() = 0;
+
+    // A tab's page control was made; the client attaches it to its cookie relay (CookieRelay).
+    virtual void AttachPage(ctrls::BrowserCtrl& page) = 0;
 
     // Requests and reports of the tabs' pages.
     virtual void OpenHotGamesPage() = 0;

@@ -36,6 +36,7 @@ void MainWindow::OpenGameTab(const std::string& url, const std::string& cookies,
     b->titleLabel.font = kit::Font().FaceName("宋体").Bold().Height(12);
     b->titleLabel.ink = kit::White();
     WireTab(*b);
+    if (client) client->AttachPage(b->page);
     b->page.Navigate(transfer);
     b->page.SetCookies(cookies);
     b->cookies = cookies;

@@ -136,6 +136,7 @@ TEST_F(MainWindowTest, OpensOneTabPerGameAndBringsAShownGameForward) {
     w.OpenSitePage(kGameB, "c", false);
     w.OpenSitePage(kGameC, "c", false);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(client.attached, 3) << "every page joins the client's cookie relay";
     EXPECT_EQ(w.GetTabs().GetActiveIndex(), 2);
     EXPECT_EQ(Tab(0).initialUrl, kGameA);
     EXPECT_EQ(Tab(0).page.GetPendingUrl(), "") << "no sign-on link yet for the game host";

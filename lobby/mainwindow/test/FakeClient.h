@@ -23,6 +23,7 @@ public:
     void ShowMainWindowAndLogin() override { Log("login"); }
     void RelaunchNonAutomatic() override { Log("relaunch"); }
     void OnMainWindowClose() override { Log("close"); }
+    void AttachPage(ctrls::BrowserCtrl&) override { ++attached; }
     void OpenHotGamesPage() override { Log("hotgames"); }
     void OpenUrl(const std::string& url, int kind, int flag) override {
         Log("openurl " + url + " " + std::to_string(kind) + " " + std::to_string(flag));
@@ -44,6 +45,7 @@ public:
     kit::String cookies = "t=T; id=42";
     std::function<std::string(const std::string&)> transfer;
     std::vector<std::string> calls;
+    int attached = 0;
 };
 
 }  // namespace lobby::test
