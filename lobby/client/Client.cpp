@@ -105,6 +105,14 @@ Client::~Client() {
     delete closeTipWindow.Get();
     delete registrationWindow.Get();
     configDownload.reset();
+    // Windows Quit deletes, for a client destroyed without it.
+    delete outOfDateWindow.Get();
+    delete updatePromptWindow.Get();
+    delete aboutWindow.Get();
+    delete configWindow.Get();
+    delete accountImportWindow.Get();
+    delete webLogoutPrompt.Get();
+    tipWindow.reset();
     delete authCodeWindow.Get();
     delete loginWindow.Get();
     if (ads) {
