@@ -14,6 +14,7 @@ void RegisterEndpoints(Router& router) {
     RegisterBrowserPages(router);
     RegisterCatalogue(router);
     RegisterGamePages(router);
+    RegisterSitePages(router);
 }
 
 }  // namespace sitesim

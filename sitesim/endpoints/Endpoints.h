@@ -21,6 +21,7 @@ void RegisterGameService(Router& router, const std::shared_ptr<LoginState>& stat
 void RegisterBrowserPages(Router& router);    // test pages of the browser host
 void RegisterCatalogue(Router& router);       // the game service's menu list
 void RegisterGamePages(Router& router);       // the demo games' pages and the lobby's site pages
+void RegisterSitePages(Router& router);       // help, feedback, game-list and home pages the lobby opens
 
 // A GET of a file: data/static/<host>/<path>, then data/static/<path>; 404 when neither exists.
 void StaticFile(const Request& request, Reply& reply, Site& site);
