@@ -17,6 +17,7 @@
 #include "kit/core/TimeCallback.h"
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/applist/IconCache.h"
+#include "lobby/browser/CookieRelay.h"
 #include "lobby/client/ClientSites.h"
 #include "lobby/client/Relaunch.h"
 #include "lobby/client/SiteProbe.h"
@@ -72,6 +73,7 @@ Client::Client()
         ctrls::Prompt(p.owner, p.title.c_str(), NamedAppImage(p.image), p.qtf.c_str(), "确定");
     };
     accounts = std::make_unique<AccountManager>();
+    cookieRelay = std::make_unique<CookieRelay>();
     webLogin = std::make_unique<tavlin::WebLogin>(LoginSitesFromSettings());
     serviceLink = std::make_unique<qvbase::MPClient>("lobby");
     qvbase::MPClient::RegisterWindowClass();
@@ -308,6 +310,8 @@ void Client::Conceal(kit::TopWindow& window) {
 void Client::SetTrayImage(const char* name) {
     if (instanceWindow) instanceWindow->trayIcon.Icon(NamedAppImage(name));
 }
+
+void Client::AttachPage(ctrls::BrowserCtrl& page) { cookieRelay->Attach(page); }
 
 bool Client::HoldsLogin() const { return webLogin && webLogin->IsLoggedIn(); }
 

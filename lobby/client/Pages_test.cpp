@@ -2,6 +2,7 @@
 // notes, feedback, the guest session, the registration and the start-up branches.
 #include <gtest/gtest.h>
 
+#include "ctrls/browser/BrowserCtrl.h"
 #include "ctrls/prompt/AboutWnd.h"
 #include "ctrls/prompt/UpdatePromptWnd.h"
 #include "kit/core/App.h"
@@ -10,6 +11,7 @@
 #include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
 #include "lobby/client/test/ClientHarness.h"
+#include "net/cookie/CookieStore.h"
 #include "tests/support/FileText.h"
 
 namespace lobby::test {
@@ -61,6 +63,17 @@ TEST_F(Pages, OnlyAddressesOfTheSiteAreSignedOn) {
             EXPECT_EQ(answer.status, 302) << link << "\n" << answer.body;
         }
     }
+}
+
+TEST_F(Pages, AttachedPagesShareTheirCookiesThroughTheLobby) {
+    ctrls::BrowserCtrl page, other;
+    client->AttachPage(page);
+    client->AttachPage(other);
+    page.WhenResponseCookies("relayed=1; path=/\r\n ");
+    EXPECT_NE(net::Cookies().GetCookieHeader("http://www.site.test/").find("relayed=1"), std::string::npos);
+    client.reset();  // pages outliving the client report into nothing
+    other.WhenResponseCookies("late=1; path=/\r\n ");
+    EXPECT_EQ(net::Cookies().GetCookieHeader("http://www.site.test/").find("late=1"), std::string::npos);
 }
 
 TEST_F(Pages, GamesOpenByIdFromTheListOrTheCatalogue) {
