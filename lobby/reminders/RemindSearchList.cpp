@@ -35,10 +35,8 @@ void RemindSearchListItem::Paint(kit::Draw& w) {
     kit::Size sz = GetSize();
     if (owner && owner->GetCursor() == node) w.DrawImage(0, 0, sz.cx, sz.cy, skin::AppImgs::Get(kSetTimeTip2));
     int y = (sz.cy - style->font.GetCy()) / 2;
-    if (w.Clip(2, 0, sz.cx - 2, sz.cy)) {
-        w.DrawText(2, y, text, style->font, style->textcolor);
-        w.End();
-    }
+    if (w.Clip(2, 0, sz.cx - 2, sz.cy)) w.DrawText(2, y, text, style->font, style->textcolor);
+    w.End();
 }
 
 void RemindSearchListItem::LeftDown(kit::Point, kit::dword) {
