@@ -23,10 +23,11 @@
 #include "lobby/client/SessionTexts.h"
 #include "lobby/client/SiteProbe.h"
 #include "lobby/client/standin/LoginWindow.h"
-#include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
 #include "lobby/gameservice/ConfiginfoDownload.h"
 #include "lobby/instance/InstanceWindow.h"
+#include "lobby/mainwindow/MainWindow.h"
+#include "lobby/mainwindow/MainWndCloseTipWnd.h"
 #include "lobby/profile/Userdownload.h"
 #include "lobby/reminders/AppsTimerWnd.h"
 #include "lobby/reminders/ReminderWindows.h"
@@ -79,6 +80,12 @@ Client::Client()
         webLogin->SignalLoginError.connect(this, &Client::OnLoginError);
         webLogin->SignalVerifyResult.connect(this, &Client::OnReloginCountdown);
     }
+    closer = std::make_unique<MainWindowCloser>();
+    closer->WhenQuit = [this] { Quit(); };
+    closer->WhenHide = [this] {
+        if (MainWindow* main = mainWindow)
+            HideToTrayOrMinimize(*main, instanceWindow ? &instanceWindow->trayIcon : nullptr);
+    };
 }
 
 Client::~Client() {
@@ -94,7 +101,7 @@ Client::~Client() {
     menuListDownloader.reset();
     gameListDownloader.reset();
     userDownload.reset();
-    delete closeTipWindow.Get();
+    closer.reset();
     delete registrationWindow.Get();
     configDownload.reset();
     // Windows Quit deletes, for a client destroyed without it.
@@ -235,7 +242,7 @@ void Client::Quit() {
     DeleteLoginWindow();
     delete configWindow.Get();
     delete accountImportWindow.Get();
-    delete closeTipWindow.Get();
+    closer->DropPrompt();
     delete registrationWindow.Get();
     // An open question would keep the event loop running.
     delete webLogoutPrompt.Get();
@@ -244,7 +251,7 @@ void Client::Quit() {
 void Client::DeleteSessionWindows() {
     delete outOfDateWindow.Get();
     delete updatePromptWindow.Get();
-    delete closeTipWindow.Get();
+    closer->DropPrompt();
     delete registrationWindow.Get();
     delete aboutWindow.Get();
     DeleteMainWindow();
@@ -312,7 +319,7 @@ void Client::ForEachSecondaryWindow(const std::function<void(kit::TopWindow&)>& 
                                  updatePromptWindow.Get(), registrationWindow.Get(),  outOfDateWindow.Get(),
                                  reminders ? reminders->GetSetTimerWindow() : nullptr,
                                  reminders ? reminders->GetAppsTimerWnd() : nullptr,
-                                 closeTipWindow.Get()};
+                                 closer->GetPrompt()};
     for (kit::TopWindow* w : windows)
         if (w) action(*w);
 }

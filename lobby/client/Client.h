@@ -16,6 +16,7 @@
 #include "lobby/apps/AppTimer.h"
 #include "lobby/client/MultiLoginWait.h"
 #include "lobby/instance/NamedMutex.h"
+#include "lobby/mainwindow/MainWindowClient.h"
 #include "lobby/reminders/ReminderHost.h"
 #include "sigslot/sigslot.h"
 
@@ -50,7 +51,7 @@ class DataManager;
 class InstanceWindow;
 class LoginWindow;
 class MainWindow;
-class MainWndCloseTipWnd;
+class MainWindowCloser;
 class OutofDateWindow;
 class RegistrationWnd;
 class ReminderPopUp;
@@ -71,7 +72,8 @@ inline constexpr char kClientVersion[] = "2.3.1.4";
 inline constexpr char kUpdateVersionText[] = "2.3";
 inline constexpr char kAccountRefusedText[] = "此帐号已经登录，请尝试登录其它帐号！";
 
-class Client : public sigslot::has_slots<sigslot::single_threaded>, public kit::Pte<Client>, public ReminderHost {
+class Client : public sigslot::has_slots<sigslot::single_threaded>, public kit::Pte<Client>, public ReminderHost,
+               public MainWindowClient {
 public:
     Client();
     ~Client() override;
@@ -87,7 +89,7 @@ public:
     // --- Showing and hiding.
     void ToggleMainWindow();
     void ShowLoginInsteadOfMain();
-    void ShowMainWindowAndLogin() { ShowLoginInsteadOfMain(); }
+    void ShowMainWindowAndLogin() override { ShowLoginInsteadOfMain(); }
     void ShowLoginWindow(bool show);
     MainWindow* ShowMainWindow(bool show);
     // The boss key: hides every window of the process (never shows any).
@@ -96,7 +98,7 @@ public:
     // --- Login completion and the session's start.
     void OnLoginDone(bool loggedIn);
     void OpenStartPage();
-    void OpenHotGamesPage();
+    void OpenHotGamesPage() override;
     void StartUserDownload();
     void OnUserInfo();
     void StartAppDownload();
@@ -110,14 +112,14 @@ public:
     void OnStoreUserData(const kit::String& imageUrl, const kit::String& name);
 
     // --- Opening games and pages.
-    void OpenApp(int appId);
+    void OpenApp(int appId) override;
     void OpenAppFromReminder(int appId);
     // kind 3: the user's browser; 4: nothing; any other: a game tab. flag: refresh.
     void OpenUrl(const std::string& url, int kind, int flag) override;
     // The single-sign-on form of an address of the site's domains; any other unchanged.
-    std::string MakeTransferUrl(const std::string& url);
+    std::string MakeTransferUrl(const std::string& url) override;
     void OpenSiteInBrowser(const std::string& url);
-    std::string GetSiteDomain() const { return siteDomain; }
+    std::string GetSiteDomain() const override { return siteDomain; }
     std::string MakeXefererValue() const;
     void OpenAppTimer(int appId) override;
     void OpenAppsTimerWnd() override;
@@ -134,7 +136,7 @@ public:
     void OpenAboutWindow();
     void OpenHelpPage();
     void RefreshGameList();
-    void OnMainWindowClose();
+    void OnMainWindowClose() override;
     void CloseMainWindow(bool apply);
 
     // --- Session upkeep.
@@ -146,10 +148,10 @@ public:
     void OnReloginCountdown(int result);
     void OnPassportTimer();
     // A game tab's cookies: the site's ticket cookie gone means the page logged the user out.
-    void CheckWebLogout(const std::string& cookieText);
+    void CheckWebLogout(const std::string& cookieText) override;
     void OnWebLogoutAnswer(bool switchAccount);
     // A game tab failed to load address: probes the site.
-    void KeepSessionAlive(const std::string& pageUrl);
+    void KeepSessionAlive(const std::string& pageUrl) override;
     void ContinueRegisteredLogin();
 
     // --- Update upkeep and feedback.
@@ -160,9 +162,9 @@ public:
 
     // --- Guest session, registration and further processes.
     void StartGuestSession();
-    void OpenRegistration();
+    void OpenRegistration() override;
     void CloseRegistration();
-    void RelaunchNonAutomatic();
+    void RelaunchNonAutomatic() override;
     void RelaunchRegistered(const std::string& ticket, int uid, const std::string& name);
     // Multi-account starts: takes "tavlinlobbyma_" + n, then waits for process n - 1.
     void WaitForPreviousInstance(int n);
@@ -171,16 +173,16 @@ public:
     void ApplySettingDefaults();
 
     // --- What the main window and the login window ask.
-    bool IsGuest() const { return guest; }
+    bool IsGuest() const override { return guest; }
     bool IsLoggedIn() const { return loggedIn; }
-    kit::String GetCookieText() const { return cookieText; }
-    std::int32_t GetFriendInterval() const { return std::int32_t(friendRequestInterval); }
-    void SetLastPageUrl(const std::string& url) { lastTabUrl = url; }
+    kit::String GetCookieText() const override { return cookieText; }
+    std::int32_t GetFriendInterval() const override { return std::int32_t(friendRequestInterval); }
+    void SetLastPageUrl(const std::string& url) override { lastTabUrl = url; }
     // A page control of the session's windows: its response cookies reach the lobby's cookie
     // store and every other attached page, and theirs reach it.
-    void AttachPage(ctrls::BrowserCtrl& page);
+    void AttachPage(ctrls::BrowserCtrl& page) override;
     // A page reported its address: the game-list download starts again when it is stale.
-    void RestartGameListDownload();
+    void RestartGameListDownload() override;
     // A login the login window starts: clears the re-login count, the pending address and the
     // ignore flag, and marks a login under way.
     void ResetLoginState();
@@ -223,7 +225,7 @@ public:
     std::unique_ptr<InstanceWindow> instanceWindow;
     std::unique_ptr<ReminderPopUp> tipWindow;
     kit::Ptr<AboutWnd> aboutWindow;
-    kit::Ptr<MainWndCloseTipWnd> closeTipWindow;
+    std::unique_ptr<MainWindowCloser> closer;  // the close box's flow and its prompt
     std::int32_t hiddenByBossKey = 0;  // 1 hidden by the boss key, 2 by the main window's button
     std::unique_ptr<SiteProbe> siteProbe;
     std::string siteDomain;

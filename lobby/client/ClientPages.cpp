@@ -13,8 +13,9 @@
 #include "lobby/client/ClientSites.h"
 #include "lobby/client/SessionTexts.h"
 #include "lobby/client/standin/LoginWindow.h"
-#include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
+#include "lobby/mainwindow/MainWindow.h"
+#include "lobby/mainwindow/MainWndCloseTipWnd.h"
 #include "lobby/profile/Userdownload.h"
 #include "lobby/reminders/ReminderWindows.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
@@ -208,28 +209,8 @@ void Client::RefreshGameList() {
     if (menuListDownloader) menuListDownloader->Restart();
 }
 
-void Client::OnMainWindowClose() {
-    if (qvbase::Config::Instance().GetBool("main.notip_closewnd")) {
-        CloseMainWindow(true);
-        return;
-    }
-    delete closeTipWindow.Get();
-    auto* prompt = new MainWndCloseTipWnd(this);
-    closeTipWindow = prompt;
-    prompt->WhenClose = [this] { CloseMainWindow(false); };
-    OpenCentred(*prompt);
-}
+void Client::OnMainWindowClose() { closer->OnMainWindowClose(); }
 
-void Client::CloseMainWindow(bool apply) {
-    if (MainWndCloseTipWnd* prompt = closeTipWindow) {
-        if (apply) prompt->SaveChoices();
-        closeTipWindow = nullptr;
-        prompt->Close();
-        prompt->DeleteLater();
-        if (!apply) return;
-    }
-    if (qvbase::Config::Instance().GetBool("main.exit_mode")) Quit();
-    else if (MainWindow* main = mainWindow) Conceal(*main);
-}
+void Client::CloseMainWindow(bool apply) { closer->CloseMainWindow(apply); }
 
 }  // namespace lobby

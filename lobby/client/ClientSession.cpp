@@ -11,10 +11,11 @@
 #include "lobby/client/ClientSites.h"
 #include "lobby/client/SessionTexts.h"
 #include "lobby/client/standin/LoginWindow.h"
-#include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
 #include "lobby/gameservice/ConfiginfoDownload.h"
 #include "lobby/instance/InstanceWindow.h"
+#include "lobby/mainwindow/MainWindow.h"
+#include "lobby/mainwindow/MainWndCloseTipWnd.h"
 #include "lobby/profile/Userdownload.h"
 #include "lobby/reminders/ReminderWindows.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
@@ -108,7 +109,7 @@ void Client::StartFirstSession(bool resetSize) {
 
     CloseAuthCodeWnd();
     DeleteLoginWindow();
-    delete closeTipWindow.Get();
+    closer->DropPrompt();
     // A guest session's store goes once its main window has; it is not saved.
     EndReminders();
     std::unique_ptr<DataManager> guestStore = std::move(store);

@@ -8,9 +8,9 @@
 #include "kit/core/App.h"
 #include "lobby/client/Relaunch.h"
 #include "lobby/client/standin/LoginWindow.h"
-#include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
 #include "lobby/client/test/ClientHarness.h"
+#include "lobby/mainwindow/MainWndCloseTipWnd.h"
 #include "net/cookie/CookieStore.h"
 #include "tests/support/FileText.h"
 
@@ -36,9 +36,9 @@ TEST_F(Pages, AddressesGoToATabOrTheBrowser) {
     };
     for (const auto& c : cases) {
         launched.clear();
-        size_t tabs = client->mainWindow->tabs.size();
+        size_t tabs = Tabs().size();
         client->OpenUrl(c.url, c.kind, 0);
-        std::string where = client->mainWindow->tabs.size() > tabs ? "tab" : launched.empty() ? "nowhere" : "browser";
+        std::string where = Tabs().size() > tabs ? "tab" : launched.empty() ? "nowhere" : "browser";
         EXPECT_EQ(where, c.where) << c.url;
         if (!launched.empty()) {
             EXPECT_EQ(launched[0].rfind("http://passport.site.test/transfer.do?id=10001&", 0), 0u) << launched[0];
@@ -80,7 +80,7 @@ TEST_F(Pages, GamesOpenByIdFromTheListOrTheCatalogue) {
     LogInAlice();
     client->OpenApp(105);  // in the user's list
     client->OpenApp(104);  // only in the catalogue
-    auto& tabs = client->mainWindow->tabs;
+    std::vector<std::string> tabs = Tabs();
     ASSERT_GE(tabs.size(), 3u);
     EXPECT_EQ(tabs[tabs.size() - 2], "http://g.site.test/105/");
     EXPECT_EQ(tabs.back(), "http://apps.site.test/farm/");
@@ -150,23 +150,27 @@ TEST_F(Pages, TheCloseBoxHidesOrQuitsAsChosen) {
     config.Set("main.notip_closewnd", 1);
     config.Set("main.exit_mode", 0);
     client->OnMainWindowClose();
-    EXPECT_FALSE(client->closeTipWindow) << "no question once told not to ask";
+    EXPECT_FALSE(client->closer->GetPrompt()) << "no question once told not to ask";
     EXPECT_TRUE(!client->mainWindow->IsShown() || client->mainWindow->IsMinimized()) << "hidden, or minimised without a tray";
     client->ShowMainWindow(true);
 
     config.Set("main.notip_closewnd", 0);
     client->OnMainWindowClose();
-    ASSERT_TRUE(client->closeTipWindow);
-    client->closeTipWindow->noTip = true;
-    client->closeTipWindow->exitProgram = true;
-    client->closeTipWindow->WhenClose();  // "取消" or the close box
+    MainWndCloseTipWnd* prompt = client->closer->GetPrompt();
+    ASSERT_TRUE(prompt);
+    prompt->noTipOption.Set(true);
+    prompt->exitModeSwitch <<= 1;
+    prompt->WhenClose();  // the prompt's close box, as "取消"
     EXPECT_TRUE(client->mainWindow && client->mainWindow->IsShown());
     EXPECT_FALSE(config.GetBool("main.notip_closewnd")) << "nothing stored";
+    EXPECT_FALSE(client->closer->GetPrompt());
 
     client->OnMainWindowClose();
-    client->closeTipWindow->noTip = true;
-    client->closeTipWindow->exitProgram = true;
-    client->CloseMainWindow(true);  // "确定"
+    prompt = client->closer->GetPrompt();
+    ASSERT_TRUE(prompt);
+    prompt->noTipOption.Set(true);
+    prompt->exitModeSwitch <<= 1;
+    prompt->okButton.WhenAction();  // "确定"
     EXPECT_TRUE(config.GetBool("main.notip_closewnd"));
     EXPECT_TRUE(client->quitting) << "exit mode 1 quits";
     EXPECT_FALSE(client->mainWindow);
@@ -205,7 +209,7 @@ TEST_F(Pages, TheGuestSessionOpensRegistrationForEveryPage) {
     client->ShowLoginWindow(true);
     client->StartGuestSession();
     ASSERT_TRUE(client->mainWindow);
-    EXPECT_EQ(client->mainWindow->tabs, std::vector<std::string>{"http://gadget.site.test/zuviduzedu/hot"});
+    EXPECT_EQ(Tabs(), std::vector<std::string>{"http://gadget.site.test/zuviduzedu/hot"});
     EXPECT_EQ(client->store->name, "null_id");
     EXPECT_FALSE(client->loginWindow->IsShown());
     EXPECT_EQ(Entries([&](kit::Bar& b) { client->BuildTrayMenu(b); }),

@@ -5,7 +5,6 @@
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/client/SessionTexts.h"
 #include "lobby/client/standin/LoginWindow.h"
-#include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
 #include "lobby/reminders/AppTimerManager.h"
 #include "lobby/reminders/ReminderWindows.h"
@@ -24,8 +23,8 @@ TEST_F(Session, ALoginFillsTheSession) {
     EXPECT_EQ(client->cookieText, BuildCookieText(login.ticket, "10001", client->MakeXefererValue(), "site.test"));
     ASSERT_TRUE(client->mainWindow);
     EXPECT_FALSE(client->loginWindow) << "the login window goes with the login";
-    EXPECT_EQ(client->mainWindow->tabs, std::vector<std::string>{"http://gadget.site.test/zuviduzedu/hot"});
-    EXPECT_EQ(client->mainWindow->store, client->store.get());
+    EXPECT_EQ(Tabs(), std::vector<std::string>{"http://gadget.site.test/zuviduzedu/hot"});
+    EXPECT_EQ(client->mainWindow->GetStore(), client->store.get());
     EXPECT_EQ(client->store->name, "10001");
     EXPECT_EQ(client->store->apps.size(), 3u) << "the menu list";
     ASSERT_TRUE(client->reminders && client->reminders->Manager()) << "reminders fire once the catalogue is in";
@@ -53,12 +52,13 @@ TEST_F(Session, ALoginFillsTheSession) {
 TEST_F(Session, AReLoginRefreshesThePagesOnly) {
     LogInAlice();
     MainWindow* main = client->mainWindow;
+    const std::string before = client->cookieText.ToString();
     client->pendingUrl = "http://g.site.test/105/";
     client->webLogin->Login(client->webLogin->account);
-    ASSERT_TRUE(pump->Until([&] { return !main->sentCookies.empty(); }));
+    ASSERT_TRUE(pump->Until([&] { return client->cookieText.ToString() != before; }));
     EXPECT_EQ(client->mainWindow.Get(), main) << "the same main window";
-    EXPECT_EQ(main->sentCookies.back(), client->cookieText.ToString()) << "the tabs get the new ticket";
-    EXPECT_EQ(main->tabs.back(), "http://g.site.test/105/") << "the pending address opens";
+    EXPECT_EQ(TabCookies(), std::vector<std::string>(2, client->cookieText.ToString())) << "the tabs get the new ticket";
+    EXPECT_EQ(Tabs().back(), "http://g.site.test/105/") << "the pending address opens";
     EXPECT_TRUE(client->pendingUrl.empty());
     EXPECT_EQ(Reports("/stat", "200001"), 1u) << "no second \"login\"";
 }
@@ -158,7 +158,7 @@ TEST_F(Session, RemindersOfTheSessionPopUp) {
     EXPECT_EQ(client->tipWindow->shown.size(), 2u) << "one pop-up holds both; a game not in the list is skipped";
 
     client->tipWindow->join(105);
-    EXPECT_EQ(client->mainWindow->tabs.back(), "http://g.site.test/105/");
+    EXPECT_EQ(Tabs().back(), "http://g.site.test/105/");
 
     // Reminders that expired while the lobby was away: the notice comes 10 s after the load.
     client->OnExpiredTimers({due});

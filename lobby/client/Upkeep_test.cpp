@@ -6,7 +6,6 @@
 #include "ctrls/prompt/ModelessPrompt.h"
 #include "lobby/client/SiteProbe.h"
 #include "lobby/client/standin/LoginWindow.h"
-#include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
 #include "lobby/client/test/ClientHarness.h"
 
@@ -135,7 +134,8 @@ TEST_F(Upkeep, AnInvalidSessionLogsInAgain) {
     ASSERT_TRUE(pump->Until([&] { return client->webLogin->ticket != ticket && !client->reloginActive; }));
     EXPECT_EQ(sim->Hits("/RL.do"), 2);
     EXPECT_TRUE(client->loggedIn);
-    EXPECT_EQ(client->mainWindow->sentCookies.size(), 1u) << "the pages got the new ticket";
+    EXPECT_EQ(TabCookies(), std::vector<std::string>{client->cookieText.ToString()}) << "the pages got the new ticket";
+    EXPECT_NE(client->cookieText.ToString().find("t=" + client->webLogin->ticket), std::string::npos);
 }
 
 TEST_F(Upkeep, APageThatLoggedOutAsksOnce) {
@@ -157,7 +157,7 @@ TEST_F(Upkeep, APageThatLoggedOutAsksOnce) {
     kit::Ctrl::ProcessDeferredDeletes();
     EXPECT_FALSE(client->webLogoutPrompt);
     ASSERT_TRUE(pump->Until([&] { return sim->Hits("/RL.do") == 2 && client->pendingUrl.empty(); }));
-    EXPECT_EQ(client->mainWindow->tabs.back(), "http://g.site.test/105/");
+    EXPECT_EQ(Tabs().back(), "http://g.site.test/105/");
 
     // "切换帐号": the session ends, the login window comes.
     client->CheckWebLogout("id=10001");

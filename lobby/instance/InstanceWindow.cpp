@@ -6,7 +6,7 @@
 #include "kit/core/App.h"
 #include "kit/core/String.h"
 #include "lobby/client/Client.h"
-#include "lobby/client/standin/MainWindow.h"
+#include "lobby/mainwindow/MainWindow.h"
 #include "skin/loader/ImageLists.h"
 #include "sys/log/Logging.h"
 #include "tavlin/weblogin/WebLogin.h"

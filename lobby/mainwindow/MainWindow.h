@@ -130,6 +130,8 @@ private:
     void PlaceTopBarAfterFirstTab();
     int InsertTab(Browser& b);
     void ReloadTab(Browser& b, const kit::String& url, const kit::String& cookies);
+    // The tab's cookie text, kept and sent to its host.
+    void SendCookies(Browser& b, const kit::String& text);
     void OpenHomeIfEmpty();
     TabDlg& PopOut(Browser& b);
     void EndTabDrag();

@@ -163,9 +163,7 @@ void MainWindow::OpenSitePage(const kit::String& url, const kit::String& cookies
 }
 
 void MainWindow::ReloadTab(Browser& b, const kit::String& url, const kit::String& cookies) {
-    b.cookies = cookies;
-    b.page.SetCookies(cookies);
-    b.page.SendCookies(cookies);
+    SendCookies(b, cookies);
     b.initialUrl = url;
     b.transferUrl = client ? client->MakeTransferUrl(url) : std::string(url);
     b.page.Navigate(b.transferUrl);
@@ -224,11 +222,17 @@ void MainWindow::OnSoundOffChanged() {
     if (!current) statTool.AddEvent("push_mute", 1);
 }
 
+void MainWindow::SendCookies(Browser& b, const kit::String& text) {
+    b.cookies = text;
+    b.page.SetCookies(text);  // what a host started later gets
+    b.page.SendCookies(text);
+}
+
 void MainWindow::SendToAllBrowsers(const kit::String& text) {
     for (int i = 0; i < tabs->GetCount(); ++i)
-        if (Browser* b = GetTabBrowser(i)) b->page.SendCookies(text);
+        if (Browser* b = GetTabBrowser(i)) SendCookies(*b, text);
     for (int i = 0; i < poppedTabs.GetCount(); ++i)
-        if (Browser* b = poppedTabs[i].GetBrowser()) b->page.SendCookies(text);
+        if (Browser* b = poppedTabs[i].GetBrowser()) SendCookies(*b, text);
 }
 
 void MainWindow::ReloadTabsAfterLogin() {

@@ -39,7 +39,10 @@ MainWindowCloser::~MainWindowCloser() { delete prompt.Get(); }
 
 void MainWindowCloser::DropPrompt() {
     // The prompt's own button may be what runs now: it goes on the next loop pass.
-    if (MainWndCloseTipWnd* p = prompt.Get()) p->DeleteLater();
+    if (MainWndCloseTipWnd* p = prompt.Get()) {
+        p->Close();
+        p->DeleteLater();
+    }
     prompt = nullptr;
 }
 

@@ -49,13 +49,13 @@ public:
     void CloseMainWindow(bool confirmed);
 
     MainWndCloseTipWnd* GetPrompt() const { return prompt; }
+    // Closes an open prompt without an answer (it is deleted on the next loop pass).
+    void DropPrompt();
 
     kit::Callback WhenQuit;
     kit::Callback WhenHide;
 
 private:
-    void DropPrompt();
-
     kit::Ptr<MainWndCloseTipWnd> prompt;
 };
 

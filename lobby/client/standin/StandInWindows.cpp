@@ -10,24 +10,6 @@ StandInWindow::StandInWindow(const char* title, kit::Size s) : size(s) {
     SetRect(kit::Rect(kit::Point(0, 0), s));
 }
 
-MainWndCloseTipWnd::MainWndCloseTipWnd(Client* client) : StandInWindow("提示", kit::Size(233, 143)) {
-    toTray.SetLabel("最小化到托盘");
-    quit.SetLabel("退出程序");
-    Add(toTray.LeftPos(10, 100).TopPos(50, 24));
-    Add(quit.LeftPos(123, 100).TopPos(50, 24));
-    auto answer = [this, client](bool exit) {
-        exitProgram = exit;
-        client->CloseMainWindow(true);
-    };
-    toTray.WhenAction = [answer] { answer(false); };
-    quit.WhenAction = [answer] { answer(true); };
-}
-
-void MainWndCloseTipWnd::SaveChoices() {
-    qvbase::Config::Instance().Set("main.notip_closewnd", noTip);
-    qvbase::Config::Instance().Set("main.exit_mode", exitProgram);
-}
-
 ReminderPopUp::~ReminderPopUp() { delete window; }
 
 void ReminderPopUp::Show(const AppTimer& timer, const AppItem& game) {

@@ -78,20 +78,6 @@ public:
     ConfigWindow() : StandInWindow("系统设置", kit::Size(488, 378)) {}
 };
 
-// The main window's close prompt: "最小化到托盘" or "退出程序" (each confirms at once), and
-// "以后不再显示".
-class MainWndCloseTipWnd : public StandInWindow {
-public:
-    explicit MainWndCloseTipWnd(Client* client);
-    // Stores the two choices, "main.notip_closewnd" first, then "main.exit_mode".
-    void SaveChoices();
-
-    bool noTip = false;
-    bool exitProgram = false;
-    kit::Button toTray;
-    kit::Button quit;
-};
-
 // The reminder pop-up in the corner of the work area; reminders that fall due while it is open
 // become its further pages.
 class ReminderPopUp {

@@ -16,8 +16,10 @@
 #include "kit/ctrl/test/Headless.h"
 #include "kit/ctrls/Bar.h"
 #include "kit/shell/LaunchUrl.h"
+#include "lobby/browser/Browser.h"
 #include "lobby/client/Client.h"
 #include "lobby/client/ClientSites.h"
+#include "lobby/mainwindow/MainWindow.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
 #include "lobby/store/DataManager.h"
 #include "login/accounts/AccountManager.h"
@@ -108,6 +110,20 @@ protected:
     bool CatalogueIn() const {
         return client->store && !client->store->apps.empty() && !client->store->groupTree.subgroups.empty() &&
                client->store->apps.front().id == 101;
+    }
+
+    // The opening address and the cookie text of each tab of the main window, in the strip's order.
+    std::vector<std::string> Tabs() const {
+        return EachTab([](const Browser& b) { return b.initialUrl.ToString(); });
+    }
+    std::vector<std::string> TabCookies() const {
+        return EachTab([](const Browser& b) { return b.cookies.ToString(); });
+    }
+    std::vector<std::string> EachTab(const std::function<std::string(const Browser&)>& field) const {
+        std::vector<std::string> out;
+        if (MainWindow* main = client->mainWindow)
+            for (int i = 0; i < main->GetTabCount(); ++i) out.push_back(field(*main->GetTabBrowser(i)));
+        return out;
     }
 
     // The entries of a menu: texts, "-" for separators, "帮助>" for a submenu.
