@@ -31,6 +31,7 @@ namespace qvbase {
 class MPClient;
 }
 namespace ctrls {
+class BrowserCtrl;
 class ModelessPrompt;
 }
 
@@ -44,6 +45,7 @@ class AppDownloader;
 class AuthCodeWnd;
 class ConfigWindow;
 class ConfiginfoDownload;
+class CookieRelay;
 class DataManager;
 class InstanceWindow;
 class LoginWindow;
@@ -174,6 +176,9 @@ public:
     kit::String GetCookieText() const { return cookieText; }
     std::int32_t GetFriendInterval() const { return std::int32_t(friendRequestInterval); }
     void SetLastPageUrl(const std::string& url) { lastTabUrl = url; }
+    // A page control of the session's windows: its response cookies reach the lobby's cookie
+    // store and every other attached page, and theirs reach it.
+    void AttachPage(ctrls::BrowserCtrl& page);
     // A page reported its address: the game-list download starts again when it is stale.
     void RestartGameListDownload();
     // A login the login window starts: clears the re-login count, the pending address and the
@@ -246,6 +251,7 @@ public:
     bool startUrlOpened = false;
     kit::Ptr<ctrls::ModelessPrompt> webLogoutPrompt;
     std::unique_ptr<Ads> ads;
+    std::unique_ptr<CookieRelay> cookieRelay;
     bool loginUnderWay = false;
     bool quitting = false;  // Quit ran: no window opens any more
     // The tick count of the last automatic re-login; none before the first.

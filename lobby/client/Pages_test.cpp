@@ -2,6 +2,7 @@
 // notes, feedback, the guest session, the registration and the start-up branches.
 #include <gtest/gtest.h>
 
+#include "ctrls/browser/BrowserCtrl.h"
 #include "ctrls/prompt/AboutWnd.h"
 #include "ctrls/prompt/UpdatePromptWnd.h"
 #include "kit/core/App.h"
@@ -10,6 +11,7 @@
 #include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
 #include "lobby/client/test/ClientHarness.h"
+#include "net/cookie/CookieStore.h"
 #include "tests/support/FileText.h"
 
 namespace lobby::test {
@@ -63,6 +65,17 @@ TEST_F(Pages, OnlyAddressesOfTheSiteAreSignedOn) {
     }
 }
 
+TEST_F(Pages, AttachedPagesShareTheirCookiesThroughTheLobby) {
+    ctrls::BrowserCtrl page, other;
+    client->AttachPage(page);
+    client->AttachPage(other);
+    page.WhenResponseCookies("relayed=1; path=/\r\n ");
+    EXPECT_NE(net::Cookies().GetCookieHeader("http://www.site.test/").find("relayed=1"), std::string::npos);
+    client.reset();  // pages outliving the client report into nothing
+    other.WhenResponseCookies("late=1; path=/\r\n ");
+    EXPECT_EQ(net::Cookies().GetCookieHeader("http://www.site.test/").find("late=1"), std::string::npos);
+}
+
 TEST_F(Pages, GamesOpenByIdFromTheListOrTheCatalogue) {
     LogInAlice();
     client->OpenApp(105);  // in the user's list
@@ -98,6 +111,14 @@ TEST_F(Pages, MenusFollowTheSession) {
     ASSERT_TRUE(first && first->IsOpen());
     Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "系统设置");
     EXPECT_TRUE(client->configWindow && client->configWindow->IsOpen());
+    // The tray's show/hide entry takes the secondary windows along.
+    Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "隐藏主窗口");
+    EXPECT_FALSE(client->mainWindow->IsShown());
+    EXPECT_FALSE(client->configWindow->IsShown());
+    EXPECT_EQ(tray(), "系统设置 帮助> - 显示主窗口 - 帐号导入/导出 帐号多开 切换帐号 退出");
+    Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "显示主窗口");
+    EXPECT_TRUE(client->mainWindow->IsShown());
+    EXPECT_TRUE(client->configWindow->IsShown());
     client->OpenAboutWindow();
     AboutWnd* about = client->aboutWindow;
     client->OpenAboutWindow();
@@ -238,6 +259,17 @@ TEST_F(Pages, StartUpBranches) {
     EXPECT_TRUE(client->loginWindow);
     start({"/registerstart", "/tfile=ticketNONE", "/id=x", "/name=alice"});
     EXPECT_TRUE(client->loginWindow);
+
+    // "/background" wins over "/nonautomaticlogin": the saved account logs in unseen.
+    tavlin::Account alice;
+    alice.name = "alice";
+    alice.passwd = "demo-alice-1";
+    client->accounts->Update(alice);
+    start({"/nonautomaticlogin", "/background"});
+    EXPECT_TRUE(client->backgroundAutoLogin);
+    ASSERT_TRUE(pump->Until([&] { return client->loggedIn && CatalogueIn(); })) << PromptTexts();
+    ASSERT_TRUE(client->mainWindow);
+    EXPECT_TRUE(!client->mainWindow->IsShown() || client->mainWindow->IsMinimized()) << "the lobby stays in the tray";
     kit::SetCommandLine(1, std::vector<const char*>{"lobby"}.data());
 }
 
