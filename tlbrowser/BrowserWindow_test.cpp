@@ -14,6 +14,7 @@
 #include <chrono>
 #include <fstream>
 #include <filesystem>
+#include "tests/support/DisplayTest.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/GLibPump.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
@@ -28,8 +29,7 @@ bool Pump(const std::function<bool()>& cond, int timeout_ms = 20000) {
 }
 
 bool HaveGtk() {
-    const char* d = std::getenv("DISPLAY");
-    if (!d || !*d) return false;
+    if (!testsupport::HasXDisplay()) return false;
     gdk_set_allowed_backends("x11");
     return gtk_init_check(nullptr, nullptr);
 }

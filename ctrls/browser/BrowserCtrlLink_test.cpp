@@ -44,13 +44,8 @@ struct StandInHost {
     kit::Hwnd Hwnd() const { return window->Handle(); }
 };
 
-bool HaveDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
-
 TEST(BrowserCtrlLink, HandshakeSendsSettingsBeforeTheAddressAndSound) {
-    if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+    SKIP_WITHOUT_X_DISPLAY();
     StandInHost host;
     ASSERT_TRUE(host.endpoint);
     BrowserCtrl b;
@@ -111,7 +106,7 @@ TEST(BrowserCtrlLink, ReportsReachTheirCallbacksAndUnknownCodesAreIgnored) {
 }
 
 TEST(BrowserCtrlLink, HostGoneIsReportedOnce) {
-    if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+    SKIP_WITHOUT_X_DISPLAY();
     auto host = std::make_unique<StandInHost>();
     ASSERT_TRUE(host->window);
     BrowserCtrl b;

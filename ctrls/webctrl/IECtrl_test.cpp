@@ -113,10 +113,7 @@ struct Log {
 };
 
 TEST(IECtrl, HostsAPageInTheControlsWindow) {
-    const char* d = std::getenv("DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "no X display";
-    kit::host::SetBackend(kit::host::Backend::GTK);
-    if (!kit::host::HasDisplay()) GTEST_SKIP() << "display cannot be opened";
+    SKIP_WITHOUT_DISPLAY();
     setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
     setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 1);
     Pages pages;

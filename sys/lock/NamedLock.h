@@ -25,6 +25,16 @@ public:
     ~NamedLock() { Release(); }
     NamedLock(const NamedLock&) = delete;
     NamedLock& operator=(const NamedLock&) = delete;
+    NamedLock(NamedLock&& other) noexcept : fd(other.fd) { other.fd = -1; }
+    // Releases what this object held and takes over the other's lock.
+    NamedLock& operator=(NamedLock&& other) noexcept {
+        if (this != &other) {
+            Release();
+            fd = other.fd;
+            other.fd = -1;
+        }
+        return *this;
+    }
 
     // Takes the name. Held when another holder has it (another process, or another NamedLock
     // of this process); Failed when the lock folder or file cannot be used. A lock this object

@@ -72,7 +72,7 @@ const char* kCookieText =
     "Xeferer=abcdef0123456789; domain=.site.test; path=/;";
 
 TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -214,7 +214,7 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
 }
 
 TEST(BrowserLink, GameTabKeepsItsHostAcrossWindowsAndReportsItsDeathOnce) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow one, two;
@@ -259,7 +259,7 @@ TEST(BrowserLink, GameTabKeepsItsHostAcrossWindowsAndReportsItsDeathOnce) {
 }
 
 TEST(BrowserLink, APageWhoseWebProcessDiesEndsItsHostAndTheLobbyLivesOn) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -284,7 +284,7 @@ TEST(BrowserLink, APageWhoseWebProcessDiesEndsItsHostAndTheLobbyLivesOn) {
 }
 
 TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -306,7 +306,7 @@ TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
 // A plain control whose window closes before its host announced itself leaves no host
 // behind: the late host finds no window to live in.
 TEST(BrowserLink, APlainControlClosedBeforeItsHostAnnouncesLeavesNoHost) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;

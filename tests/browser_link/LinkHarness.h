@@ -13,14 +13,6 @@
 #include "sitesim/fixture/SiteSim.h"
 #include "tests/kit_window/XDisplay.h"
 
-#define SKIP_WITHOUT_X()                                                         \
-    do {                                                                         \
-        const char* d = std::getenv("DISPLAY");                                  \
-        if (!d || !*d) GTEST_SKIP() << "no X display";                           \
-        kit::host::SetBackend(kit::host::Backend::GTK);                          \
-        if (!kit::host::HasDisplay()) GTEST_SKIP() << "display cannot be opened"; \
-    } while (0)
-
 namespace browser_link {
 
 inline std::string BinDir() {

@@ -90,7 +90,7 @@ void WriteTo(kit::Hwnd hwnd, const std::string& bytes) {
 }
 
 TEST(BrowserLink, MutatedRecordsNeitherCrashNorSilenceEitherEnd) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_DISPLAY();
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "ctrls/prompt/Prompt.h"
 #include "kit/richtext/RichText.h"
 #include "skin/builtin/SkinLoading.h"
@@ -13,7 +14,7 @@ namespace lobby::example {
 ExampleSession::ExampleSession(const std::string& configDir) {
     skin::InitSkinSystem();
     skin::LoadDefaultSkin();
-    qvbase::Config::Instance().Set("run.config-dir", configDir);
+    qvbase::Config::Instance().Set(qvbase::kRunConfigDir, configDir);
     store = std::make_unique<DataManager>("10001");
     store->Load();
     store->SetApps({AppItem{101, "", "", "星海传说", "http://g.site.test/101/"},

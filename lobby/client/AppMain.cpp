@@ -1,0 +1,215 @@
+#include "lobby/client/AppMain.h"
+
+#include <glib-unix.h>
+#include <signal.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
+#include "base/crash/CrashReport.h"
+#include "base/image/CachedImageDownloader.h"
+#include "base/keeper/HttpKeeper.h"
+#include "base/sysutil/SysUtil.h"
+#include "base/util/CommandLine.h"
+#include "kit/core/App.h"
+#include "kit/core/Path.h"
+#include "kit/core/Time.h"
+#include "kit/core/TimeCallback.h"
+#include "kit/ctrl/Ctrl.h"
+#include "lobby/client/Client.h"
+#include "lobby/jingle/JingleTimer.h"
+#include "lobby/shortcut/RemoveOwnDesktopShortcuts.h"
+#include "lobby/stat/LobbyStatToolWithTime.h"
+#include "net/http/NetSettings.h"
+#include "sys/file/WholeFile.h"
+#include "sys/log/Logging.h"
+#include "sys/thread/Thread.h"
+
+namespace lobby {
+
+std::uint32_t appStartTick = 0;
+
+namespace {
+
+constexpr std::uint32_t kWmCopyData = 74;
+
+std::string CurrentDirectory() {
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+// The user-data folder: the application-data folder joined with "lobby".
+std::string UserDataFolder() {
+    std::string common, appData, documents;
+    qvbase::GetSpecialFolders(common, appData, documents);
+    return kit::AppendFileName(appData, "lobby");
+}
+
+void OpenLog(const std::string& dataDir) {
+    sys::SetLogThreads(true);
+    sys::SetLogTimestamps(true);
+    if (!sys::RealizeDirectory(dataDir, 0700)) return;
+    if (!sys::OpenLogFile(kit::AppendFileName(dataDir, kLogFileName))) return;  // runs without a log
+    LOG(LS_INFO) << "Startup, log begin " << " : " << kit::AsString(kit::GetSysTime());
+    LOG(LS_INFO) << "current directory " << CurrentDirectory();
+}
+
+void InstallCrashReports(const std::string& dataDir) {
+    qvbase::InstallCrashHandler();
+    qvbase::AnnotateCrashReport("ProductName", "澜星游戏大厅");
+    qvbase::AnnotateCrashReport("Product", "lobby");
+    qvbase::AnnotateCrashReport("Version", kClientVersion);
+    qvbase::AnnotateCrashReport("Vendor", "澜星网");
+    qvbase::SetEnvVar("VESK_CRASHREPORTER_DATA_DIRECTORY", dataDir);
+    qvbase::SetEnvVar("VESK_CRASHREPORTER_RESTART_ARG_0", kit::GetExeFilePath());
+    qvbase::SetEnvVar("VESK_CRASHREPORTER_RESTART_ARG_1", "--crash");
+    qvbase::AnnotateCrashReport("StartTime", std::to_string(appStartTick));
+}
+
+void LoadSettings(const std::string& confPath) {
+    qvbase::Config& config = qvbase::Config::Instance();
+    if (kit::FileExists(confPath) && config.Load(confPath)) {
+        LOG(LS_INFO) << "Load config file " << confPath << " OK.";
+        return;
+    }
+    config.Set("main.no-trayicon", "0");
+    config.Set("main.notip_closewnd", "0");
+}
+
+void StoreRunKeys(const std::string& userDir, const std::string& confPath) {
+    qvbase::Config& config = qvbase::Config::Instance();
+    config.Set(kUserDataFolderSetting, userDir);
+    std::string exe = kit::GetExeFilePath();
+    config.Set(qvbase::kRunApp, exe);
+    config.Set(qvbase::kRunBin, kit::GetFileFolder(exe));
+    config.Set(qvbase::kRunConfigDir, userDir);
+    config.Set(qvbase::kRunConfigFile, confPath);
+}
+
+void StoreSystemVersion() {
+    struct utsname name;
+    if (uname(&name) != 0) return;
+    std::string text = SystemVersionText(name.release);
+    if (!text.empty()) qvbase::Config::Instance().Set(qvbase::kRunSysVersion, text);
+}
+
+// SIGTERM, SIGINT and SIGHUP (the session's end) quit as the user would, so the shutdown
+// runs in its order.
+class QuitOnSignals {
+public:
+    explicit QuitOnSignals(Client& client) {
+        for (int signal : {SIGTERM, SIGINT, SIGHUP})
+            sources.push_back(g_unix_signal_add(signal, &QuitOnSignals::OnSignal, &client));
+    }
+    ~QuitOnSignals() {
+        for (guint id : sources) g_source_remove(id);
+    }
+
+private:
+    static gboolean OnSignal(gpointer data) {
+        LOG(LS_INFO) << "quit on a signal";
+        static_cast<Client*>(data)->Quit();
+        return G_SOURCE_CONTINUE;
+    }
+    std::vector<guint> sources;
+};
+
+}  // namespace
+
+bool IsVistaOrLater() { return true; }
+
+std::string CacheFolderFromSettings() {
+    qvbase::Config& config = qvbase::Config::Instance();
+    std::string folder = config.GetString(kCacheFolderSetting);
+    if (!folder.empty()) return folder;
+    folder = kit::AppendFileName(config.GetString(kUserDataFolderSetting), "lobby_cache");
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+int CacheSizeFromSettings() {
+    int size = 0;
+    return qvbase::Config::Instance().Get(kCacheSizeSetting, size) ? size : kDefaultCacheSize;
+}
+
+std::string SystemVersionText(const std::string& release) {
+    auto digits = [&](std::size_t& i) {
+        std::size_t from = i;
+        while (i < release.size() && release[i] >= '0' && release[i] <= '9') ++i;
+        return release.substr(from, i - from);
+    };
+    std::size_t i = 0;
+    std::string major = digits(i);
+    if (major.empty() || i >= release.size() || release[i] != '.') return {};
+    ++i;
+    std::string minor = digits(i);
+    return minor.empty() ? std::string() : major + minor;
+}
+
+int AppMain() {
+    appStartTick = kit::GetTickCount();
+    const bool logOff = qvbase::HasCommandLineSwitch("logoff");
+    const std::string dataDir = UserDataFolder();
+    if (!logOff) OpenLog(dataDir);
+    sys::RealizeDirectory(dataDir, 0700);
+    InstallCrashReports(dataDir);
+
+    const std::string userDir = dataDir;
+    const std::string confPath = kit::AppendFileName(userDir, kConfigFileName);
+    LoadSettings(confPath);
+    StoreRunKeys(userDir, confPath);
+
+    if (qvbase::HasCommandLineSwitch("uninstall")) {
+        RemoveOwnDesktopShortcuts();
+        return 0;
+    }
+
+    sys::ThreadManager::WrapCurrentThread();
+    qvbase::HttpKeeper::Init(CacheFolderFromSettings(), CacheSizeFromSettings(), false);
+    std::string statRoot = qvbase::Config::Instance().GetString(kStatRootSetting);
+    statTool.baseUrl = statRoot.empty() ? kDefaultStatRoot : statRoot;
+    if (IsVistaOrLater()) qvbase::ChangeMessageFilter(kWmCopyData, 1);
+    JingleTimer jingle;
+    jingle.Install();
+    StoreSystemVersion();
+
+    auto client = std::make_unique<Client>();
+    client->Start();
+    {
+        QuitOnSignals signals(*client);
+        kit::Ctrl::EventLoop();
+    }
+
+    qvbase::RemoveCrashHandler();
+    LOG(LS_INFO) << "shutdown: crash handler removed";
+    if (client->loggedIn) {
+        statTool.SetEventText("logout", "1");
+        statTool.StopOnlineTime();
+        statTool.Send(false);
+        LOG(LS_INFO) << "shutdown: logout reported";
+    }
+    qvbase::Config::Instance().Flush();
+    LOG(LS_INFO) << "shutdown: settings saved";
+    qvbase::CachedImageDownloader::Instance().Clear();
+    LOG(LS_INFO) << "shutdown: image downloads cancelled";
+    qvbase::HttpKeeper::Shutdown();
+    LOG(LS_INFO) << "shutdown: network stopped";
+    client.reset();
+    LOG(LS_INFO) << "shutdown: client destroyed";
+    kit::KillTimeCallback(&jingle);
+    LOG(LS_INFO) << "shutdown: tick removed";
+    return 0;
+}
+
+int WinMain() {
+    net::InitNetwork();  // before any thread starts
+    int code = AppMain();
+    for (kit::Ctrl* top : kit::Ctrl::GetTopCtrls()) top->Close();
+    sys::FlushLogFile();
+    return code;
+}
+
+}  // namespace lobby

@@ -1,0 +1,187 @@
+#include "lobby/instance/InstanceWindow.h"
+
+#include <cstring>
+
+#include "base/config/Config.h"
+#include "kit/core/App.h"
+#include "kit/core/String.h"
+#include "lobby/client/Client.h"
+#include "lobby/client/standin/MainWindow.h"
+#include "skin/loader/ImageLists.h"
+#include "sys/log/Logging.h"
+#include "tavlin/weblogin/WebLogin.h"
+
+namespace lobby {
+
+namespace {
+
+constexpr char kBossKeySetting[] = "main.boss-key";
+constexpr char kBossKeyEnabledSetting[] = "main.boss-key-enabled";
+constexpr char kSoundOffSetting[] = "main.soundoff";
+
+kit::Image AppImage(const char* name) { return skin::AppImgs::Iml().Get(kit::String(name)); }
+
+int ReadInt(const char* key) {
+    int value = 0;
+    return qvbase::Config::Instance().Get(key, value) ? value : 0;
+}
+
+
+}  // namespace
+
+bool SendCopyDataCommand(kit::Hwnd target, kit::WPARAM code, kit::Hwnd ownWindow) {
+    std::uint32_t handle = ownWindow;
+    char bytes[4];
+    std::memcpy(bytes, &handle, sizeof bytes);
+    return kit::SendCopyData(target, code, 0, std::string_view(bytes, sizeof bytes), kCommandTimeoutMs);
+}
+
+void BroadcastCommand(const HotKeyState& state, kit::WPARAM code) {
+    for (std::uint32_t window : FindOtherInstanceWindows(state)) SendCopyDataCommand(window, code, state.window);
+}
+
+InstanceWindow::InstanceWindow(Client* c) : client(c) {
+    Hide();  // opened, never shown
+    hotKeyState.programPath = kit::GetExeFilePath();
+    trayIcon.Icon(AppImage("main_icon16_gray")).Tip(kTrayTip);
+    trayIcon.Show();
+    trayIcon.WhenBar = [this](kit::Bar& bar) { client->BuildTrayMenu(bar); };
+    trayIcon.WhenLeftDown = [this] { OnTrayLeftDown(); };
+    hotKey.WhenPressed = [this] { WindowProc(kit::WM_HOTKEY, kBossKeyId, 0); };
+    ReceiveMessages(kInstanceLink, INSTANCE_WINDOW);
+    qvbase::Config::Instance().SignalChanged.connect(this, &InstanceWindow::OnConfigChanged);
+    if (client->webLogin) client->webLogin->SignalLoggedIn.connect(this, &InstanceWindow::OnLoginStateChanged);
+}
+
+InstanceWindow::~InstanceWindow() { KillTimeCallback(kReRegisterTimer); }
+
+void InstanceWindow::OpenHidden() {
+    Open();
+    hotKeyState.window = GetHWND();
+    StartReRegisterTimer();
+}
+
+kit::LRESULT InstanceWindow::WindowProc(kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {
+    switch (message) {
+        case kit::WM_COPYDATA:
+            OnCopyData(wParam, reinterpret_cast<const kit::COPYDATASTRUCT*>(lParam));
+            return 0;
+        case kit::WM_TIMER:
+            if (wParam == kReRegisterTimer) {
+                KillTimeCallback(kReRegisterTimer);
+                SetupHotKeyFromConfig();
+            }
+            break;
+        case kit::WM_HOTKEY:
+            if (wParam == kBossKeyId) {
+                client->ToggleBossKey();
+                BroadcastCommand(hotKeyState, kBossKeyPressed);
+            }
+            return 0;
+        default:
+            break;
+    }
+    return TopWindow::WindowProc(message, wParam, lParam);
+}
+
+bool InstanceWindow::RegisterBossKey(int key) {
+    hotKey.Unregister();
+    return hotKey.Register(kit::dword(key));
+}
+
+void InstanceWindow::UnregisterBossKey() { hotKey.Unregister(); }
+
+void InstanceWindow::SetupHotKeyFromConfig() {
+    if (ReadInt(kBossKeyEnabledSetting) == 0) return;
+    int key = ReadInt(kBossKeySetting);
+    if (key == 0) {
+        hotKeyState.owned = false;
+        return;
+    }
+    if (RegisterBossKey(key)) {
+        hotKeyState.owned = true;
+        LOG(LS_INFO) << "boss key registered";
+        BroadcastCommand(hotKeyState, kHotKeyTaken);
+    } else {
+        hotKeyState.owned = false;
+        LOG(LS_INFO) << "boss key not registered";
+    }
+}
+
+void InstanceWindow::OnConfigChanged(const std::string& key, const std::string& value) {
+    if (key == kSoundOffSetting) {
+        if (client->mainWindow) client->mainWindow->OnSoundOffChanged();
+        return;
+    }
+    if (key != kBossKeySetting) return;
+    if (ReadInt(kBossKeyEnabledSetting) != 0) {
+        int code = kit::ScanInt(value);  // Null unless a whole decimal number
+        if (kit::IsNull(code)) return;
+        if (RegisterBossKey(code)) {
+            hotKeyState.owned = true;
+            BroadcastCommand(hotKeyState, kHotKeyTaken);
+        } else {
+            hotKeyState.owned = false;
+        }
+        if (client->mainWindow) client->mainWindow->OnBossKeyChanged();
+    } else {
+        UnregisterBossKey();
+        hotKeyState.owned = false;
+    }
+    SetUserTip(client->GetProfileUserName());
+}
+
+void InstanceWindow::OnCopyData(kit::WPARAM code, const kit::COPYDATASTRUCT* data) {
+    switch (code) {
+        case kHotKeyTaken: {
+            std::uint32_t sender = 0;
+            if (data && data->lpData) std::memcpy(&sender, data->lpData, std::min<std::size_t>(data->cbData, 4));
+            if (hotKeyState.owned && sender != hotKeyState.window) {
+                hotKeyState.owned = false;
+                UnregisterBossKey();
+                LOG(LS_INFO) << "boss key given up";
+            }
+            break;
+        }
+        case kBossKeyPressed:
+            client->ToggleBossKey();
+            break;
+        case kHotKeyReleased:
+            StartReRegisterTimer();
+            break;
+        default:
+            break;  // never sent
+    }
+}
+
+void InstanceWindow::OnLoginStateChanged(bool loggedIn) {
+    if (loggedIn) {
+        trayIcon.Icon(AppImage("main_icon16"));
+    } else {
+        trayIcon.Icon(AppImage("main_icon16_gray"));
+        trayIcon.Tip(kTrayTip);
+    }
+}
+
+void InstanceWindow::SetUserTip(const std::string& userName) {
+    if (!userName.empty()) trayIcon.Tip(std::string(kTrayTip) + "-" + userName);
+}
+
+void InstanceWindow::OnTrayLeftDown() {
+    for (kit::Ctrl* top : kit::Ctrl::GetTopCtrls())
+        if (auto* window = dynamic_cast<kit::TopWindow*>(top); window && window->InLoop()) {
+            window->SetForeground();
+            return;
+        }
+    if (!client->guest && !client->HoldsLogin()) {
+        client->ShowLoginWindow(true);
+        return;
+    }
+    if (MainWindow* main = client->ShowMainWindow(true)) main->SetForeground();
+}
+
+void InstanceWindow::StartReRegisterTimer() {
+    KillSetTimeCallback(kReRegisterDelayMs, [this] { WindowProc(kit::WM_TIMER, kReRegisterTimer, 0); }, kReRegisterTimer);
+}
+
+}  // namespace lobby
