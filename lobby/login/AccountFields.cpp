@@ -4,11 +4,16 @@
 #include "lobby/store/DataManager.h"
 #include "login/accounts/AccountManager.h"
 #include "skin/loader/ImageLists.h"
+#include "sql/database_error.h"
 
 namespace lobby {
 
-namespace {
-constexpr char kSharedStore[] = "null_id";
+bool PrepareSharedStore(DataManager& store) {
+    try {
+        return store.CreateTables();
+    } catch (const sql::database_error&) {
+        return false;
+    }
 }
 
 tavlin::Account BlankAccount(bool autologin, bool savepasswd) {

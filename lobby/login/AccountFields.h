@@ -14,6 +14,13 @@ namespace lobby {
 
 class AccountManager;
 
+class DataManager;
+
+// The store shared by every account ("null_id"): head pictures, nicknames, multi-account slots.
+inline constexpr char kSharedStore[] = "null_id";
+// Makes the shared store's tables when missing; false when its file cannot be opened.
+bool PrepareSharedStore(DataManager& store);
+
 // A record with an empty name and password, uid 0 and a Null login time.
 tavlin::Account BlankAccount(bool autologin, bool savepasswd);
 

@@ -2,6 +2,7 @@
 
 #include "ctrls/config/skin/ConfigSkin.h"
 #include "kit/core/App.h"
+#include "lobby/login/AccountFields.h"
 #include "lobby/login/LoginPrompt.h"
 #include "lobby/store/DataManager.h"
 #include "login/accounts/AccountManager.h"
@@ -16,7 +17,6 @@ namespace lobby {
 
 namespace {
 
-constexpr char kSharedStore[] = "null_id";
 constexpr int kSlotSize = 85;
 const kit::Color kAddInk(128, 128, 128);
 
@@ -107,6 +107,7 @@ MultiAccountEditorCtrl::~MultiAccountEditorCtrl() = default;
 void MultiAccountEditorCtrl::LoadSlots() {
     count = 0;
     DataManager store(kSharedStore);
+    if (!PrepareSharedStore(store)) return;
     std::vector<MultiAccountEntry> rows;
     store.LoadMultiAccounts(rows);
     for (const MultiAccountEntry& row : rows) {
@@ -131,7 +132,7 @@ void MultiAccountEditorCtrl::SaveSlots() {
     for (int i = 0; i < count; ++i)
         rows.push_back(MultiAccountEntry{slots[i].name, slots[i].name, slots[i].passwd, slotPictures[i].IsChecked()});
     DataManager store(kSharedStore);
-    store.SaveMultiAccounts(rows);
+    if (PrepareSharedStore(store)) store.SaveMultiAccounts(rows);
 }
 
 void MultiAccountEditorCtrl::LayoutSlots() {

@@ -37,6 +37,8 @@ public:
     void OnDocumentUrl(const std::string& url);
     void OnNewWindow(const std::string& url, std::uint32_t flags);
     void OnStartGame();
+    // The address of the page the browser shows now (its last report).
+    const std::string& GetDocumentUrl() const { return documentUrl; }
 
     // How cookies reach the process's store (qvbase::SetCookie); tests replace it.
     std::function<bool(const std::string& url, const std::string& name, const std::string& value)> setCookie;

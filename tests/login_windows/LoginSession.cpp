@@ -1,6 +1,7 @@
 #include "tests/login_windows/LoginSession.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "base/config/Config.h"

@@ -102,8 +102,9 @@ std::string WindowTitle(::Display* dpy, Window w) {
 // types the text (if any) and presses the keys.
 class DialogUser {
 public:
-    DialogUser(std::string title, std::string text, std::vector<KeySym> keys)
-        : worker([this, title, text, keys] { Run(title, text, keys); }) {}
+    // location: Ctrl+L first (a file dialog's typed location).
+    DialogUser(std::string title, std::string text, std::vector<KeySym> keys, bool location = false)
+        : location(location), worker([this, title, text, keys] { Run(title, text, keys); }) {}
     ~DialogUser() { worker.join(); }
     bool Done() const { return done; }
 
@@ -138,15 +139,42 @@ private:
         }
         return false;
     }
+    // A sum over the window's pixels as the screen shows them.
+    static unsigned long Checksum(::Display* dpy, Window w) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(dpy, w, &a)) return 0;
+        XImage* img = XGetImage(dpy, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+        if (!img) return 0;
+        unsigned long sum = 0;
+        for (int y = 0; y < a.height; y += 2)
+            for (int x = 0; x < a.width; x += 2) sum = sum * 31 + XGetPixel(img, x, y);
+        XDestroyImage(img);
+        return sum;
+    }
+    static void Chord(::Display* dpy, KeySym modifier, KeySym key) {
+        KeyCode mod = XKeysymToKeycode(dpy, modifier);
+        XTestFakeKeyEvent(dpy, mod, True, CurrentTime);
+        PressKey(dpy, key);
+        XTestFakeKeyEvent(dpy, mod, False, CurrentTime);
+    }
     void Run(const std::string& title, const std::string& text, const std::vector<KeySym>& keys) {
         ::Display* dpy = XOpenDisplay(nullptr);
         if (!dpy) return;
         Window dialog = None;
         if (lobbyapp::WaitUntil([&] { return (dialog = Find(dpy, title)) != None && HasFocus(dpy, dialog); })) {
-            if (!text.empty()) TypeText(dpy, text);
-            // A window that has just taken the focus may not take its first keys yet: the keys
-            // again until it is gone.
+            // A window that has just taken the focus may not take its first keys yet, and a file
+            // dialog makes its location entry when asked: all again until the window is gone.
             for (int attempt = 0; attempt < 10 && !done; ++attempt) {
+                if (location) {
+                    // The entry shows before it takes keys: wait for the window to change.
+                    unsigned long before = Checksum(dpy, dialog);
+                    Chord(dpy, XK_Control_L, XK_l);
+                    lobbyapp::WaitUntil([&] { return Checksum(dpy, dialog) != before; }, 2000);
+                }
+                if (!text.empty()) {
+                    Chord(dpy, XK_Control_L, XK_a);
+                    TypeText(dpy, text);
+                }
                 for (KeySym k : keys) PressKey(dpy, k);
                 done = lobbyapp::WaitUntil([&] { return Find(dpy, title) == None; }, 1000);
             }
@@ -154,6 +182,7 @@ private:
         XCloseDisplay(dpy);
     }
 
+    bool location;
     std::atomic<bool> done{false};
     std::thread worker;
 };
@@ -167,6 +196,9 @@ protected:
         net::SetProxy(sim.ProxyUrl());
         setenv("TLBROWSER_PROXY", sim.ProxyUrl().c_str(), 1);
         setenv("XDG_DATA_HOME", home.File("data").c_str(), 1);
+        setenv("XDG_CACHE_HOME", home.File("cache").c_str(), 1);
+        setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
+        setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 1);
         std::filesystem::create_directories(home.File("data/lobby"));
         sys::ThreadManager::WrapCurrentThread();
         qvbase::HttpKeeper::Init(home.File("cache") + "/", 1 << 20, false);
@@ -269,6 +301,154 @@ TEST_F(LoginDisplay, WrongPasswordThenCaptchaThenSignedIn) {
     EXPECT_FALSE(Session().authCodeWindow);
     ASSERT_TRUE(Session().accounts.Find("bob"));
     EXPECT_EQ(Session().accounts.Find("bob")->uid, 10002);
+}
+
+// Multi-account mode: three accounts added through the add panel and started together, the
+// first here, the others in two further processes that sign in one after the other.
+TEST_F(LoginDisplay, ThreeAccountsStartedAtOnce) {
+    ASSERT_EQ(sim.ProxyGet("www", "/__login/account?name=dave&password=demo-dave-5&uid=10009").status, 200);
+    lobby::LoginWindow& w = StartWindow();
+    {
+        DialogUser user("多帐号登录提示", "", {XK_Return});
+        Click(w.Panel().multiAccountButton);
+        ASSERT_TRUE(WaitFor([&] { return user.Done() && w.IsInMultiAccountMode(); }, kNetMs));
+    }
+    lobby::MultiAccountEditorCtrl& editor = w.Editor();
+    kit::test::Settle(*x);
+    Save(*x, w.GetScreenRect(), "login_multi_account_empty.png");
+    struct Added {
+        const char* name;
+        const char* password;
+    } added[] = {{"alice", "demo-alice-1"}, {"carol@site.test", "demo-carol-3"}, {"dave", "demo-dave-5"}};
+    for (const Added& a : added) {
+        Click(editor.addPicture);
+        ASSERT_TRUE(WaitFor([&] { return editor.addPanel.IsShown(); }));
+        kit::test::Settle(*x);
+        if (&a == &added[1]) Save(*x, w.GetScreenRect(), "login_add_account.png");
+        Click(editor.addPanel.nameBox);
+        TypeText(*x, a.name);
+        Click(editor.addPanel.passwordBox);
+        TypeText(*x, a.password);
+        Click(editor.addPanel.addButton);
+        ASSERT_TRUE(WaitFor([&] { return !editor.addPanel.IsShown(); }));
+    }
+    ASSERT_EQ(editor.GetCount(), 3);
+    kit::test::Settle(*x);
+    Save(*x, w.GetScreenRect(), "login_multi_account.png");
+
+    std::vector<lobbyapp::Child> children;
+    editor.startProcess = [&](const std::string& name, int seq) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.push_back(*e);
+        children.push_back(lobbyapp::StartChild(
+            lobby::MultiLoginArguments(binDir + "/login_windows_example", name, seq), env, true));
+        return children.back().pid > 0;
+    };
+    Click(editor.loginButton);
+    ASSERT_TRUE(WaitFor([&] { return !signedIn.empty(); }, kNetMs));
+    EXPECT_EQ(signedIn[0], "alice 10001");
+    ASSERT_EQ(children.size(), 2u);
+    auto out = [&](size_t i) { return children[i].ReadOut(); };
+    ASSERT_TRUE(lobbyapp::WaitUntil([&] { return out(1).find("signed in") != std::string::npos; }, 60000))
+        << out(0) << out(1);
+    EXPECT_EQ(out(0), "signed in carol@site.test 10003\n");
+    EXPECT_EQ(out(1), "signed in dave 10009\n");
+    std::vector<std::string> order;
+    for (const sitesim::RecordedRequest& r : sim.Requests("/RL.do"))
+        order.push_back(r.body.substr(0, r.body.find('&')));
+    EXPECT_EQ(order, (std::vector<std::string>{"email=alice", "email=carol%40site.test", "email=dave"}));
+    for (lobbyapp::Child& c : children) EXPECT_EQ(lobbyapp::ExitCodeOf(testsupport::WaitChild(c.pid)), 0);
+}
+
+// The saved accounts go into a password-protected file through the desktop's save dialog and come
+// back from it, through the open dialog, into the store of a fresh user folder.
+TEST_F(LoginDisplay, ExportThenImportInAFreshUserFolder) {
+    SaveAccount("alice", "demo-alice-1", true, 30);
+    SaveAccount("carol@site.test", "demo-carol-3", false, 10);
+    std::string file = home.File("accounts.lob");
+    auto run = [&](lobby::AccountManager& accounts, int direction, const char* dialog, const char* shot) {
+        kit::Ptr<lobby::AccountImportWindow> w = new lobby::AccountImportWindow(&accounts);
+        w->WhenClose = [&] { delete w.Get(); };
+        w->CenterScreen();
+        w->Open();
+        EXPECT_TRUE(WaitFor([&] { return w->IsOpen(); }));
+        kit::test::Settle(*x);
+        Rect sw = w->selPanel.choice.GetScreenRect();
+        x.Click(Point(sw.left + 12, sw.top + 8 + 20 * direction));
+        EXPECT_TRUE(WaitFor([&] { return w->selPanel.GetChoice() == direction; }));
+        Click(w->selPanel.nextButton);
+        lobby::AccountLocationPanel& page = w->locationPanel;
+        EXPECT_TRUE(WaitFor([&] { return page.IsShown(); }));
+        {
+            DialogUser user(dialog, file, {XK_Return}, direction == 1);
+            Click(page.browseButton);
+            EXPECT_TRUE(WaitFor([&] { return user.Done() && page.GetPath() == file; }, kNetMs)) << page.GetPath();
+        }
+        Click(page.password);
+        TypeText(*x, "abc123");
+        if (direction == 0) {
+            Click(page.confirm);
+            TypeText(*x, "abc123");
+        }
+        kit::test::Settle(*x);
+        if (direction == 0) Save(*x, w->GetScreenRect(), "login_export_page.png");
+        Click(page.nextButton);
+        EXPECT_TRUE(WaitFor([&] { return w->infoPanel.IsShown(); }));
+        kit::test::Settle(*x);
+        Save(*x, w->GetScreenRect(), shot);
+        Click(w->infoPanel.leftButton);
+        EXPECT_TRUE(WaitFor([&] { return !w; }));
+    };
+    run(Session().accounts, 0, "导出帐号信息", "login_export_done.png");
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    std::string fresh = home.File("fresh");
+    std::filesystem::create_directories(fresh);
+    qvbase::Config::Instance().Set(qvbase::kRunConfigDir, fresh);
+    lobby::AccountManager accounts;
+    accounts.Load(lobby::DataManager::GetDbPath("account"));
+    ASSERT_TRUE(accounts.accounts.empty());
+    run(accounts, 1, "导入帐号信息", "login_import_done.png");
+    lobby::AccountManager reread;
+    reread.Load(lobby::DataManager::GetDbPath("account"));
+    ASSERT_EQ(reread.accounts.size(), 2u);
+    ASSERT_TRUE(reread.Find("alice"));
+    EXPECT_EQ(reread.Find("alice")->passwd, "demo-alice-1");
+    EXPECT_TRUE(reread.Find("alice")->autologin);
+    EXPECT_EQ(reread.Find("carol@site.test")->passwd, "demo-carol-3");
+}
+
+// "快速注册" shows the site's registration page in a tlbrowser host; a registered account uncovers
+// the start button, which signs the new account in.
+TEST_F(LoginDisplay, RegistrationThroughThePage) {
+    lobby::LoginWindow& w = StartWindow();
+    Click(w.Panel().registrationLink);
+    ASSERT_TRUE(WaitFor([&] { return Session().registrationWindow; }));
+    lobby::RegistrationWnd& reg = *Session().registrationWindow;
+    ASSERT_TRUE(WaitFor([&] { return reg.GetDocumentUrl().find("reg.site.test/qv6242.do") != std::string::npos; }, 60000));
+    kit::test::Settle(*x);
+    Rect page = reg.browser.GetScreenRect();
+    // A click on the page's empty lower part gives it the keyboard; Tab reaches the name field.
+    x.Click(Point(page.CenterPoint().x, page.bottom - 60));
+    kit::test::Settle(*x);
+    PressKey(*x, XK_Tab);
+    TypeText(*x, "newbie1");
+    PressKey(*x, XK_Tab);
+    TypeText(*x, "pw-newbie1");
+    PressKey(*x, XK_Return);
+    ASSERT_TRUE(WaitFor([&] { return reg.accountReady; }, 60000)) << reg.GetDocumentUrl();
+    EXPECT_EQ(reg.regAccount, "newbie1");
+    EXPECT_EQ(reg.browser.GetRect(), RectC(3, 30, 629, 438));
+    kit::test::Settle(*x);
+    Save(*x, reg.GetScreenRect(), "login_registration_done.png");
+    const std::string uid = std::to_string(reg.uid);
+    Click(reg.startButton);
+    ASSERT_TRUE(WaitFor([&] { return !signedIn.empty(); }));
+    EXPECT_EQ(signedIn[0], "newbie1 " + uid);
+    EXPECT_FALSE(Session().registrationWindow) << "the start button closed it";
+    ASSERT_TRUE(Session().accounts.Find("newbie1"));
+    EXPECT_EQ(std::to_string(Session().accounts.Find("newbie1")->uid), uid);
+    EXPECT_EQ(sim.ProxyGet("www", "/__login/sessions?uid=" + uid).body, "1");
 }
 
 // Two saved accounts: the newest shows; the other is chosen from the drop list and signs in.

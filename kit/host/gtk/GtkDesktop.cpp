@@ -101,6 +101,12 @@ public:
         // Above the program's top-most windows, and they take no input meanwhile.
         gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
         gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+        // Once shown it takes the keyboard, also where no window manager hands it over.
+        g_signal_connect(dialog, "map-event", G_CALLBACK(+[](GtkWidget* w, GdkEvent*, gpointer) -> gboolean {
+                             gtk_window_present(GTK_WINDOW(w));
+                             return FALSE;
+                         }),
+                         nullptr);
         gtk_file_chooser_set_local_only(chooser, TRUE);
         if (o.save) gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
         if (!o.filterPattern.empty()) {
