@@ -303,6 +303,38 @@ TEST_F(LoginDisplay, WrongPasswordThenCaptchaThenSignedIn) {
     EXPECT_EQ(Session().accounts.Find("bob")->uid, 10002);
 }
 
+// A captcha picture the site fails to serve shows the failure picture; "换一张" asks for another
+// under a new address, and the code of that one signs in.
+TEST_F(LoginDisplay, CaptchaPictureThatFailsIsAskedForAgain) {
+    ASSERT_TRUE(sim.SetFault(sitesim::FaultSpec("/getcode.do").Host("captcha.site.test").Times(1).Field("status", "500")));  // Xlib makes Status a macro
+    lobby::LoginWindow& w = StartWindow();
+    lobby::LoginCtrl& panel = w.Panel();
+    TypeText(*x, "bob");
+    Click(panel.passwordBox);
+    TypeText(*x, "demo-bob-2");
+    Click(panel.loginButton);
+    ASSERT_TRUE(WaitFor([&] { return Session().authCodeWindow && Session().authCodeWindow->IsOpen(); }, kNetMs));
+    lobby::AuthCodeWnd& captcha = *Session().authCodeWindow;
+    std::string first = captcha.picture.GetUrl().ToString();
+    auto& images = qvbase::CachedImageDownloader::Instance();
+    ASSERT_TRUE(WaitFor([&] { return sim.Hits("/getcode.do") == 1 && !images.IsDownloading(first); }, kNetMs));
+    kit::test::Settle(*x);
+    EXPECT_TRUE(captcha.picture.GetImage().IsEmpty());
+    EXPECT_TRUE(captcha.picture.GetEntryKey().empty());
+    Save(*x, captcha.GetScreenRect(), "login_captcha_failed.png");
+
+    Click(captcha.changeLink);
+    ASSERT_TRUE(WaitFor([&] { return !captcha.picture.GetEntryKey().empty(); }, kNetMs));
+    EXPECT_NE(captcha.picture.GetUrl().ToString(), first);
+    std::string code = LastCaptchaCode();
+    ASSERT_FALSE(code.empty());
+    Click(captcha.codeBox);
+    TypeText(*x, code);
+    PressKey(*x, XK_Return);
+    ASSERT_TRUE(WaitFor([&] { return !signedIn.empty(); }, kNetMs));
+    EXPECT_EQ(signedIn[0], "bob 10002");
+}
+
 // Multi-account mode: three accounts added through the add panel and started together, the
 // first here, the others in two further processes that sign in one after the other.
 TEST_F(LoginDisplay, ThreeAccountsStartedAtOnce) {
