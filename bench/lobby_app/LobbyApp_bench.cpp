@@ -45,8 +45,13 @@ void BM_StartToFirstPaint(benchmark::State& state) {
             state.SkipWithError("no Xvfb");
             return;
         }
+        // One throwaway start first, so neither measured start pays the fresh server's and
+        // home's first-use costs (font caches) for the other; then the two in turn.
+        StartToPaintMs(desktop, {BareWindowProgram()});
+        bool lobbyFirst = runs % 2 == 0;
+        double lobby = lobbyFirst ? StartToPaintMs(desktop, {desktop.lobby}) : 0;
         double floor = StartToPaintMs(desktop, {BareWindowProgram()});
-        double lobby = StartToPaintMs(desktop, {desktop.lobby});
+        if (!lobbyFirst) lobby = StartToPaintMs(desktop, {desktop.lobby});
         if (floor < 0 || lobby < 0) {
             state.SkipWithError("a window never painted");
             return;
@@ -60,7 +65,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     state.counters["gtk_floor_ms"] = floorTotal / runs;
     state.counters["ratio"] = lobbyTotal / floorTotal;  // goal: at most 1.3
 }
-BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 
 double CpuSeconds(pid_t pid) {
     std::string stat = testsupport::ReadText("/proc/" + std::to_string(pid) + "/stat");

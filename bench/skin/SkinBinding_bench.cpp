@@ -4,7 +4,7 @@
 #include <memory>
 #include <sstream>
 #include <vector>
-#include "kit/ctrl/TopWindow.h"
+#include "ctrls/ncwindow/skin/NcWindowSkin.h"
 #include "kit/host/Host.h"
 #include "skin/binding/SkinBinding.h"
 #include "skin/controls/KitControls.h"
@@ -25,6 +25,11 @@ std::string SkinText(int tint) {
     s << "EditField { paper " << color(6) << " text " << color(7) << " edge0 " << color(8) << " }\n";
     s << "ScrollBar { barsize 14 vthumb0 " << color(9) << " up { look0 " << color(10) << " } }\n";
     s << "Panel { Background " << color(11) << " }\n";
+    s << "NcCtrlBase { has_nc false title_height 24 bg " << color(12) << " title_color " << color(13) << " }\n";
+    s << "NcWindow @NcCtrlBase\n{\n";
+    for (const char* box : {"closebox", "maxbox", "restorebox", "minbox"})
+        s << "  " << box << " @Button\n  { posx \"right[0,28]\" posy \"top[2,22]\" }\n";
+    s << "}\nwin @NcWindow\n{ title_color " << color(14) << " }\n";
     for (int i = 0; i < 100; ++i) {
         static const char* kinds[] = {"Button", "EditField", "ScrollBar", "Panel"};
         s << "ctl_" << i << " @" << kinds[i % 4] << "\n{ posx \"left[" << i % 10 * 30 << ",28]\" posy \"top["
@@ -39,9 +44,9 @@ void LoadSkin(int tint) {
     skin::ResetLoadedValues();
 }
 
-// A window of 100 controls of four kinds, each bound to its own node.
+// A custom-frame window of 100 controls of four kinds, each bound to its own node.
 struct SkinnedWindow {
-    kit::TopWindow win;
+    ctrls::NcWindow win;
     std::vector<std::unique_ptr<kit::Ctrl>> ctrls;
     SkinnedWindow() {
         win.SetRect(0, 0, 320, 320);
@@ -56,6 +61,7 @@ struct SkinnedWindow {
         }
     }
     void Bind() {
+        skin::BindSkin<ctrls::NcWindow>(win, "win");
         for (int i = 0; i < 100; ++i) {
             const std::string name = "ctl_" + std::to_string(i);
             kit::Ctrl& c = *ctrls[i];

@@ -1,22 +1,19 @@
 #include "ctrls/prompt/PromptSkin.h"
+#include "ctrls/ncwindow/skin/NcWindowSkin.h"
 #include "ctrls/picbutton/skin/PicButtonSkin.h"
 #include "skin/binding/SkinBinding.h"
 #include "skin/controls/KitControls.h"
 
 namespace ctrls {
 
-// FIXME: the skin has no loaders for the custom-frame windows yet; until it has, a window
-// keeps the frame style it was built with.
-void BindPromptWindow(AnimateNcWindow&, const kit::String&) {}
-void BindFrameWindow(NcWindow&, const kit::String&) {}
+void BindPromptWindow(AnimateNcWindow& window, const kit::String& node) {
+    skin::BindSkin<AnimateNcWindow>(window, node);
+}
+void BindFrameWindow(NcWindow& window, const kit::String& node) { skin::BindSkin<NcWindow>(window, node); }
 
 void BindPromptButton(AnimatePicButton& button, const kit::String& node) {
     skin::BindSkin<AnimatePicButton>(button, node);
 }
-
-}  // namespace ctrls
-
-namespace ctrls {
 
 void BindButton(kit::Button& button, const kit::String& node) { skin::BindSkin<kit::Button>(button, node); }
 

@@ -93,16 +93,22 @@ TEST(Prompt, ResultsByButtonCountAndAnswer) {
     }
 }
 
-TEST(Prompt, ButtonsAreBoundToThePromptButtonNode) {
-    std::vector<std::string> nodes;
+TEST(Prompt, TheWindowAndItsButtonsAreBoundToTheirNodes) {
+    auto nodes_of = [](Ctrl* c) {
+        std::vector<std::string> names;
+        auto range = skin::GetSkinItems().equal_range(c);
+        for (auto it = range.first; it != range.second; ++it) names.push_back(it->second.GetName());
+        return names;
+    };
+    std::vector<std::string> window, buttons;
     Answer([&](PromptDlgWnd__& d) {
-        for (AnimatePicButton* b : Buttons(d)) {
-            auto range = skin::GetSkinItems().equal_range(b);
-            for (auto it = range.first; it != range.second; ++it) nodes.push_back(it->second.GetName());
-        }
+        window = nodes_of(&d);
+        for (AnimatePicButton* b : Buttons(d))
+            for (const std::string& n : nodes_of(b)) buttons.push_back(n);
         d.Break(5);
     }, [] { return Prompt(nullptr, "t", Image(), "q", "a", "b"); });
-    EXPECT_EQ(nodes, (std::vector<std::string>{"prompt_button", "prompt_button"}));
+    EXPECT_EQ(window, (std::vector<std::string>{"window_prompt", "window_prompt"})) << "the window and its frame";
+    EXPECT_EQ(buttons, (std::vector<std::string>{"prompt_button", "prompt_button"}));
 }
 
 TEST(Prompt, FocusGoesToTheLastButtonUnlessADefaultIsSet) {

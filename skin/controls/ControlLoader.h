@@ -52,6 +52,15 @@ struct KeysOf {
     static CtrlKey<C> Text(const char* key, Setter setter) {
         return Value<kit::String>(key, [setter](C& c, const kit::String& s) { std::invoke(setter, c, s.Begin()); });
     }
+    // A part of the control (a member control of type T) loaded as a whole control from the
+    // node at path + key, with its own reference-resolving load.
+    template <class T, class Member>
+    static CtrlKey<C> Part(const char* key, Member member) {
+        std::string k = key;
+        return {k, [k, member](qvbase::DataLoader& l, const std::string& path, C& c) {
+                    return l.Load<T>(path + k, static_cast<T&>(c.*member));
+                }};
+    }
     // An operation without argument, run when the node itself (not a node it refers to)
     // holds the key with the text "invoke".
     template <class Action>

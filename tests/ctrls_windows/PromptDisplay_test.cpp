@@ -9,6 +9,7 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/PNGEncoder.h"
+#include "skin/builtin/SkinLoading.h"
 #include "tests/ctrls_windows/ExampleWindow.h"
 
 using namespace kit;
@@ -109,10 +110,13 @@ TEST(PromptDisplay, ModelessNoticeDeletesItselfWhenAnswered) {
     owner.Close();
 }
 
-// The example window with every kind of prompt open, saved for a person to look at.
+// The example window with every kind of prompt open on the built-in skin, saved for a person to
+// look at.
 TEST(PromptDisplay, ExampleWindowPicture) {
     SKIP_WITHOUT_DISPLAY();
     kit::test::XDisplay x;
+    skin::InitSkinSystem();
+    skin::LoadDefaultSkin();
     ctrls::example::ExampleWindow win;
     win.Open();
     win.tabs.SetActive(0);

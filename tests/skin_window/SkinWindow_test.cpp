@@ -10,6 +10,7 @@
 #include "ctrls/config/skin/ConfigSkin.h"
 #include "ctrls/list/skin/ListSkin.h"
 #include "ctrls/lookframe/skin/LookFrameSkin.h"
+#include "ctrls/ncwindow/skin/NcWindowSkin.h"
 #include "ctrls/picbutton/skin/PicButtonSkin.h"
 #include "ctrls/progress/skin/ProgressSkin.h"
 #include "ctrls/slider/skin/SliderSkin.h"
@@ -18,6 +19,8 @@
 #include "kit/ctrl/TopWindow.h"
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/PNGEncoder.h"
+#include "skin/tray/CaptionFlight.h"
+#include "skin/tray/TrayAnimation.h"
 #include "skin/binding/SkinBinding.h"
 #include "skin/controls/KitControls.h"
 
@@ -51,7 +54,7 @@ Color At(const kit::Image& img, Point p) {
 }
 
 struct EveryControl {
-    kit::TopWindow win;
+    ctrls::NcWindow win;
     kit::StaticRect background;
     kit::Button btn;
     kit::StaticText label;
@@ -85,13 +88,14 @@ struct EveryControl {
     kit::ToolTip tip;
 
     EveryControl() {
-        win.SetRect(100, 100, 640, 480);
-        win.Title("Every skinned control");
-        for (kit::Ctrl* c : std::initializer_list<kit::Ctrl*>{&background, &btn, &label, &link, &panel, &sw, &opt,
+        win.SetRect(100, 100, 648, 514);
+        win.SetCaption("Every skinned control");
+        win.Add(background);
+        for (kit::Ctrl* c : std::initializer_list<kit::Ctrl*>{&btn, &label, &link, &panel, &sw, &opt,
                                                                &edit, &key, &sb, &drop, &img, &sep, &tabs, &toolbar,
                                                                &menubar, &tree, &tabsctrl, &paging, &list, &picbtn,
                                                                &progress, &slider, &framed})
-            win.Add(*c);
+            background.Add(*c);
         sw.SetLabel("One\nTwo");
         sw.SetIndex(0);
         opt.Set(1);
@@ -136,6 +140,7 @@ struct EveryControl {
     ~EveryControl() { tabpage1.ClearFrames(); }
 
     void Bind() {
+        skin::BindSkin<ctrls::NcWindow>(win, "window_every");
         skin::BindSkin<kit::StaticRect>(background, "background");
         skin::BindSkin<kit::Button>(btn, "btn");
         skin::BindSkin<kit::StaticText>(label, "label");
@@ -198,17 +203,17 @@ TEST(SkinWindow, EveryControlShowsTheFixturesLook) {
     w->balloon.PopUp(&w->win, r.left + 420, r.top + 440);
     ASSERT_TRUE(WaitFor([&] { return w->balloon.IsOpen(); }));
     Settle(*x);
-    const Rect balloon = w->balloon.GetScreenRect().Offseted(-r.left, -r.top);
+    const Rect balloon = w->balloon.GetScreenRect().Offseted(-r.left - 4, -r.top - 30);
     w->tip.PopUpAt(Point(r.left + 130, r.top + 430), &w->win);
     ASSERT_TRUE(WaitFor([&] { return w->tip.IsOpen(); }));
     Settle(*x);
-    const Rect tip = w->tip.GetScreenRect().Offseted(-r.left, -r.top);
+    const Rect tip = w->tip.GetScreenRect().Offseted(-r.left - 4, -r.top - 30);
     kit::Image shot = Grab(*x, r);
     ASSERT_FALSE(shot.IsEmpty());
     if (const char* out = std::getenv("LOBBY_BINARY_DIR"))
         kit::PNGEncoder().SaveFile(std::string(out) + "/skin_window.png", shot);
     const Probe probes[] = {
-        {"window background", Point(630, 470), Color(0xE8, 0xEC, 0xF4)},
+        {"client background", Point(630, 470), Color(0xE8, 0xEC, 0xF4)},
         {"button look", Point(16, 16), Color(0xC8, 0x32, 0x32)},
         {"panel", Point(540, 26), Color(0x7F, 0xB0, 0x7F)},
         {"switch background", Point(118, 94), Color(0xF0, 0xE0, 0xC0)},
@@ -240,10 +245,54 @@ TEST(SkinWindow, EveryControlShowsTheFixturesLook) {
         {"tool tip", tip.TopLeft() + Point(2, 2), Color(0xFF, 0xFF, 0xE0)},
         {"balloon", balloon.TopLeft() + Point(4, balloon.Height() / 2), Color(0xFF, 0xE0, 0x70)},
     };
-    for (const Probe& p : probes) EXPECT_TRUE(Near(At(shot, p.p), p.c)) << p.what << " at " << p.p.x << "," << p.p.y;
+    // The controls sit in the client panel, below the caption band.
+    const Point client(4, 30);
+    for (const Probe& p : probes) {
+        const Point at = p.p + client;
+        EXPECT_TRUE(Near(At(shot, at), p.c)) << p.what << " at " << at.x << "," << at.y;
+    }
+    const Probe frame[] = {
+        {"caption band", Point(300, 4), Color(0x2F, 0x4F, 0x7F)},
+        {"close box", Point(648 - 6 - 13, 6), Color(0xE0, 0x40, 0x40)},
+        {"maximise box", Point(648 - 36 - 13, 6), Color(0x40, 0x70, 0xD0)},
+        {"minimise box", Point(648 - 66 - 13, 6), Color(0x40, 0xB0, 0x40)},
+    };
+    for (const Probe& p : frame) EXPECT_TRUE(Near(At(shot, p.p), p.c)) << p.what << " at " << p.p.x << "," << p.p.y;
     w->tip.Close();
     w->balloon.Close();
     w->win.Close();
+}
+
+// The prompt windows' class: its caption buttons are picture buttons under "AnimateNcWindow".
+TEST(SkinWindow, TheAnimatedWindowAndItsWayToTheTray) {
+    SKIP_WITHOUT_DISPLAY();
+    XDisplay x;
+    LoadFixtureSkin();
+    ctrls::AnimateNcWindow prompt;
+    prompt.SetRect(200, 640, 260, 120);
+    prompt.SetCaption("Prompt");
+    skin::BindSkin<ctrls::AnimateNcWindow>(prompt, "window_prompt");
+    prompt.Open();
+    ASSERT_TRUE(WaitFor([&] { return prompt.IsOpen(); }));
+    Settle(*x);
+    const Rect r = prompt.GetScreenRect();
+    kit::Image shot = Grab(*x, r);
+    if (const char* out = std::getenv("LOBBY_BINARY_DIR"))
+        kit::PNGEncoder().SaveFile(std::string(out) + "/skin_window_prompt.png", shot);
+    EXPECT_TRUE(Near(At(shot, Point(130, 80)), Color(0x5F, 0x2F, 0x6F)));
+    EXPECT_TRUE(Near(At(shot, Point(260 - 6 - 13, 6)), Color(0xE0, 0xA0, 0x40)));
+
+    EXPECT_EQ(skin::HideToTray(prompt), 1);
+    EXPECT_FALSE(prompt.IsShown());
+    if (skin::IsWindowAnimationOn()) {
+        EXPECT_TRUE(skin::CaptionFlight::Get().IsFlying());
+    }
+    EXPECT_TRUE(WaitFor([] { return !skin::CaptionFlight::Get().IsFlying(); }, 5000));
+    EXPECT_EQ(skin::HideToTray(prompt), 0);
+    skin::ShowFromTray(prompt);
+    EXPECT_TRUE(WaitFor([&] { return prompt.IsShown(); }));
+    EXPECT_TRUE(WaitFor([] { return !skin::CaptionFlight::Get().IsFlying(); }, 5000));
+    prompt.Close();
 }
 
 }  // namespace
