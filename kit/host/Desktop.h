@@ -22,6 +22,10 @@ public:
     virtual bool IsAnimationEnabled() = 0;
     virtual void WriteClipboardText(const String& text) = 0;
     virtual String ReadClipboardText() = 0;
+    // Whether the pointer is over the top-level window top or a window inside it, another
+    // process's embedded windows included: 1 yes, 0 no, -1 unknown (the pointer is on another
+    // screen, or top is no window).
+    virtual int PointerOverWindow(Hwnd top) = 0;
 };
 
 // The desktop without a display; always there.

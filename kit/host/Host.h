@@ -38,5 +38,6 @@ bool IsAnimationEnabled();
 
 void WriteClipboardText(const String& text);
 String ReadClipboardText();
+int PointerOverWindow(Hwnd top);
 
 }  // namespace kit::host
