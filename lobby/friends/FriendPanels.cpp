@@ -1,5 +1,6 @@
 #include "lobby/friends/FriendPanels.h"
 
+#include <algorithm>
 #include <random>
 
 #include "base/config/Config.h"
@@ -72,8 +73,9 @@ SecurityCode_panel::SecurityCode_panel() {
     captcha.mode = ctrls::AsyncImageCtrl::PORTRAIT;
     captcha.SetWaitImage(SkinImage("auth_wait_check_pic"));
     captcha.SetFailImage(SkinImage("auth_get_check_pic_fail"));
-    Add(refreshLink.LeftPos(320, 77).TopPos(15, 20));
     refreshLink.SetText("看不清换一张?");
+    // Room for its text in one line where the font is wider than the layout's.
+    Add(refreshLink.LeftPos(320, std::max(77, kit::GetTextSize("看不清换一张?", refreshLink.GetFont()).cx + 2)).TopPos(15, 20));
     refreshLink.WhenClick = [this] { NewImage(); };
     codeEdit.WhenAction = [this] {
         if (GetCode().size() == 12) WhenCodeComplete();

@@ -85,7 +85,7 @@ void FixGameWnd::Build() {
     helpText.SetQTF("[2@(165.165.165) 如果修复没有解决您的问题，你还可以向我们[^feedback^ 提交问题]]");
     Add(pluginLink.LeftPos(198, 72).TopPos(139, 15));
     pluginLink.SetText("获取最新插件");
-    pluginLink.SetInk(kLinkInk);
+    pluginLink.SetLinkInk(kLinkInk);
     pluginLink.SetFont(kit::StdFont().Height(12));
 }
 

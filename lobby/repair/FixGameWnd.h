@@ -12,7 +12,7 @@
 #include "ctrls/config/ConfigControls.h"
 #include "ctrls/config/ConfigCtrl.h"
 #include "ctrls/ncwindow/NcWindow.h"
-#include "ctrls/text/LinkText.h"
+#include "lobby/reminders/InkLink.h"
 #include "kit/core/Ptr.h"
 #include "kit/ctrls/Button.h"
 #include "kit/ctrls/StaticText.h"
@@ -89,7 +89,7 @@ public:
     kit::ImageCtrl secondRule;
     kit::StaticText adviceText;
     kit::RichTextView helpText;
-    ctrls::LinkText pluginLink;
+    InkLink pluginLink;
 
     // The job in flight (for tests).
     std::shared_ptr<FixInfo> GetJob() const { return job; }

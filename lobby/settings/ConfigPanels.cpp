@@ -1,5 +1,7 @@
 #include "lobby/settings/ConfigPanels.h"
 
+#include <algorithm>
+
 #include "ctrls/config/skin/ConfigSkin.h"
 #include "kit/draw/Draw.h"
 #include "kit/draw/SColor.h"
@@ -12,9 +14,11 @@ namespace {
 
 constexpr int kBossKeyDefault = 0x90057;  // Alt+W
 
+// At least as wide as its text, which the layout's widths leave no room for in every font.
 void Heading(kit::ParentCtrl& page, kit::StaticText& text, const char* label, int x, int cx, int y) {
-    page.Add(text.LeftPos(x, cx).TopPos(y, 20));
     text.SetText(label).SetInk(kit::SColorText());
+    cx = std::max(cx, kit::GetTextSize(label, text.GetFont()).cx + 2);
+    page.Add(text.LeftPos(x, cx).TopPos(y, 20));
 }
 
 template <class O>
@@ -40,8 +44,7 @@ ConfigPanel::ConfigPanel() {
     BoundOption(*this, autoRun, "开机自动启动", 74, 200, 45);
     Heading(*this, mainHeading, "主界面", 45, 40, 95);
     Add(mainRule.LeftPos(96, 300).TopPos(101, 5));
-    Add(closeLabel.LeftPos(96, 80).TopPos(120, 20));
-    closeLabel.SetText("关闭主界面时：").SetInk(kit::SColorText());
+    Heading(*this, closeLabel, "关闭主界面时：", 96, 80, 120);
     Add(exitMode.LeftPos(125, 300).TopPos(140, 180));
     skin::BindSkin<kit::Switch>(exitMode, "config_Switch");
     exitMode.Add(0, "不退出程序，最小化到托盘运行").Add(1, "退出程序");
