@@ -33,7 +33,7 @@ std::string SiteSession() {
     qvbase::HttpReq req;
     req.SetUrl("http://gadget.site.test/__gameservice/session?uid=10001");
     req.Send();
-    return req.GetStatusCode() == 200 ? req.GetResponseBody() : "id=10001; t=none";
+    return req.GetStatusCode() == 200 && req.ReadBody() ? req.GetResponseBody() : "id=10001; t=none";
 }
 
 }  // namespace
@@ -47,16 +47,17 @@ int main(int argc, char** argv) {
         lobby::example::WindowsSession s(folder.path.string(), proxy);
         lobby::example::GamePage game("http://www.site.test/tlb/page?title=game");
         game.Open();
-        lobby::TipWindow* tip = s.ShowReminders();
-        lobby::FixGameWnd* repair = s.OpenRepair(&game.page, "http://g.site.test/101/");
-        lobby::ConfigWindow* settings = s.OpenSettings();
-        lobby::userlist* friends = s.OpenAddFriend(proxy.empty() ? "id=10001; t=none" : SiteSession());
+        s.ShowReminders();
+        s.OpenRepair(&game.page, "http://g.site.test/101/");
+        s.OpenSettings();
+        std::string cookies = proxy.empty() ? "id=10001; t=none" : SiteSession();
+        s.OpenAddFriend(cookies);
         if (!proxy.empty()) s.StartAds();
         kit::TimeCallback watch;
         watch.Set(-200, [&] {
-            bool shown = tip->IsOpen() && repair->IsOpen() && settings->IsOpen() && friends->IsOpen() &&
-                         (proxy.empty() || !friends->tiles.empty()) &&
-                         (proxy.empty() || (s.ads.GetUi()->GetWindow() && s.ads.GetUi()->GetWindow()->IsShown()));
+            auto* ad = s.ads.GetUi()->GetWindow();
+            bool shown = s.reminders.Get() && s.repair->IsOpen() && s.settings && s.addFriend->IsOpen() &&
+                         (proxy.empty() || !s.addFriend->tiles.empty()) && (proxy.empty() || (ad && ad->IsShown()));
             if (!shown) return;
             watch.Kill();
             if (ready) {
