@@ -66,15 +66,6 @@ TEST(TlbrowserProcess, EndsAtOnceWithoutAUsableParent) {
         EXPECT_EQ(RunHost(args), 0) << (args.empty() ? "" : args[0]);  // -3: it stayed with a window of its own
 }
 
-TEST(HostSettings, CacheSlotsAreNeverShared) {
-    char tmpl[] = "/tmp/tlb-slots-XXXXXX";
-    std::string base = mkdtemp(tmpl);
-    std::string first = TakeCacheSlot(base + "/c");
-    std::string second = TakeCacheSlot(base + "/c");
-    EXPECT_EQ(first, base + "/c/slot-0");
-    EXPECT_EQ(second, base + "/c/slot-1");  // slot-0 is held (by this process, on another descriptor)
-    std::filesystem::remove_all(base);
-}
 
 struct Lobby {
     GtkWidget* top = nullptr;

@@ -34,6 +34,13 @@ bool OpensNewWindow(WebKitContextMenuAction a) {
            a == WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW ||
            a == WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW;
 }
+void Disable(WebKitContextMenuItem* item) {
+    if (GAction* a = webkit_context_menu_item_get_gaction(item); a && G_IS_SIMPLE_ACTION(a))
+        g_simple_action_set_enabled(G_SIMPLE_ACTION(a), FALSE);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS  // the menu WebKit shows on GTK 3 is built from these
+    if (GtkAction* a = webkit_context_menu_item_get_action(item)) gtk_action_set_sensitive(a, FALSE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
 }  // namespace
 
 void AdaptContextMenu(WebKitContextMenu* menu, int kind, const std::string& link, int mode, MenuChoice chosen) {
@@ -54,9 +61,14 @@ void AdaptContextMenu(WebKitContextMenu* menu, int kind, const std::string& link
             ++i;
         }
     }
-    if (mode == 7)
+    if (mode == 7) {
         webkit_context_menu_insert(
             menu, ReportingItem("tlb-new-tab", kNewTabLabel, link, MENU_CMD_NEWTAB, chosen, !link.empty()), 1);
+        // Without a link under the pointer the first three entries are off, the new one among them.
+        if (link.empty())
+            for (guint i = 0; i < 3 && i < webkit_context_menu_get_n_items(menu); ++i)
+                Disable(webkit_context_menu_get_item_at_position(menu, i));
+    }
 }
 
 int ContextMenuKind(WebKitHitTestResult* hit) {

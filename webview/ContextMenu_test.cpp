@@ -70,8 +70,16 @@ TEST(ContextMenu, ReportingEntriesTellTheLinkOnceAndAreOffWithoutOne) {
                                                                  {"http://l/", MENU_CMD_NEWWINDOW}}));
     g_object_unref(menu);
 
-    menu = LinkMenu();
+    // An image outside any link: the first three entries are off, the rest stay on.
+    menu = webkit_context_menu_new();
+    for (auto a : {WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW, WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_IMAGE_TO_DISK,
+                   WEBKIT_CONTEXT_MENU_ACTION_COPY_IMAGE_TO_CLIPBOARD, WEBKIT_CONTEXT_MENU_ACTION_COPY_IMAGE_URL_TO_CLIPBOARD})
+        webkit_context_menu_append(menu, webkit_context_menu_item_new_from_stock_action(a));
     AdaptContextMenu(menu, 1, "", 7, nullptr);
+    std::vector<bool> enabled;
+    for (guint i = 0; i < webkit_context_menu_get_n_items(menu); ++i)
+        enabled.push_back(g_action_get_enabled(webkit_context_menu_item_get_gaction(webkit_context_menu_get_item_at_position(menu, i))));
+    EXPECT_EQ(enabled, (std::vector<bool>{false, false, false, true, true}));
     ASSERT_NE(Custom(menu, "tlb-new-tab"), nullptr);
     EXPECT_FALSE(g_action_get_enabled(Custom(menu, "tlb-new-tab")));
     g_object_unref(menu);

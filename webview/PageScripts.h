@@ -68,6 +68,36 @@ return { readyState: state, cookie: state === "complete" ? document.cookie : "",
          pluginWidth: pw, pluginHeight: ph };
 )JS";
 
+// A navigation started from inside the document: a form post (argument post: form fields, sent
+// when hasPost is "1") into the frame named by frame (the document itself when empty), or a
+// plain navigation of that frame. Answers ["1"] once started, [""] when no such frame exists.
+inline constexpr const char* kScriptNavigationScript = R"JS(
+const target = frame === "" || frame === "_top" ? "_self" : frame;
+if (hasPost !== "1") {
+  const w = window.frames[frame];
+  if (!w) return [""];
+  w.location.href = url;
+  return ["1"];
+}
+if (target !== "_self" && !window.frames[target]) return [""];
+const f = document.createElement("form");
+f.method = "post";
+f.action = url;
+f.target = target;
+f.style.display = "none";
+for (const [k, v] of new URLSearchParams(post)) {
+  const i = document.createElement("input");
+  i.type = "hidden";
+  i.name = k;
+  i.value = v;
+  f.appendChild(i);
+}
+(document.body || document.documentElement).appendChild(f);
+f.submit();
+f.remove();
+return ["1"];
+)JS";
+
 // The name of the frame element showing an address (argument url), or "".
 inline constexpr const char* kFrameNameScript = R"JS(
 for (const el of document.querySelectorAll("iframe, frame")) {

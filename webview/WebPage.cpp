@@ -2,6 +2,7 @@
 #include <cstring>
 #include "sys/log/Logging.h"
 #include "webview/ContextMenu.h"
+#include "webview/PageScripts.h"
 #include "webview/WebPageImpl.h"
 
 namespace webview {
@@ -45,7 +46,9 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Impl* self) {
         break;
     case WEBKIT_LOAD_FINISHED:
         self->loading = false;
+        if (self->events.loadEnded) self->events.loadEnded(!self->loadFailed);
         if (!self->loadFailed) Impl::Emit(self->events.documentComplete, webkit_web_view_get_uri(view));
+        self->StartScripted();
         break;
     default:
         break;
@@ -91,21 +94,34 @@ gboolean OnNavigationPolicy(WebKitNavigationPolicyDecision* decision, Impl* self
     return FALSE;
 }
 
+// The error a response of the host's proxy stands for (see kProxyErrorHeader); 0 for others.
+int ProxyErrorStatus(WebKitURIResponse* response) {
+    SoupMessageHeaders* headers = webkit_uri_response_get_http_headers(response);
+    const char* reason = headers ? soup_message_headers_get_one(headers, kProxyErrorHeader) : nullptr;
+    if (!reason) return 0;
+    std::string r = reason;
+    if (r == "resolve") return int(INET_E_RESOURCE_NOT_FOUND);
+    if (r == "timeout") return int(INET_E_CONNECTION_TIMEOUT);
+    return int(INET_E_CANNOT_CONNECT);
+}
+
 gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, Impl* self) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
         return OnNavigationPolicy(WEBKIT_NAVIGATION_POLICY_DECISION(decision), self);
     if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     auto* rd = WEBKIT_RESPONSE_POLICY_DECISION(decision);
     WebKitURIResponse* response = webkit_response_policy_decision_get_response(rd);
-    guint status = webkit_uri_response_get_status_code(response);
-    if (status >= 400 && self->events.navigateError) {
+    int status = int(webkit_uri_response_get_status_code(response));
+    int proxyError = ProxyErrorStatus(response);
+    if (proxyError) status = proxyError;
+    if ((status >= 400 || proxyError) && self->events.navigateError) {
         std::string url = Str(webkit_uri_response_get_uri(response));
         if (webkit_response_policy_decision_is_main_frame_main_resource(rd))
-            self->events.navigateError(url, "", int(status));
+            self->events.navigateError(url, "", status);
         else
-            self->ReportFrameError(url, int(status));
+            self->ReportFrameError(url, status);
     }
-    if (!webkit_response_policy_decision_is_mime_type_supported(rd)) {
+    if (proxyError || !webkit_response_policy_decision_is_mime_type_supported(rd)) {
         webkit_policy_decision_ignore(decision);  // never a download
         return TRUE;
     }
@@ -122,21 +138,6 @@ GtkWidget* OnCreate(WebKitWebView*, WebKitNavigationAction* action, Impl* self) 
 void OnBackForward(WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer, Impl* self) {
     if (self->events.backForward)
         self->events.backForward(webkit_web_view_can_go_back(self->view), webkit_web_view_can_go_forward(self->view));
-}
-
-void OnSentRequest(WebKitWebResource*, WebKitURIRequest* request, WebKitURIResponse* redirected, gpointer weak) {
-    auto self = static_cast<std::weak_ptr<Impl>*>(weak)->lock();
-    if (!self || !redirected) return;
-    const char* uri = webkit_uri_request_get_uri(request);
-    if (IsHttp(uri) && self->events.requestUrl) self->events.requestUrl(uri);
-}
-
-void OnResourceStarted(WebKitWebView*, WebKitWebResource* resource, WebKitURIRequest* request, Impl* self) {
-    const char* uri = webkit_uri_request_get_uri(request);
-    if (IsHttp(uri) && self->events.requestUrl) self->events.requestUrl(uri);
-    g_signal_connect_data(resource, "sent-request", G_CALLBACK(OnSentRequest), self->Weak(),
-                          [](gpointer p, GClosure*) { delete static_cast<std::weak_ptr<Impl>*>(p); },
-                          GConnectFlags(0));
 }
 
 void OnProgress(WebKitWebView* view, GParamSpec*, Impl* self) {
@@ -158,7 +159,22 @@ void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, Impl* self)
 // (it is a child of another program's window).
 gboolean OnEnterFullscreen(WebKitWebView*, Impl*) { return TRUE; }
 
-void OnCookiesChanged(WebKitCookieManager*, Impl* self) { self->FetchCookies(); }
+// The host's own proxy asks for its credentials; anything else gets WebKit's usual handling.
+gboolean OnAuthenticate(WebKitWebView*, WebKitAuthenticationRequest* request, Impl* self) {
+    if (!webkit_authentication_request_is_for_proxy(request) || self->httpProxyUrl.empty()) return FALSE;
+    std::string at = "http://" + Str(webkit_authentication_request_get_host(request)) + ":" +
+                     std::to_string(webkit_authentication_request_get_port(request));
+    if (at != self->httpProxyUrl) return FALSE;
+    if (webkit_authentication_request_is_retry(request)) {
+        webkit_authentication_request_cancel(request);  // the credentials were refused: no dialog
+        return TRUE;
+    }
+    WebKitCredential* credential = webkit_credential_new(self->httpProxyUser.c_str(), self->httpProxyPassword.c_str(),
+                                                         WEBKIT_CREDENTIAL_PERSISTENCE_FOR_SESSION);
+    webkit_authentication_request_authenticate(request, credential);
+    webkit_credential_free(credential);
+    return TRUE;
+}
 
 gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit, Impl* self) {
     if (self->contextMenuMode == 0) return TRUE;
@@ -177,13 +193,11 @@ void WebPage::Impl::Connect() {
     g_signal_connect(view, "load-failed-with-tls-errors", G_CALLBACK(OnTlsFailed), this);
     g_signal_connect(view, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
     g_signal_connect(view, "create", G_CALLBACK(OnCreate), this);
-    g_signal_connect(view, "resource-load-started", G_CALLBACK(OnResourceStarted), this);
+    g_signal_connect(view, "authenticate", G_CALLBACK(OnAuthenticate), this);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnTerminated), this);
     g_signal_connect(view, "context-menu", G_CALLBACK(OnContextMenu), this);
     g_signal_connect(view, "enter-fullscreen", G_CALLBACK(OnEnterFullscreen), this);
     g_signal_connect(webkit_web_view_get_back_forward_list(view), "changed", G_CALLBACK(OnBackForward), this);
-    g_signal_connect(webkit_website_data_manager_get_cookie_manager(data), "changed", G_CALLBACK(OnCookiesChanged), this);
-    FetchCookies();  // the baseline: cookies stored before this run are not news
 }
 
 std::unique_ptr<WebPage> WebPage::Create(const WebPageOptions& options, Events events) {
@@ -197,11 +211,19 @@ std::unique_ptr<WebPage> WebPage::Create(const WebPageOptions& options, Events e
             options.cacheFolder.empty() ? nullptr : options.cacheFolder.c_str(), nullptr);
     }
     if (!impl->data) return nullptr;
-    if (!options.proxyUrl.empty()) {
+    if (!options.proxyUrl.empty() || !options.httpProxyUrl.empty()) {
+        // With a proxy of its own, http goes there even for loopback addresses; other schemes
+        // go to the common proxy, loopback addresses directly.
         static const char* const loopback[] = {"localhost", "127.0.0.1", "::1", nullptr};
-        WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(options.proxyUrl.c_str(), loopback);
+        bool own = !options.httpProxyUrl.empty();
+        WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(
+            options.proxyUrl.empty() ? nullptr : options.proxyUrl.c_str(), own ? nullptr : loopback);
+        if (own) webkit_network_proxy_settings_add_proxy_for_scheme(proxy, "http", options.httpProxyUrl.c_str());
         webkit_website_data_manager_set_network_proxy_settings(impl->data, WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
         webkit_network_proxy_settings_free(proxy);
+        impl->httpProxyUrl = options.httpProxyUrl;
+        impl->httpProxyUser = options.httpProxyUser;
+        impl->httpProxyPassword = options.httpProxyPassword;
     }
     impl->context = webkit_web_context_new_with_website_data_manager(impl->data);
     WebKitCookieManager* cookies = webkit_website_data_manager_get_cookie_manager(impl->data);
@@ -234,9 +256,53 @@ void WebPage::PlaceIn(kit::host::InProcessContainer* container) {
 
 void WebPage::Focus() { gtk_widget_grab_focus(GTK_WIDGET(impl->view)); }
 
-void WebPage::Navigate(const std::string& url) {
-    impl->navigations.push_back(url);
+void WebPage::Navigate(const std::string& url) { Navigate(Request{url, {}, {}, {}}); }
+
+void WebPage::Navigate(const Request& request) {
+    impl->navigations.push_back(request);
     impl->StartPendingNavigations();
+}
+
+namespace {
+bool IsTopTarget(const std::string& frame) { return frame.empty() || frame == "_self" || frame == "_top"; }
+
+// Adds "Name: value" lines to the request's headers; malformed lines are skipped.
+void AddHeaders(WebKitURIRequest* request, const std::string& text) {
+    SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(request);
+    if (!headers) return;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? text.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t colon = line.find(':');
+        if (colon == std::string::npos || colon == 0) continue;
+        std::string name = line.substr(0, colon), value = line.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(" \t"));
+        if (name.find_first_of(" \t") != std::string::npos || !IsHeaderValue(value)) continue;
+        soup_message_headers_append(headers, name.c_str(), value.c_str());
+    }
+}
+}  // namespace
+
+void WebPage::Impl::StartPendingNavigations() {
+    while (cookiesPending == 0 && !navigations.empty()) {
+        Request r = std::move(navigations.front());
+        navigations.pop_front();
+        if (!r.postData.empty() || !IsTopTarget(r.targetFrame)) {
+            // Forms and frames are reached from inside a document: give the view one first.
+            scripted.push_back(std::move(r));
+            if (webkit_web_view_get_uri(view)) StartScripted();
+            else webkit_web_view_load_uri(view, "about:blank");
+            continue;
+        }
+        ownNavigation = true;
+        WebKitURIRequest* request = webkit_uri_request_new(r.url.c_str());
+        AddHeaders(request, r.headers);
+        webkit_web_view_load_request(view, request);
+        g_object_unref(request);
+    }
 }
 void WebPage::GoBack() {
     if (!webkit_web_view_can_go_back(impl->view)) return;

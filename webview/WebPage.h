@@ -35,7 +35,11 @@ enum : std::uint32_t { HOSTUI_DIALOG = 0x1, HOSTUI_NO3DBORDER = 0x4, HOSTUI_SCRO
 struct WebPageOptions {
     std::string dataFolder;   // cookies and local storage; empty: kept in memory
     std::string cacheFolder;  // disk cache; empty: the default
-    std::string proxyUrl;     // "http://host:port" or empty for a direct connection
+    std::string proxyUrl;     // "http://host:port" or empty for a direct connection; loopback goes direct
+    // http's own proxy ("http://127.0.0.1:port", the host's monitor), loopback addresses
+    // included, and the credentials it asks for; empty: http goes as every other scheme.
+    std::string httpProxyUrl;
+    std::string httpProxyUser, httpProxyPassword;
 };
 
 // What the page's document tells in one query.
@@ -55,11 +59,10 @@ public:
         std::function<void()> navigating;                                  // top level starts
         std::function<void(const std::string&)> navigateComplete;          // committed address
         std::function<void(const std::string&)> documentComplete;          // loaded, no failure
+        std::function<void(bool)> loadEnded;  // the top load ended: completed, or failed or stopped
         std::function<void(const std::string&, const std::string&, int)> navigateError;  // url, frame, status
         std::function<void(const std::string&, std::uint32_t)> newWindow;  // url, NWMF flags
         std::function<void(bool, bool)> backForward;                       // can go back, forward
-        std::function<void(const std::string&)> requestUrl;                // http requests, redirects
-        std::function<void(const std::string&)> responseCookies;           // new cookies, Set-Cookie form
         std::function<void()> crashed;                                     // the web process ended
         std::function<void(const std::string&, int)> menuChoice;           // link, MENU_CMD_*
         // A document navigation is about to start: url, target frame name, whether it is taken
@@ -82,6 +85,17 @@ public:
 
     // Navigation waits until every cookie being stored has been stored.
     void Navigate(const std::string& url);
+    // A navigation with extra request headers ("Name: value" lines), post data (form fields,
+    // "a=1&b=2") or a target frame (by name; empty, "_self" and "_top" mean the top document).
+    // Headers go with a plain navigation of the top document only; post data is sent as a
+    // form, its fields encoded anew.
+    struct Request {
+        std::string url;
+        std::string headers;
+        std::string postData;
+        std::string targetFrame;
+    };
+    void Navigate(const Request& request);
     void GoBack();
     void GoForward();
     void Stop();
@@ -131,6 +145,11 @@ private:
     explicit WebPage(std::shared_ptr<Impl> impl);
     std::shared_ptr<Impl> impl;  // shared with pending asynchronous calls
 };
+
+// A proxy of the host (its HTTP monitor) that cannot reach a server answers 502 (504 for a
+// time-out) with this header naming why: "resolve", "connect" or "timeout". The page reports
+// the navigation error it would have met on its own connection.
+inline constexpr const char* kProxyErrorHeader = "X-Proxy-Error";
 
 // True when the text may go out as an HTTP header value: no control character but tab, no
 // blank at either end.

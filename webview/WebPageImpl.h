@@ -3,10 +3,10 @@
 #include <webkit2/webkit2.h>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 #include "webview/WebPage.h"
 
 namespace webview {
@@ -20,18 +20,15 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
     WebKitWebView* view = nullptr;
     Events events;
     int cookiesPending = 0;
-    std::deque<std::string> navigations;  // waiting for the cookies
+    std::deque<Request> navigations;  // waiting for the cookies
+    std::deque<Request> scripted;     // waiting for a document to run in
     bool loadFailed = false;
     bool tlsReported = false;
     std::uint32_t hostFlags = 0;
     std::uint32_t overflowFlags = 0;
     int contextMenuMode = 0;
-    // Cookie store as last seen, to report what responses (or scripts) stored since.
-    std::map<std::string, std::string> knownCookies;  // name, domain, path -> value
-    std::multiset<std::string> ownCookies;              // stored by AddCookie, not to report
-    bool cookiesBaselined = false;
-    bool cookieFetchRunning = false;
-    bool cookieFetchAgain = false;
+    std::string httpProxyUrl;  // whose authentication requests are answered with these
+    std::string httpProxyUser, httpProxyPassword;
     bool loading = false;      // the top document is loading
     std::string statusText;    // last reported
     bool ownNavigation = false;  // the next navigation decision is one this page started
@@ -40,7 +37,6 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
         if (view) {
             g_signal_handlers_disconnect_by_data(view, this);
             g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(view), this);
-            g_signal_handlers_disconnect_by_data(webkit_website_data_manager_get_cookie_manager(data), this);
             gtk_widget_destroy(GTK_WIDGET(view));
             g_object_unref(view);
         }
@@ -57,14 +53,11 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
         return s;
     }
 
-    void StartPendingNavigations() {
-        while (cookiesPending == 0 && !navigations.empty()) {
-            std::string url = std::move(navigations.front());
-            navigations.pop_front();
-            ownNavigation = true;
-            webkit_web_view_load_uri(view, url.c_str());
-        }
-    }
+    void StartPendingNavigations();
+    // Form posts and frame navigations, run from inside the document shown.
+    void StartScripted();
+    void RunScript(const std::string& body, const std::vector<std::pair<std::string, std::string>>& args,
+                   std::function<void(bool, std::vector<std::string>)> done);
 
     void RebuildStyleSheets() {
         WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(view);
@@ -81,11 +74,6 @@ struct WebPage::Impl : std::enable_shared_from_this<WebPage::Impl> {
 
     void Connect();
     void ReportFrameError(const std::string& url, int status);
-    void FetchCookies();
-    void CookiesFetched(GList* cookies);
-    static std::string CookieKey(SoupCookie* c) {
-        return Str(soup_cookie_get_name(c)) + '\t' + Str(soup_cookie_get_domain(c)) + '\t' + Str(soup_cookie_get_path(c));
-    }
     static void Emit(const std::function<void(const std::string&)>& f, const char* s) {
         if (f) f(Str(s));
     }

@@ -134,12 +134,17 @@ std::string ItemText(JSCValue* item) {
 
 void WebPage::RunScript(const std::string& body, const std::vector<std::pair<std::string, std::string>>& args,
                         std::function<void(bool, std::vector<std::string>)> done) {
+    impl->RunScript(body, args, std::move(done));
+}
+
+void WebPage::Impl::RunScript(const std::string& body, const std::vector<std::pair<std::string, std::string>>& args,
+                              std::function<void(bool, std::vector<std::string>)> done) {
     GVariantDict dict;
     g_variant_dict_init(&dict, nullptr);
     for (const auto& [name, value] : args) g_variant_dict_insert(&dict, name.c_str(), "s", value.c_str());
-    auto* call = new ScriptCall{impl, std::move(done)};
+    auto* call = new ScriptCall{weak_from_this(), std::move(done)};
     webkit_web_view_call_async_javascript_function(
-        impl->view, body.c_str(), -1, g_variant_dict_end(&dict), kScriptWorld, nullptr, nullptr,
+        view, body.c_str(), -1, g_variant_dict_end(&dict), kScriptWorld, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer p) {
             std::unique_ptr<ScriptCall> call(static_cast<ScriptCall*>(p));
             JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
@@ -168,6 +173,21 @@ void WebPage::QueryElements(const ElementQuery& q, std::function<void(std::vecto
               [done = std::move(done)](bool ok, std::vector<std::string> items) {
                   if (done) done(ok ? std::move(items) : std::vector<std::string>());
               });
+}
+
+void WebPage::Impl::StartScripted() {
+    if (loading || scripted.empty()) return;
+    while (!scripted.empty()) {
+        Request r = std::move(scripted.front());
+        scripted.pop_front();
+        RunScript(kScriptNavigationScript,
+                       {{"url", r.url}, {"frame", r.targetFrame}, {"post", r.postData},
+                        {"hasPost", r.postData.empty() ? "0" : "1"}},
+                       [url = r.url](bool ok, std::vector<std::string> items) {
+                           if (!ok || items.empty() || items[0] != "1")
+                               LOG(LS_WARNING) << "page: no frame took the navigation to " << url;
+                       });
+    }
 }
 
 }  // namespace webview

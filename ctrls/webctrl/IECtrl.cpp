@@ -22,7 +22,11 @@ void AxCtrl::OpenHWND() {
     if (!GetTopCtrl()->GetHostWindow()) return;
     DHCtrl::OpenHWND();
     if (!GetHWND()) return;
-    container = kit::host::CreateInProcessContainer(GetHWND(), GetControlName().c_str());
+    // A click into the hosted control gives this control the kit's focus.
+    Ref self(this);
+    container = kit::host::CreateInProcessContainer(GetHWND(), GetControlName().c_str(), [self] {
+        if (Ctrl* c = self.Get(); c && !c->HasFocus()) c->SetFocus();
+    });
     if (!container) DHCtrl::CloseHWND();
 }
 
@@ -88,9 +92,12 @@ int IECtrl::GetReadyState() const { return site ? site->GetReadyState() : 0; }
 int IECtrl::GetPageWidth() { return site ? site->GetBodyWidth() : -1; }
 int IECtrl::GetPageHeight() { return site ? site->GetBodyHeight() : -1; }
 
+// Every query below runs the loop while it waits: the control may be gone when it returns.
 kit::Size IECtrl::GetPageSize() {
     if (!site) return kit::Size(0, 0);
+    Ref self(this);
     int w = GetPageWidth();
+    if (!self) return kit::Size(0, 0);
     return kit::Size(w, GetPageHeight());
 }
 
@@ -109,9 +116,11 @@ std::vector<String> IECtrl::GetElementHtml(const char* element, const char* filt
 
 String IECtrl::GetFavIconUrl() {
     if (!site) return String();
+    Ref self(this);
     std::vector<String> links = site->QueryElements("link", "href", "rel", "shortcut icon", 3);
-    if (links.empty() && site)  // the wait can let a callback close the window
-        links = site->QueryElements("link", "href", "rel", "icon", -1);
+    if (!self) return String();
+    if (links.empty() && site) links = site->QueryElements("link", "href", "rel", "icon", -1);
+    if (!self) return String();
     return ResolveFavIconUrl(links, GetLocationUrl());
 }
 

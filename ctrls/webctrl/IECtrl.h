@@ -72,7 +72,9 @@ public:
     std::string GetControlName() const override { return "WebKitWebView"; }
 
     bool Navigate(const char* url);
-    // flag selects nothing yet; post data and headers are not sent (see IECtrlSupply).
+    // Into the frame named targetFrame (the page itself when empty), with post data sent as a
+    // form and extra headers ("Name: value" lines, for a plain navigation of the page). The flag
+    // selects nothing.
     bool Navigate(const char* url, bool flag, const char* targetFrame, const char* postData, const char* headers);
     void GoBack();
     void GoForward();

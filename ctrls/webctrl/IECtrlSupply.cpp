@@ -2,6 +2,7 @@
 #include <glib.h>
 #include "ctrls/webctrl/PageScripts.h"
 #include "kit/core/TimeCallback.h"
+#include "kit/ctrl/HoldBack.h"
 #include "webview/WebPage.h"
 
 namespace ctrls {
@@ -42,15 +43,22 @@ void IECtrlSupply::Wire() {
         Post(owner->WhenDownloadBegin);
     };
     ev.navigateComplete = [this](const std::string& url) {
-        readyState = 3;
+        readyState = shownState = 3;
         locationUrl = url;
         Post([cb = owner->WhenNavigateComplete, u = String(url)] { cb(u, true); });
     };
+    // Every begin gets its end; after a failed or stopped load the ready state is the shown
+    // document's again: the earlier page when nothing new was shown, else the new one as far
+    // as it came.
+    ev.loadEnded = [this](bool) {
+        if (shownState == 3) shownState = 4;
+        readyState = shownState;
+        Post(owner->WhenDownloadComplete);
+    };
     ev.documentComplete = [this](const std::string& url) {
-        readyState = 4;
+        readyState = shownState = 4;
         locationUrl = url;
         FocusDocument();
-        Post(owner->WhenDownloadComplete);
         Post([cb = owner->WhenDocumentComplete, u = String(url)] { cb(u, true); });
     };
     ev.navigateError = [this](const std::string& url, const std::string& frame, int status) {
@@ -101,11 +109,11 @@ bool IECtrlSupply::Navigate(const char* url) {
     return true;
 }
 
-bool IECtrlSupply::Navigate(const char* url, bool, const char* targetFrame, const char*, const char*) {
-    // Only the top document can be targeted; post data and extra headers are not sent.
-    if (targetFrame && *targetFrame && std::string(targetFrame) != "_self" && std::string(targetFrame) != "_top")
-        return false;
-    return Navigate(url);
+// The flag selects nothing: no navigation flag is defined for it.
+bool IECtrlSupply::Navigate(const char* url, bool, const char* targetFrame, const char* postData, const char* headers) {
+    if (!page || !url) return false;
+    page->Navigate(webview::WebPage::Request{url, Text(headers), Text(postData), Text(targetFrame)});
+    return true;
 }
 
 void IECtrlSupply::GoBack() { if (page) page->GoBack(); }
@@ -132,6 +140,7 @@ bool IECtrlSupply::Wait(const std::function<void(std::function<void(bool, std::v
         std::vector<std::string> items;
     };
     auto wait = std::make_shared<Outcome>();
+    kit::HoldBack hold;  // no kit callback or input of the application runs while we wait
     start([wait](bool ok, std::vector<std::string> got) {
         wait->done = true;
         wait->ok = ok;

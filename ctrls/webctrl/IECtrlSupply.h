@@ -9,8 +9,10 @@
 //
 // Document queries are synchronous for the caller: the query script runs asynchronously in
 // the page's isolated script world and the caller iterates the GLib default main context until
-// the answer arrives or kQueryWaitMs pass (the query then answers its default). While it waits,
-// other sources of the loop (timers, posted callbacks, input) are dispatched as usual.
+// the answer arrives or kQueryWaitMs pass (the query then answers its default). While it waits
+// the kit is held back (kit::HoldBack): its time and posted callbacks and the input to its
+// windows wait for the answer. Other sources of the loop still run, so a query also answers its
+// default when the site goes meanwhile, and the control checks that it lives before going on.
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +91,7 @@ private:
     String title;
     String locationUrl;
     int readyState = 0;
+    int shownState = 0;  // the ready state of the document shown (0 none, 3 loading, 4 complete)
     bool canBack = false, canForward = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -120,13 +120,15 @@ Queue& Q() {
 
 std::once_flag attach_once;
 
+int holds = 0;  // GUI thread only
+
 gboolean SourcePrepare(GSource*, gint* timeout) {
-    int delay = GetTimeCallbackDelay();
+    int delay = holds ? -1 : GetTimeCallbackDelay();
     *timeout = delay;
     return delay == 0;
 }
 
-gboolean SourceCheck(GSource*) { return GetTimeCallbackDelay() == 0; }
+gboolean SourceCheck(GSource*) { return !holds && GetTimeCallbackDelay() == 0; }
 
 gboolean SourceDispatch(GSource*, GSourceFunc, gpointer) {
     ProcessTimeCallbacks();
@@ -170,6 +172,12 @@ bool IsGuiThread() {
     Queue& q = Q();
     std::lock_guard<std::mutex> g(q.lock);
     return q.OnGuiThread();
+}
+
+void HoldTimeCallbacks() { ++holds; }
+
+void ReleaseTimeCallbacks() {
+    if (holds > 0 && --holds == 0) g_main_context_wakeup(g_main_context_default());
 }
 
 void AttachTimeCallbacks() {

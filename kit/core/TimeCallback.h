@@ -52,6 +52,12 @@ void KillSetTimeCallback(int delay_ms, Callback cb, void* id);
 void PostCallback(Callback cb, void* id = nullptr);
 inline void KillPostCallback(void* id) { KillTimeCallback(id); }
 
+// While held (calls nest), the loop runs no time or posted callback; they wait, in order, and
+// run once the last hold is released. For a wait that must run the loop for a platform's
+// sake (see kit::HoldBack). GUI thread only.
+void HoldTimeCallbacks();
+void ReleaseTimeCallbacks();
+
 // Runs every callback due now on the calling thread; answers how many ran. The GLib source
 // calls this; tests call it directly.
 int ProcessTimeCallbacks();

@@ -60,6 +60,7 @@ public:
     }
 
     void HostMouseEvent(const HostMouse& m) override {
+        if (Keep([m](CtrlHostEvents& e) { e.HostMouseEvent(m); })) return;
         Depth guard(depth);
         if (!topp) return;
         Ctrl& top = *topp;
@@ -94,6 +95,7 @@ public:
     }
 
     bool HostKey(std::uint32_t key, int count) override {
+        if (Keep([key, count](CtrlHostEvents& e) { e.HostKey(key, count); })) return true;
         Depth guard(depth);
         if (!topp) return true;
         Ctrl& top = *topp;
@@ -102,11 +104,13 @@ public:
         return top.DispatchKey(key, count);
     }
     void HostFocus(bool in) override {
+        if (Keep([in](CtrlHostEvents& e) { e.HostFocus(in); })) return;
         Depth guard(depth);
         if (topp) topp->HostActivated(in);
     }
 
     void HostConfigure(const Rect& r) override {
+        if (Keep([r](CtrlHostEvents& e) { e.HostConfigure(r); })) return;
         Depth guard(depth);
         if (!topp) return;
         const Ctrl* was = configuring;
@@ -116,15 +120,27 @@ public:
     }
 
     void HostCloseRequest() override {
+        if (Keep([](CtrlHostEvents& e) { e.HostCloseRequest(); })) return;
         Depth guard(depth);
         if (topp) topp->HostCloseRequested();
     }
     void HostIconified(bool iconified) override {
+        if (Keep([iconified](CtrlHostEvents& e) { e.HostIconified(iconified); })) return;
         Depth guard(depth);
         if (topp) topp->HostIconify(iconified);
     }
 
 private:
+    // While the kit is held back, the event waits; it then goes to the window's events as they
+    // are at that time, when the window still exists.
+    bool Keep(std::function<void(CtrlHostEvents&)> event) {
+        if (!topp) return false;
+        return internal::KeepInput([top = Ctrl::Ref(topp), event = std::move(event)] {
+            Ctrl* c = top.Get();
+            if (c && c->host_events) event(static_cast<CtrlHostEvents&>(*c->host_events));
+        });
+    }
+
     struct Depth {
         explicit Depth(int& d) : d(d) { ++d; }
         ~Depth() { --d; }

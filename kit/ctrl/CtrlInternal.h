@@ -1,5 +1,6 @@
 #pragma once
 // Bookkeeping shared by the control's source files; not for users of the kit.
+#include <functional>
 #include <memory>
 #include <vector>
 #include "kit/ctrl/Ctrl.h"
@@ -41,6 +42,9 @@ Ctrl* FindNativeChild(Hwnd hwnd);
 void PaintCaret(Ctrl* top, Draw& w);
 // The control holding the pointer: by SetCapture or by the press in progress.
 Ctrl* PointerOwner();
+// While a HoldBack is active, keeps a window's input event to hand on when it ends (answers
+// true); otherwise answers false and the caller handles the event now.
+bool KeepInput(std::function<void()> event);
 // Tells the input method where the focused control's caret is.
 void SyncInputCursor(Ctrl* c);
 

@@ -108,6 +108,10 @@ void DHCtrl::GotFocus() {
     if (socket && socket_top.Get() == GetTopCtrl()) socket->Focus();
 }
 
+void DHCtrl::LostFocus() {
+    if (socket) socket->Blur();
+}
+
 void DHCtrl::State(int reason) {
     switch (reason) {
     case OPEN:

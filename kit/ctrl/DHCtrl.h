@@ -31,6 +31,7 @@ public:
     void State(int reason) override;
     // The kit's focus and the embedded window's keyboard go together.
     void GotFocus() override;
+    void LostFocus() override;
     HostSocket* GetSocket() const { return socket.get(); }
 
     enum class ZOrder { Top, NotTop, Bottom };

@@ -287,6 +287,7 @@ TEST(DHCtrl, FocusFollowsTheEmbeddedWindowBothWays) {
     host::ClickIntoHeadlessSocket(*dh.GetSocket());
     EXPECT_TRUE(dh.HasFocus());
     other.SetFocus();
+    EXPECT_FALSE(host::IsHeadlessSocketFocused(*dh.GetSocket())) << "the keys would still go to the embedded window";
     DHCtrl second;
     win << second.SetRect(0, 50, 50, 50);
     second.SetFocus();

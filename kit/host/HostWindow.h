@@ -78,6 +78,9 @@ public:
     virtual bool HasPlug() const = 0;
     // Gives the keyboard to the embedded window.
     virtual void Focus() = 0;
+    // Takes the keyboard back from the embedded window (or from a container over the socket)
+    // to the top-level window's own content; nothing when neither has it.
+    virtual void Blur() = 0;
     // Runs when the embedded window takes the keyboard by itself (a click into it).
     virtual void SetFocusHandler(std::function<void()> handler) = 0;
     // The colour the socket shows where nothing embedded covers it.

@@ -1,7 +1,10 @@
 // Pages for the browser host's tests: "/tlb/page" builds a small HTML page from its query
 // (title, gameurl, icon, deep=1 puts the game address deep in the tree, cookie sets a
-// document cookie, open opens a window from script, frame embeds a frame of that address).
+// document cookie, open opens a window from script, frame embeds a frame of that address,
+// input=1 puts a text field at 10,10, images=N adds N small uncacheable pictures).
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include "sitesim/endpoints/Endpoints.h"
 #include "sitesim/server/Site.h"
@@ -34,6 +37,11 @@ void Page(const Request& request, Reply& reply, Site&) {
         std::string input = "<input id=\"gameurl\" type=\"hidden\" value=\"" + EscapeMarkup(game) + "\">";
         html += request.Param("deep") == "1" ? "<div><div><div><div>" + input + "</div></div></div></div>" : input;
     }
+    int images = std::clamp(std::atoi(request.Param("images").c_str()), 0, 100);
+    for (int i = 0; i < images; ++i)
+        html += "<img width=\"8\" height=\"8\" src=\"/bytes?size=4096&amp;type=image/gif&amp;i=" + std::to_string(i) + "\">";
+    if (request.Param("input") == "1")
+        html += "<input id=\"typed\" style=\"position:absolute;left:10px;top:10px;width:200px;height:24px\">";
     if (!request.Param("frame").empty())
         html += "<iframe name=\"inner\" src=\"" + EscapeMarkup(request.Param("frame")) + "\"></iframe>";
     std::string script;

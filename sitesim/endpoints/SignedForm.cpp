@@ -35,7 +35,7 @@ bool ParseTimeText(const std::string& text, std::time_t& out) {
     // Round trip: the text must be the canonical form of that moment.
     std::tm back{};
     localtime_r(&out, &back);
-    char again[32];
+    char again[80];  // room for any int in every field
     if (back.tm_hour == 0 && back.tm_min == 0 && back.tm_sec == 0)
         std::snprintf(again, sizeof again, "%02d/%02d/%04d", back.tm_mon + 1, back.tm_mday, back.tm_year + 1900);
     else

@@ -1,13 +1,14 @@
 // The lobby's browser control and a real tlbrowser host, end to end on an X display.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include "ctrls/browser/BrowserCtrl.h"
 #include "kit/ctrl/TopWindow.h"
+#include "lobby/browser/CookieRelay.h"
 #include "lobby/browser/LobbyBrowserCtrl.h"
+#include "net/cookie/CookieStore.h"
 #include "kit/native/WindowMessage.h"
 #include "sys/process/Spawn.h"
 #include "tests/browser_link/LinkHarness.h"
+#include "tests/support/Ports.h"
 
 namespace browser_link {
 namespace {
@@ -15,18 +16,7 @@ namespace {
 using kit::test::WaitFor;
 constexpr int kStartMs = 30000;
 
-// A port on which nothing listens.
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
-}
+using testsupport::ClosedPort;
 
 // Everything the control reported, in order, as "name value" lines.
 struct Log {
@@ -323,6 +313,87 @@ TEST(BrowserLink, APlainControlClosedBeforeItsHostAnnouncesLeavesNoHost) {
     win.Close();
     EXPECT_TRUE(WaitFor([&] { return !sys::IsProcessAlive(hosts[0]); }, kStartMs)) << "the late host lives on";
     EXPECT_EQ(b.GetHostHwnd(), 0u);
+}
+
+// One host's cache clearing empties every host's cache of the user: the other host fetches a
+// page it had cached anew.
+TEST(BrowserLink, ClearingTheCacheThroughOneHostClearsEveryHostsCache) {
+    SKIP_WITHOUT_DISPLAY();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    kit::TopWindow win;
+    win.FrameLess().SetRect(0, 300, 600, 200);
+    ctrls::BrowserCtrl a, b;
+    Log logA, logB;
+    Watch(a, logA);
+    Watch(b, logB);
+    win << a.LeftPos(0, 300).VSizePos() << b.LeftPos(300, 300).VSizePos();
+    std::string cached = sitesim::SiteSim::Url("www", "/cache/two-hosts?max_age=3600");
+    std::string other = PageUrl("title=Other");
+    a.Navigate(cached);
+    b.Navigate(cached);
+    win.Open();
+    ASSERT_TRUE(WaitFor([&] { return logA.Has("docurl " + cached) && logB.Has("docurl " + cached); }, kStartMs))
+        << logA.Dump() << logB.Dump();
+
+    // Host b goes to another page and back to the cached one; the site sees whether it fetched it.
+    auto roundTrip = [&] {
+        for (const std::string& url : {other, cached}) {
+            logB.lines.clear();
+            b.Navigate(url);
+            if (!WaitFor([&] { return logB.Has("docurl " + url); }, kStartMs)) return false;
+        }
+        return true;
+    };
+    int64_t hits = env.site.Hits("/cache/two-hosts");
+    ASSERT_TRUE(roundTrip());
+    ASSERT_EQ(env.site.Hits("/cache/two-hosts"), hits) << "host b does not keep the page in its cache";
+
+    a.ClearCache();
+    ASSERT_TRUE(WaitFor([&] { return logA.Has("cache true"); })) << logA.Dump();
+    // Host b clears its cache when it hears of the request; it then fetches the page anew.
+    EXPECT_TRUE(WaitFor([&] { return roundTrip() && env.site.Hits("/cache/two-hosts") > hits; }, 30000))
+        << "host b kept its cache";
+    win.Close();
+}
+
+// A cookie one host's page receives reaches the lobby's store and the page of another host
+// that runs meanwhile.
+TEST(BrowserLink, AResponseCookieOfOneHostReachesTheOthersThroughTheLobbysStore) {
+    SKIP_WITHOUT_DISPLAY();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    kit::TopWindow win;
+    win.FrameLess().SetRect(0, 600, 600, 200);
+    lobby::LobbyBrowserCtrl a, b;
+    Log logA, logB;
+    Watch(a, logA);
+    Watch(b, logB);
+    lobby::CookieRelay relay;
+    relay.Attach(a);
+    relay.Attach(b);
+    win << a.LeftPos(0, 300).VSizePos() << b.LeftPos(300, 300).VSizePos();
+    std::string start = PageUrl("title=Start");
+    a.Navigate(start);
+    b.Navigate(start);
+    win.Open();
+    ASSERT_TRUE(WaitFor([&] { return logA.Has("docurl " + start) && logB.Has("docurl " + start); }, kStartMs));
+
+    std::string setter = sitesim::SiteSim::Url("game", "/cookies?set=relayed%3D7%3B%20domain%3D.site.test%3B%20path%3D%2F");
+    a.Navigate(setter);
+    ASSERT_TRUE(WaitFor([&] { return logA.Has("setcookies relayed=7; domain=.site.test; path=/\r\n "); })) << logA.Dump();
+    EXPECT_NE(net::Cookies().GetCookieHeader("http://www.site.test/").find("relayed=7"), std::string::npos);
+
+    // Host b's next request carries it, once the text has reached b.
+    std::string reader = sitesim::SiteSim::Url("www", "/cookies?read=1");
+    EXPECT_TRUE(WaitFor([&] {
+        logB.lines.clear();
+        b.Navigate(reader);
+        if (!WaitFor([&] { return logB.Has("docurl " + reader); }, kStartMs)) return false;
+        auto requests = env.site.Requests("/cookies");
+        return !requests.empty() && requests.back().Cookie("relayed") == "7";
+    }, 30000)) << "host b never sent the cookie";
+    win.Close();
 }
 
 }  // namespace

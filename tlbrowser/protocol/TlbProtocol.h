@@ -12,6 +12,11 @@ namespace tlb {
 inline constexpr const char* kHostProgram = "tlbrowser";
 inline constexpr const char* kHwndSwitch = "hwnd";  // "/hwnd=<decimal handle>"
 
+// The address under which hosts store the cookie texts of TLB_DATA_COOKIES: the environment
+// variable that sets it for both programs, and its default.
+inline constexpr const char* kCookieUrlVariable = "TLBROWSER_COOKIE_URL";
+inline constexpr const char* kDefaultCookieUrl = "http://www.site.test/";
+
 // The sides of the link: the lobby's browser-control window and the host's window.
 enum Side : unsigned { LOBBY = 1, HOST = 2 };
 

@@ -14,6 +14,8 @@ std::unique_ptr<HostWindow> CreateWindow(HostEvents& events, const HostWindowOpt
 GtkWidget* SocketLayer(HostWindow& window);
 // A native child window in that container.
 std::unique_ptr<HostSocket> CreateSocket(GtkWidget* layer);
+// The data key under which an in-process container names the socket it stands over.
+inline constexpr const char* kContainerSocketKey = "kit-container-socket";
 // The kit's K_SHIFT, K_CTRL, K_ALT and K_MOUSE... bits of a GDK modifier state.
 std::uint32_t ModifierFlags(unsigned state);
 

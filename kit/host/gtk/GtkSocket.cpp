@@ -66,6 +66,17 @@ public:
         if (!gtk_widget_has_focus(socket)) gtk_widget_grab_focus(socket);
     }
 
+    void Blur() override {
+        GtkWidget* top = gtk_widget_get_toplevel(socket);
+        if (!GTK_IS_WINDOW(top)) return;
+        for (GtkWidget* w = gtk_window_get_focus(GTK_WINDOW(top)); w; w = gtk_widget_get_parent(w)) {
+            if (w == socket || g_object_get_data(G_OBJECT(w), kContainerSocketKey) == socket) {
+                gtk_window_set_focus(GTK_WINDOW(top), nullptr);  // the window's own key handler gets the keys
+                return;
+            }
+        }
+    }
+
     void SetFocusHandler(std::function<void()> handler) override { on_focus = std::move(handler); }
 
     // GTK paints a container's windowed children in list order and a reparented child goes to

@@ -377,8 +377,10 @@ private:
     }
 
     static gboolean OnKey(GtkWidget*, GdkEventKey* e, GtkHostWindow* self) {
-        // An embedded window has the keyboard: GTK forwards the keys through its socket.
-        if (GTK_IS_SOCKET(gtk_window_get_focus(GTK_WINDOW(self->window)))) return FALSE;
+        // Another widget has the keyboard (a socket, a page in an in-process container): GTK
+        // hands the keys to it.
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(self->window));
+        if (focus && focus != self->area) return FALSE;
         bool up = e->type == GDK_KEY_RELEASE;
         std::uint32_t mods = ModifierFlags(e->state) & (K_SHIFT | K_CTRL | K_ALT);
         // Virtual keys do not depend on Shift: look the key up by its unshifted symbol.

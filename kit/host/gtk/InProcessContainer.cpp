@@ -3,6 +3,7 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkx.h>
+#include "kit/host/gtk/GtkHost.h"
 
 namespace kit::host {
 
@@ -35,12 +36,13 @@ void ShowWithSocket(GtkWidget* socket, GtkWidget* box) {
 }  // namespace
 
 // The container is a GtkEventBox in the socket's own GtkFixed.
-InProcessContainer* CreateInProcessContainer(std::uint32_t hwnd, const char* name) {
+InProcessContainer* CreateInProcessContainer(std::uint32_t hwnd, const char* name, std::function<void()> focused) {
     GtkWidget* socket = SocketWidget(hwnd);
     GtkWidget* fixed = socket ? gtk_widget_get_parent(socket) : nullptr;
     if (!fixed || !GTK_IS_FIXED(fixed)) return nullptr;
     GtkWidget* box = gtk_event_box_new();
     gtk_widget_set_name(box, name);
+    g_object_set_data(G_OBJECT(box), gtk::kContainerSocketKey, socket);
     gtk_fixed_put(GTK_FIXED(fixed), box, 0, 0);
     g_signal_connect_object(socket, "size-allocate", G_CALLBACK(FollowSocket), box, GConnectFlags(0));
     g_signal_connect_object(socket, "show", G_CALLBACK(ShowWithSocket), box, GConnectFlags(0));
@@ -48,6 +50,14 @@ InProcessContainer* CreateInProcessContainer(std::uint32_t hwnd, const char* nam
     g_signal_connect_object(socket, "parent-set",
                             G_CALLBACK(+[](GtkWidget* s, GtkWidget*, GtkWidget* b) { ShowWithSocket(s, b); }), box,
                             GConnectFlags(0));
+    if (focused) {
+        auto* handler = new std::function<void()>(std::move(focused));
+        g_signal_connect_data(box, "set-focus-child", G_CALLBACK(+[](GtkContainer*, GtkWidget* child, gpointer f) {
+                                  if (child) (*static_cast<std::function<void()>*>(f))();
+                              }), handler,
+                              [](gpointer f, GClosure*) { delete static_cast<std::function<void()>*>(f); },
+                              GConnectFlags(0));
+    }
     gtk_widget_set_child_visible(socket, FALSE);
     FollowSocket(socket, nullptr, box);
     ShowWithSocket(socket, box);

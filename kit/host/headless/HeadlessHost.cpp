@@ -21,6 +21,7 @@ public:
     bool Park() override { shown = false; return true; }
     bool HasPlug() const override { return false; }
     void Focus() override { focused = true; }
+    void Blur() override { focused = false; }
     void SetFocusHandler(std::function<void()> h) override { on_focus = std::move(h); }
     void SetBackground(Color) override {}
     void Restack(bool) override {}
