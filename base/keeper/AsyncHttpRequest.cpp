@@ -46,6 +46,7 @@ AsyncHttpRequest::AsyncHttpRequest() : originThread(sys::ThreadManager::WrapCurr
 AsyncHttpRequest::~AsyncHttpRequest() {
     SignalDone.disconnect_all();
     DeleteClientOnNetworkThread();
+    Uncount();
     delete requestDocument;
     delete responseDocument;
 }
@@ -83,7 +84,19 @@ sys::Thread* AsyncHttpRequest::NetworkThread() {
     return keeper ? keeper->GetThread() : nullptr;
 }
 
+void AsyncHttpRequest::Uncount() {
+    std::lock_guard<std::recursive_mutex> hold(lock);
+    if (!counted) return;
+    counted = false;
+    HttpKeeper::RequestEnded();
+}
+
 void AsyncHttpRequest::Start() {
+    {
+        std::lock_guard<std::recursive_mutex> hold(lock);
+        if (!counted) HttpKeeper::RequestStarted();
+        counted = true;
+    }
     posted = true;
     HttpKeeper::Instance()->GetThread()->Post(this, MSG_START);
 }
@@ -92,6 +105,7 @@ void AsyncHttpRequest::Cancel() {
     SignalDone.disconnect_all();
     std::lock_guard<std::recursive_mutex> hold(lock);
     cancelled = true;
+    Uncount();
     sys::Thread* net = NetworkThread();
     if (originThread) originThread->Clear(this);
     if (net) {
@@ -171,6 +185,7 @@ void AsyncHttpRequest::OnClientClosed(net::HttpClient* c, int err) {
 void AsyncHttpRequest::Complete(net::HttpClient* c, int err, bool takeCookie) {
     if (cancelled || done) return;
     done = true;
+    Uncount();
     if (sys::Thread* net = NetworkThread()) net->Clear(this, MSG_TIMEOUT);
     error = err;
     if (takeCookie && c && c->response_headers().Has("Set-Cookie")) cookie = c->response_headers().Get("Set-Cookie");

@@ -88,6 +88,8 @@ private:
     std::recursive_mutex lock;
     bool cancelled = false;
     bool posted = false;  // the network thread was handed a message for this request
+    bool counted = false;  // counted among the keeper's running requests (under lock)
+    void Uncount();
 };
 
 }  // namespace qvbase

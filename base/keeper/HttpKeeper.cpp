@@ -1,5 +1,8 @@
 #include "base/keeper/HttpKeeper.h"
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include "sys/log/Logging.h"
 #include "net/cache/DiskCache.h"
 #include "net/http/NetworkThread.h"
@@ -10,6 +13,18 @@ namespace {
 
 constexpr uint32_t kInitDiskCache = 86;
 std::atomic<HttpKeeper*> keeper{nullptr};
+
+// The count of started requests outlives the keeper: a request may end after the keeper went.
+struct PendingCount {
+    std::mutex lock;
+    std::condition_variable ended;
+    int count = 0;
+};
+
+PendingCount& Pending() {
+    static auto* pending = new PendingCount;  // immortal
+    return *pending;
+}
 
 }  // namespace
 
@@ -35,8 +50,33 @@ HttpKeeper* HttpKeeper::Current() {
     return keeper;
 }
 
-void HttpKeeper::Shutdown() {
+void HttpKeeper::Shutdown(int drainMs) {
+    if (keeper && drainMs > 0) {
+        PendingCount& p = Pending();
+        std::unique_lock<std::mutex> hold(p.lock);
+        if (!p.ended.wait_for(hold, std::chrono::milliseconds(drainMs), [&] { return p.count == 0; }))
+            LOG(LS_WARNING) << "network stopped with " << p.count << " requests still running";
+    }
     delete keeper.exchange(nullptr);
+}
+
+int HttpKeeper::PendingRequests() {
+    std::lock_guard<std::mutex> hold(Pending().lock);
+    return Pending().count;
+}
+
+void HttpKeeper::RequestStarted() {
+    std::lock_guard<std::mutex> hold(Pending().lock);
+    ++Pending().count;
+}
+
+void HttpKeeper::RequestEnded() {
+    PendingCount& p = Pending();
+    {
+        std::lock_guard<std::mutex> hold(p.lock);
+        if (p.count > 0) --p.count;
+    }
+    p.ended.notify_all();
 }
 
 void HttpKeeper::Start() {

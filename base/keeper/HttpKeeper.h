@@ -20,8 +20,15 @@ public:
     static void Init(const std::string& cacheFolder, int cacheSize, bool lazy);
     // The keeper when one exists, else null.
     static HttpKeeper* Current();
-    // Stops the network thread and deletes the keeper.
-    static void Shutdown();
+    // Stops the network thread and deletes the keeper. With drainMs above 0 it first waits, at
+    // most that long, until every request started so far has ended (answered, failed, timed
+    // out or cancelled), so a report sent just before is not lost.
+    static void Shutdown(int drainMs = 0);
+
+    // Requests started and not yet ended, process-wide (AsyncHttpRequest keeps the count).
+    static int PendingRequests();
+    static void RequestStarted();
+    static void RequestEnded();
 
     void Start();
     // The network thread, started first when needed.

@@ -20,10 +20,12 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/Ctrl.h"
 #include "lobby/client/Client.h"
+#include "lobby/client/ClientSites.h"
 #include "lobby/jingle/JingleTimer.h"
 #include "lobby/shortcut/RemoveOwnDesktopShortcuts.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
 #include "net/http/NetSettings.h"
+#include "skin/builtin/SkinLoading.h"
 #include "sys/file/WholeFile.h"
 #include "sys/log/Logging.h"
 #include "sys/thread/Thread.h"
@@ -87,6 +89,15 @@ void StoreRunKeys(const std::string& userDir, const std::string& confPath) {
     config.Set(qvbase::kRunBin, kit::GetFileFolder(exe));
     config.Set(qvbase::kRunConfigDir, userDir);
     config.Set(qvbase::kRunConfigFile, confPath);
+}
+
+// Every request of the lobby, and of the page hosts it starts, through the proxy the settings
+// name (the demo site, a company's proxy).
+void ApplyProxySetting() {
+    std::string proxy = qvbase::Config::Instance().GetString(kProxySetting);
+    if (proxy.empty()) return;
+    net::SetProxy(proxy);
+    setenv("TLBROWSER_PROXY", proxy.c_str(), 0);  // before any thread starts
 }
 
 void StoreSystemVersion() {
@@ -167,19 +178,22 @@ int AppMain() {
         return 0;
     }
 
+    ApplyProxySetting();
     sys::ThreadManager::WrapCurrentThread();
     qvbase::HttpKeeper::Init(CacheFolderFromSettings(), CacheSizeFromSettings(), false);
     std::string statRoot = qvbase::Config::Instance().GetString(kStatRootSetting);
     statTool.baseUrl = statRoot.empty() ? kDefaultStatRoot : statRoot;
+    ApplySiteSettings();
     if (IsVistaOrLater()) qvbase::ChangeMessageFilter(kWmCopyData, 1);
     JingleTimer jingle;
     jingle.Install();
     StoreSystemVersion();
 
+    skin::InitSkinSystem();  // the image lists before the client's first (hidden) window
     auto client = std::make_unique<Client>();
-    client->Start();
     {
-        QuitOnSignals signals(*client);
+        QuitOnSignals signals(*client);  // also while the start waits for an answer
+        client->Start();
         kit::Ctrl::EventLoop();
     }
 
@@ -195,7 +209,7 @@ int AppMain() {
     LOG(LS_INFO) << "shutdown: settings saved";
     qvbase::CachedImageDownloader::Instance().Clear();
     LOG(LS_INFO) << "shutdown: image downloads cancelled";
-    qvbase::HttpKeeper::Shutdown();
+    qvbase::HttpKeeper::Shutdown(kShutdownDrainMs);
     LOG(LS_INFO) << "shutdown: network stopped";
     client.reset();
     LOG(LS_INFO) << "shutdown: client destroyed";

@@ -27,6 +27,9 @@ inline constexpr char kCacheSizeSetting[] = "main.cache-size";
 inline constexpr int kDefaultCacheSize = 10485760;
 inline constexpr char kStatRootSetting[] = "main.stat-root";
 inline constexpr char kDefaultStatRoot[] = "http://stat.site.test/";
+inline constexpr char kProxySetting[] = "main.http-proxy";
+// How long the shutdown waits for requests still running (the "logout" report).
+inline constexpr int kShutdownDrainMs = 2000;
 
 // The network cache folder: "main.cache-folder" as it stands, else the user-data folder joined
 // with "lobby_cache" and ending with a separator.

@@ -1,67 +1,266 @@
+// The client's construction, start-up branches, quit and destruction, and the showing and
+// hiding of its windows.
 #include "lobby/client/Client.h"
 
+#include <thread>
+
 #include "base/config/Config.h"
+#include "base/http/HttpReq.h"
 #include "base/util/CommandLine.h"
-#include "kit/core/String.h"
+#include "ctrls/lookframe/skin/LookFrameSkin.h"
+#include "ctrls/prompt/AboutWnd.h"
+#include "ctrls/prompt/ModelessPrompt.h"
+#include "ctrls/prompt/Prompt.h"
+#include "ctrls/prompt/UpdatePromptWnd.h"
+#include "kit/core/App.h"
+#include "kit/core/Path.h"
 #include "kit/core/TimeCallback.h"
-#include "lobby/client/MultiLoginWait.h"
+#include "lobby/ads/Ads.h"
+#include "lobby/applist/AppDownloader.h"
+#include "lobby/applist/IconCache.h"
+#include "lobby/browser/CookieRelay.h"
+#include "lobby/client/ClientSites.h"
 #include "lobby/client/Relaunch.h"
+#include "lobby/client/SiteProbe.h"
 #include "lobby/client/standin/LoginWindow.h"
 #include "lobby/client/standin/MainWindow.h"
+#include "lobby/client/standin/StandInWindows.h"
+#include "lobby/gameservice/ConfiginfoDownload.h"
 #include "lobby/instance/InstanceWindow.h"
+#include "lobby/profile/Userdownload.h"
+#include "lobby/reminderpopup/ReminderPopUp.h"
+#include "lobby/reminders/AppsTimerWnd.h"
+#include "lobby/reminders/ReminderWindows.h"
+#include "lobby/reminders/SetTimerWindow.h"
+#include "lobby/settings/ConfigWindow.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
 #include "lobby/store/DataManager.h"
 #include "login/accounts/AccountManager.h"
+#include "skin/builtin/SkinLoading.h"
+#include "skin/loader/ImageLists.h"
+#include "sys/file/WholeFile.h"
 #include "sys/log/Logging.h"
 #include "tavlin/service/MPClient.h"
 #include "tavlin/weblogin/WebLogin.h"
 
-#include <thread>
-
 namespace lobby {
+namespace {
+
+constexpr char kInfoFileName[] = "info.ini";
+
+// The value of "Subver" (exactly so written) in the key=value lines of the file; empty
+// without one.
+std::string ReadSubVersion(const std::string& path) {
+    std::string text;
+    if (!sys::ReadWholeFile(path, text)) return {};
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find('\n', from);
+        std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        from = end == std::string::npos ? text.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::size_t eq = line.find('=');
+        if (eq != std::string::npos && line.substr(0, eq) == "Subver") return line.substr(eq + 1);
+    }
+    return {};
+}
+
+kit::Image NamedAppImage(const std::string& name) { return skin::AppImgs::Iml().Get(kit::String(name)); }
+
+}  // namespace
 
 Client::Client()
     : waitClock{[](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
                 [] { return kit::GetTickCount(); }} {
+    showPrompt = [](const PromptRequest& p) {
+        ctrls::Prompt(p.owner, p.title.c_str(), NamedAppImage(p.image), p.qtf.c_str(), "确定");
+    };
     accounts = std::make_unique<AccountManager>();
-    webLogin = std::make_unique<tavlin::WebLogin>();
+    cookieRelay = std::make_unique<CookieRelay>();
+    webLogin = std::make_unique<tavlin::WebLogin>(LoginSitesFromSettings());
     serviceLink = std::make_unique<qvbase::MPClient>("lobby");
     qvbase::MPClient::RegisterWindowClass();
     serviceLink->Create();
     if (accounts) accounts->Load(DataManager::GetDbPath("account"));
     instanceWindow = std::make_unique<InstanceWindow>(this);
     ApplySettingDefaults();
+    ads = std::make_unique<Ads>();
+    ads->Create();
     if (instanceWindow) instanceWindow->OpenHidden();
+    if (webLogin) {
+        webLogin->SignalLoggedIn.connect(this, &Client::OnLoginDone);
+        webLogin->SignalLoginError.connect(this, &Client::OnLoginError);
+        webLogin->SignalVerifyResult.connect(this, &Client::OnReloginCountdown);
+    }
 }
 
 Client::~Client() {
+    siteProbe.reset();
     kit::KillTimeCallback(this);
+    kit::KillTimeCallback(const_cast<char*>(passportTimerKey));
     DeleteMainWindow();
+    reminders.reset();
+    store.reset();
     CloseInstanceWindow();
-    DeleteLoginWindow();
     webLogin.reset();
     accounts.reset();
+    menuListDownloader.reset();
+    gameListDownloader.reset();
+    userDownload.reset();
+    delete closeTipWindow.Get();
+    delete registrationWindow.Get();
+    configDownload.reset();
+    // Windows Quit deletes, for a client destroyed without it.
+    delete outOfDateWindow.Get();
+    delete updatePromptWindow.Get();
+    delete aboutWindow.Get();
+    delete configWindow.Get();
+    delete accountImportWindow.Get();
+    delete webLogoutPrompt.Get();
+    tipWindow.reset();
+    delete authCodeWindow.Get();
+    delete loginWindow.Get();
+    if (ads) {
+        kit::KillTimeCallback(ads.get());
+        ads->Destroy();
+        ads.reset();
+    }
     ReleaseMultiLoginMutex();
     serviceLink.reset();
 }
 
 void Client::Start() {
+    subVersion = ReadSubVersion(kit::GetExeDirFile(kInfoFileName));
     version = kClientVersion;
     statTool.SetParam("ver", version);
     statTool.SetParam("subver", subVersion);
+    skin::LoadDefaultSkin();
+    ctrls::InstallSkinFrames();
     multiLogin = false;
-    if (qvbase::HasCommandLineSwitch("multilogin")) {
-        int seq = kit::ScanInt(qvbase::GetCommandLineValue("seq"));  // Null unless a whole number
-        if (!kit::IsNull(seq) && seq > 0) WaitForPreviousInstance(seq);
+    if (qvbase::HasCommandLineSwitch("background")) {
+        StartBackground();
+    } else if (qvbase::HasCommandLineSwitch("nonautomaticlogin")) {
+        if (!loginWindow) OpenLoginWindow(true);
+    } else if (qvbase::HasCommandLineSwitch("registerstart")) {
+        StartRegistered();
+    } else if (qvbase::HasCommandLineSwitch("multilogin")) {
+        StartMultiLogin();
+    } else {
+        if (!loginWindow) OpenLoginWindow(true);
+        if (!LoginWindow::IsMultiAccountMode() && StartAutoLogin()) backgroundAutoLogin = true;
     }
-    if (!loginWindow) OpenLoginWindow(true);
+}
+
+void Client::StartBackground() {
+    if (StartAutoLogin()) {
+        backgroundAutoLogin = true;
+        if (!loginWindow) OpenLoginWindow(false);  // the login runs unseen, the lobby in the tray
+    } else if (!loginWindow) {
+        OpenLoginWindow(true);
+    }
+}
+
+// The freshly registered account of another lobby process: its ticket comes in a private
+// hand-over file, never on the command line.
+void Client::StartRegistered() {
+    std::string ticket = TakeTicketFile(qvbase::GetCommandLineValue("tfile"));
+    std::string idText = qvbase::GetCommandLineValue("id");
+    int uid = kit::ScanInt(idText);
+    if (ticket.empty() || kit::IsNull(uid) || uid <= 0 || std::to_string(uid) != idText) {
+        LOG(LS_WARNING) << "registered start without a usable ticket or id";
+        if (!loginWindow) OpenLoginWindow(true);
+        return;
+    }
+    std::string name = qvbase::GetCommandLineValue("name");
+    webLogin->ticket = ticket;
+    webLogin->uid = uid;
+    webLogin->loginName = name;
+    tavlin::Account account;
+    account.name = name;
+    account.uid = uid;
+    account.autologin = false;
+    account.savepasswd = false;
+    account.logintime = kit::GetSysTime();
+    webLogin->SetAccount(account);
+    const ClientSites& sites = GetClientSites();
+    bool set = qvbase::SetCookie(sites.rootUrl, "id", idText) && qvbase::SetCookie(sites.rootUrl, "t", ticket) &&
+               qvbase::SetCookie(sites.wwwUrl, "id", idText) && qvbase::SetCookie(sites.wwwUrl, "t", ticket);
+    if (!set) {
+        // Without a window the lobby would live on in the tray alone.
+        LOG(LS_WARNING) << "registered start: the session cookies were refused";
+        if (!loginWindow) OpenLoginWindow(true);
+        return;
+    }
+    webLogin->loginState = tavlin::WebLogin::kLoggedIn;
+    SetTrayImage("main_icon16");
+    OnLoginDone(true);
+}
+
+void Client::StartMultiLogin() {
+    int seq = kit::ScanInt(qvbase::GetCommandLineValue("seq"));
+    if (kit::IsNull(seq)) {  // no sequence number: a plain start
+        if (!loginWindow) OpenLoginWindow(true);
+        return;
+    }
+    if (seq > 0) WaitForPreviousInstance(seq);
+    std::string name = qvbase::GetCommandLineValue("name");
+    if (loginWindow) return;
+    multiLogin = true;
+    OpenLoginWindow(true);
+    tavlin::Account account;
+    account.name = name;
+    account.autologin = false;
+    account.savepasswd = true;
+    DataManager shared("null_id");
+    if (!shared.Load()) return;
+    std::vector<MultiAccountEntry> entries;
+    shared.LoadMultiAccounts(entries);
+    for (const MultiAccountEntry& entry : entries) {
+        if (entry.jid != name) continue;
+        account.passwd = entry.pwd;
+        if (LoginWindow* login = loginWindow) login->StartLogin(seq, account);
+        return;
+    }
 }
 
 void Client::Quit() {
     LOG(LS_INFO) << "Quit";
-    DeleteMainWindow();
+    quitting = true;
+    // A prompt waiting for an answer gives way, so its caller goes on and the loop can end.
+    for (kit::Ctrl* top : kit::Ctrl::GetTopCtrls())
+        if (auto* window = dynamic_cast<kit::TopWindow*>(top); window && window->InLoop()) window->Break();
+    tipWindow.reset();
+    if (MainWindow* main = mainWindow) {
+        IconCache::Save();
+        main->SavePlacement();
+        DeleteMainWindow();
+    }
     CloseInstanceWindow();
+    EndReminders();
+    if (store) {
+        store->SaveAppTimers();
+        store.reset();
+    }
+    delete outOfDateWindow.Get();
+    delete updatePromptWindow.Get();
+    delete aboutWindow.Get();
+    delete authCodeWindow.Get();
     DeleteLoginWindow();
+    delete configWindow.Get();
+    delete accountImportWindow.Get();
+    delete closeTipWindow.Get();
+    delete registrationWindow.Get();
+    // An open question would keep the event loop running.
+    delete webLogoutPrompt.Get();
+}
+
+void Client::DeleteSessionWindows() {
+    delete outOfDateWindow.Get();
+    delete updatePromptWindow.Get();
+    delete closeTipWindow.Get();
+    delete registrationWindow.Get();
+    delete aboutWindow.Get();
+    DeleteMainWindow();
 }
 
 void Client::CloseInstanceWindow() {
@@ -75,10 +274,11 @@ void Client::CloseInstanceWindow() {
 }
 
 void Client::OpenLoginWindow(bool visible) {
+    if (quitting) return;
     auto* window = new LoginWindow(accounts.get(), webLogin.get(), this);
     loginWindow = window;
-    if (!visible) window->Hide();
     window->OpenMain();
+    if (!visible) Conceal(*window);
 }
 
 void Client::DeleteLoginWindow() {
@@ -86,16 +286,49 @@ void Client::DeleteLoginWindow() {
     loginWindow = nullptr;
 }
 
+void Client::CreateMainWindow() {
+    DeleteMainWindow();
+    if (quitting) return;
+    auto* window = new MainWindow(this);
+    mainWindow = window;
+    window->OpenMain();
+}
+
 void Client::DeleteMainWindow() {
     delete mainWindow.Get();
     mainWindow = nullptr;
 }
 
+void Client::EndReminders() {
+    reminders.reset();
+    tipWindow.reset();
+}
+
+void Client::Conceal(kit::TopWindow& window) {
+    // Without a tray nothing could bring a hidden window back: it is minimised instead.
+    if (instanceWindow && instanceWindow->trayIcon.IsTrayAvailable()) window.Hide();
+    else window.Minimize();
+}
+
+void Client::SetTrayImage(const char* name) {
+    if (instanceWindow) instanceWindow->trayIcon.Icon(NamedAppImage(name));
+}
+
+void Client::AttachPage(ctrls::BrowserCtrl& page) { cookieRelay->Attach(page); }
+
 bool Client::HoldsLogin() const { return webLogin && webLogin->IsLoggedIn(); }
 
-std::string Client::GetProfileUserName() const { return {}; }
+std::string Client::GetProfileUserName() const { return userDownload ? userDownload->name : std::string(); }
 
-void Client::BuildTrayMenu(kit::Bar&) {}
+void Client::ForEachSecondaryWindow(const std::function<void(kit::TopWindow&)>& action) {
+    kit::TopWindow* windows[] = {configWindow.Get(),       accountImportWindow.Get(), aboutWindow.Get(),
+                                 updatePromptWindow.Get(), registrationWindow.Get(),  outOfDateWindow.Get(),
+                                 reminders ? reminders->GetSetTimerWindow() : nullptr,
+                                 reminders ? reminders->GetAppsTimerWnd() : nullptr,
+                                 closeTipWindow.Get()};
+    for (kit::TopWindow* w : windows)
+        if (w) action(*w);
+}
 
 MainWindow* Client::ShowMainWindow(bool show) {
     hiddenByBossKey = 0;
@@ -105,9 +338,9 @@ MainWindow* Client::ShowMainWindow(bool show) {
         if (main->IsMinimized()) main->Overlap();
         else main->SetForeground();
     }
-    if (show) main->Show();
-    else main->Hide();
+    main->Show(show);
     main->ShowSecondaryWindows(show);
+    ForEachSecondaryWindow([show](kit::TopWindow& w) { w.Show(show); });
     return main;
 }
 
@@ -121,10 +354,9 @@ void Client::ShowLoginWindow(bool show) {
     if (show) {
         if (login->IsMinimized()) login->Overlap();
         else login->SetForeground();
-        login->Show();
-    } else {
-        login->Hide();
     }
+    login->Show(show);
+    if (AuthCodeWnd* captcha = authCodeWindow) captcha->Show(show);
 }
 
 void Client::ToggleMainWindow() {
@@ -146,47 +378,19 @@ void Client::ShowLoginInsteadOfMain() {
 }
 
 void Client::ToggleBossKey() {
-    // Without a tray nothing could bring a hidden window back: such windows are minimised.
-    const bool tray = instanceWindow && instanceWindow->trayIcon.IsTrayAvailable();
-    auto conceal = [tray](kit::TopWindow& w) {
-        if (tray) w.Hide();
-        else w.Minimize();
-    };
     if (MainWindow* main = mainWindow) {
         if (main->IsShown()) {
             hiddenByBossKey = 1;
-            conceal(*main);
+            Conceal(*main);
         }
         main->ShowSecondaryWindows(false);
+        ForEachSecondaryWindow([this](kit::TopWindow& w) {
+            if (w.IsShown()) Conceal(w);
+        });
     }
-    if (LoginWindow* login = loginWindow; login && login->IsShown()) conceal(*login);
+    if (LoginWindow* login = loginWindow; login && login->IsShown()) Conceal(*login);
+    if (AuthCodeWnd* captcha = authCodeWindow; captcha && captcha->IsShown()) Conceal(*captcha);
     LOG(LS_INFO) << "boss key: windows hidden";
-}
-
-void Client::RelaunchNonAutomatic() { StartLobbyProcess(NonAutomaticArguments(LobbyProgramPath())); }
-
-void Client::RelaunchRegistered(const std::string& ticket, int uid, const std::string& name) {
-    StartLobbyProcess(RegisteredArguments(LobbyProgramPath(), ticket, uid, name));
-}
-
-void Client::WaitForPreviousInstance(int n) {
-    if (n < 0) return;
-    multiLoginMutex.Create(std::to_string(n));
-    if (n == 0) return;
-    WaitForPreviousProcess(std::to_string(n - 1), waitClock);
-}
-
-void Client::ReleaseMultiLoginMutex() { multiLoginMutex.Close(); }
-
-void Client::ApplySettingDefaults() {
-    qvbase::Config& config = qvbase::Config::Instance();
-    int value = 0;
-    if (!config.Get("main.boss-key", value)) config.Set("main.boss-key", 589911);
-    const char* const absentOnly[] = {"main.soundoff", "main.enabled_bosskey", "main.timeremindon",
-                                      "main.boss-key-enabled"};
-    const int defaults[] = {0, 1, 1, 1};
-    for (std::size_t i = 0; i < std::size(absentOnly); ++i)
-        if (!config.Has(absentOnly[i])) config.Set(absentOnly[i], defaults[i]);
 }
 
 }  // namespace lobby

@@ -1,69 +1,204 @@
 #pragma once
 // The application controller: the one object that owns the saved accounts, the network login,
-// the service link, the instance window and the windows of the session, and through which
-// every window reaches the others. Exactly one exists, on AppMain's frame. GUI thread only.
+// the service link, the instance window, and during a session the user's store, the main
+// window, the downloads and the reminders; every window reaches the others through it.
+// Exactly one exists, on AppMain's frame. GUI thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "base/image/CachedImageDownloader.h"
 #include "kit/core/Ptr.h"
+#include "kit/core/String.h"
+#include "lobby/apps/AppTimer.h"
 #include "lobby/client/MultiLoginWait.h"
 #include "lobby/instance/NamedMutex.h"
+#include "lobby/reminders/ReminderHost.h"
 #include "sigslot/sigslot.h"
 
 namespace kit {
 class Bar;
-}
+class Ctrl;
+class TopWindow;
+}  // namespace kit
 namespace tavlin {
 class WebLogin;
 }
 namespace qvbase {
 class MPClient;
 }
+namespace ctrls {
+class BrowserCtrl;
+class ModelessPrompt;
+}
 
 namespace lobby {
 
+class AboutWnd;
+class AccountImportWindow;
 class AccountManager;
+class Ads;
+class AppDownloader;
+class AuthCodeWnd;
+class ConfigWindow;
+class ConfiginfoDownload;
+class CookieRelay;
+class DataManager;
 class InstanceWindow;
 class LoginWindow;
 class MainWindow;
+class MainWndCloseTipWnd;
+class OutofDateWindow;
+class RegistrationWnd;
+class ReminderPopUp;
+class ReminderWindows;
+class SiteProbe;
+class UpdatePromptWnd;
+class Userdownload;
 
-class Client : public sigslot::has_slots<sigslot::single_threaded>, public kit::Pte<Client> {
+// The identity of the passport-check time callback.
+inline constexpr char passportTimerKey[] = "{F01191C0-4918-45ab-8BE4-9C5C4ED2D58A}";
+inline constexpr int kPassportCheckMs = 15000;
+inline constexpr int kAdsDelayMs = 180000;
+inline constexpr int kExpiredNoticeDelayMs = 10000;
+inline constexpr std::uint32_t kReloginSpacingMs = 40000;
+inline constexpr std::int64_t kDefaultFriendInterval = 300000;
+// The version the client reports, and the one its update notice shows.
+inline constexpr char kClientVersion[] = "2.3.1.4";
+inline constexpr char kUpdateVersionText[] = "2.3";
+inline constexpr char kAccountRefusedText[] = "此帐号已经登录，请尝试登录其它帐号！";
+
+class Client : public sigslot::has_slots<sigslot::single_threaded>, public kit::Pte<Client>, public ReminderHost {
 public:
     Client();
     ~Client() override;
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
+    // --- Construction, start and quit.
     // The start-up decisions taken from the command line; called once by AppMain.
     void Start();
     // Closes every window of the client, so the event loop of AppMain ends.
     void Quit();
 
-    // Showing and hiding.
+    // --- Showing and hiding.
     void ToggleMainWindow();
     void ShowLoginInsteadOfMain();
+    void ShowMainWindowAndLogin() { ShowLoginInsteadOfMain(); }
     void ShowLoginWindow(bool show);
     MainWindow* ShowMainWindow(bool show);
     // The boss key: hides every window of the process (never shows any).
     void ToggleBossKey();
 
-    // Starting further lobby processes.
+    // --- Login completion and the session's start.
+    void OnLoginDone(bool loggedIn);
+    void OpenStartPage();
+    void OpenHotGamesPage();
+    void StartUserDownload();
+    void OnUserInfo();
+    void StartAppDownload();
+    void OnMenuListDone();
+    void OnGameListDone();
+    void StartConfigInfoDownload();
+    void OnConfigInfo();
+    void OnConfigInfoFailed();
+    void OnAppTimerFired(const AppTimer& timer);
+    void OnAppTimerMark(int appId, bool on) override;
+    void OnStoreUserData(const kit::String& imageUrl, const kit::String& name);
+
+    // --- Opening games and pages.
+    void OpenApp(int appId);
+    void OpenAppFromReminder(int appId);
+    // kind 3: the user's browser; 4: nothing; any other: a game tab. flag: refresh.
+    void OpenUrl(const std::string& url, int kind, int flag) override;
+    // The single-sign-on form of an address of the site's domains; any other unchanged.
+    std::string MakeTransferUrl(const std::string& url);
+    void OpenSiteInBrowser(const std::string& url);
+    std::string GetSiteDomain() const { return siteDomain; }
+    std::string MakeXefererValue() const;
+    void OpenAppTimer(int appId) override;
+    void OpenAppsTimerWnd() override;
+    void OnExpiredTimers(const std::vector<AppTimer>& timers);
+    void ShowExpiredTimers(const std::vector<AppTimer>& timers);
+
+    // --- Menus and the main window's close box.
+    void BuildTrayMenu(kit::Bar& bar);
+    void BuildMainDropMenu(kit::Bar& bar);
+    void BuildSubDropMenu(kit::Bar& bar);
+    void BuildHelpMenu(kit::Bar& bar);
+    void OpenSettingsWindow();
+    void OpenAccountImportWindow();
+    void OpenAboutWindow();
+    void OpenHelpPage();
+    void RefreshGameList();
+    void OnMainWindowClose();
+    void CloseMainWindow(bool apply);
+
+    // --- Session upkeep.
+    bool StartAutoLogin();
+    void OnLoginError(int code);
+    void LoginWithAuthCode(const std::string& code, const std::string& type, const std::string& cookie);
+    void OnAuthCodeWndClosed();
+    void CloseAuthCodeWnd();
+    void OnReloginCountdown(int result);
+    void OnPassportTimer();
+    // A game tab's cookies: the site's ticket cookie gone means the page logged the user out.
+    void CheckWebLogout(const std::string& cookieText);
+    void OnWebLogoutAnswer(bool switchAccount);
+    // A game tab failed to load address: probes the site.
+    void KeepSessionAlive(const std::string& pageUrl);
+    void ContinueRegisteredLogin();
+
+    // --- Update upkeep and feedback.
+    void FixShortcuts();
+    void RemoveOldAutorun();
+    bool CheckUpdate();
+    void SendFeedback();
+
+    // --- Guest session, registration and further processes.
+    void StartGuestSession();
+    void OpenRegistration();
+    void CloseRegistration();
     void RelaunchNonAutomatic();
     void RelaunchRegistered(const std::string& ticket, int uid, const std::string& name);
     // Multi-account starts: takes "tavlinlobbyma_" + n, then waits for process n - 1.
     void WaitForPreviousInstance(int n);
     void ReleaseMultiLoginMutex();
-    // First values of the lobby's own settings.
+    void StoreMultiAccountInfo();
     void ApplySettingDefaults();
 
-    // The tray icon's menu.
-    void BuildTrayMenu(kit::Bar& bar);
+    // --- What the main window and the login window ask.
+    bool IsGuest() const { return guest; }
+    bool IsLoggedIn() const { return loggedIn; }
+    kit::String GetCookieText() const { return cookieText; }
+    std::int32_t GetFriendInterval() const { return std::int32_t(friendRequestInterval); }
+    void SetLastPageUrl(const std::string& url) { lastTabUrl = url; }
+    // A page control of the session's windows: its response cookies reach the lobby's cookie
+    // store and every other attached page, and theirs reach it.
+    void AttachPage(ctrls::BrowserCtrl& page);
+    // A page reported its address: the game-list download starts again when it is stale.
+    void RestartGameListDownload();
+    // A login the login window starts: clears the re-login count, the pending address and the
+    // ignore flag, and marks a login under way.
+    void ResetLoginState();
+    void SetLoginUnderWay(bool on) { loginUnderWay = on; }
+    bool IsLoginUnderWay() const { return loginUnderWay; }
     // The user name of the own profile; empty without one.
     std::string GetProfileUserName() const;
     // The network login holds a login (a user id and a session ticket).
     bool HoldsLogin() const;
 
+    // How prompts are shown (a modal skinned prompt by default; tests record them).
+    struct PromptRequest {
+        kit::Ctrl* owner;
+        std::string title;
+        std::string image;  // "information" or "warn"
+        std::string qtf;
+    };
+    std::function<void(const PromptRequest&)> showPrompt;
     // How WaitForPreviousInstance waits and reads the time (tests replace them).
     WaitClock waitClock;
 
@@ -71,27 +206,85 @@ public:
     bool multiLogin = false;
     std::unique_ptr<AccountManager> accounts;
     std::unique_ptr<tavlin::WebLogin> webLogin;
+    std::unique_ptr<DataManager> store;
+    // The reminder manager and the set-reminder and view-reminders windows of the session.
+    std::unique_ptr<ReminderWindows> reminders;
+    std::unique_ptr<AppDownloader> menuListDownloader;
+    std::unique_ptr<AppDownloader> gameListDownloader;
+    std::unique_ptr<Userdownload> userDownload;
     kit::Ptr<LoginWindow> loginWindow;
     kit::Ptr<MainWindow> mainWindow;
+    kit::Ptr<ConfigWindow> configWindow;
+    kit::Ptr<AccountImportWindow> accountImportWindow;
+    kit::Ptr<AuthCodeWnd> authCodeWindow;
+    kit::Ptr<UpdatePromptWnd> updatePromptWindow;
+    kit::Ptr<RegistrationWnd> registrationWindow;
+    kit::Ptr<OutofDateWindow> outOfDateWindow;
     std::unique_ptr<InstanceWindow> instanceWindow;
+    std::unique_ptr<ReminderPopUp> tipWindow;
+    kit::Ptr<AboutWnd> aboutWindow;
+    kit::Ptr<MainWndCloseTipWnd> closeTipWindow;
     std::int32_t hiddenByBossKey = 0;  // 1 hidden by the boss key, 2 by the main window's button
+    std::unique_ptr<SiteProbe> siteProbe;
+    std::string siteDomain;
     NamedMutex accountNameMutex{kAccountMutexPrefix};
     NamedMutex accountIdMutex{kAccountMutexPrefix};
     std::string version;
     std::string subVersion;
+    bool backgroundAutoLogin = false;
+    bool loginErrorSeen = false;
     bool loggedIn = false;
     bool guest = false;
+    kit::String cookieText;
+    kit::String lastTabUrl;
+    std::vector<AppTimer> expiredTimers;
+    bool reloginActive = false;
+    qvbase::ImageRef headImage;
+    std::string pendingUrl;
+    std::int32_t reloginCount = 0;
+    bool ignoreLoginDone = false;
+    bool passportRelogin = false;
     std::unique_ptr<qvbase::MPClient> serviceLink;
     NamedMutex multiLoginMutex{kMultiLoginMutexPrefix};
+    std::int64_t friendRequestInterval = kDefaultFriendInterval;
+    std::unique_ptr<ConfiginfoDownload> configDownload;
+    bool startUrlOpened = false;
+    kit::Ptr<ctrls::ModelessPrompt> webLogoutPrompt;
+    std::unique_ptr<Ads> ads;
+    std::unique_ptr<CookieRelay> cookieRelay;
+    bool loginUnderWay = false;
+    bool quitting = false;  // Quit ran: no window opens any more
+    // The tick count of the last automatic re-login; none before the first.
+    std::optional<std::uint32_t> lastReloginTick;
+    // Logins of a "/background" start that failed so far.
+    int backgroundLoginErrors = 0;
 
 private:
+    // Start-up branches.
+    void StartBackground();
+    void StartRegistered();
+    void StartMultiLogin();
+    // Login completion steps.
+    bool SetSessionCookies(const std::string& xeferer);
+    void RefuseDuplicateLogin(const std::string& text);
+    void StartFirstSession(bool resetSize);
+    void EndSession();
+    void ArmPassportCheck();
+    void StartAttempt();
+    void Prompt(kit::Ctrl* owner, const char* title, const char* image, const std::string& qtf);
+    // Windows.
+    void OpenLoginWindow(bool visible);
     void DeleteLoginWindow();
     void DeleteMainWindow();
-    void OpenLoginWindow(bool visible);
+    void CreateMainWindow();
     void CloseInstanceWindow();
+    void DeleteSessionWindows();
+    void EndReminders();
+    void ForEachSecondaryWindow(const std::function<void(kit::TopWindow&)>& action);
+    // Hides a window when a tray can bring it back, else minimises it.
+    void Conceal(kit::TopWindow& window);
+    void BuildAccountEntries(kit::Bar& bar, bool session);
+    void SetTrayImage(const char* name);
 };
-
-// The version the client reports.
-inline constexpr char kClientVersion[] = "2.3.1.4";
 
 }  // namespace lobby

@@ -14,6 +14,7 @@ void RegisterEndpoints(Router& router) {
     RegisterBrowserPages(router);
     RegisterCatalogue(router);
     RegisterAdvertisements(router);
+    RegisterSitePages(router);
 }
 
 }  // namespace sitesim

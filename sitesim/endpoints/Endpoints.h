@@ -18,6 +18,7 @@ void RegisterGameService(Router& router, const std::shared_ptr<LoginState>& stat
 void RegisterBrowserPages(Router& router);    // test pages of the browser host
 void RegisterCatalogue(Router& router);       // the game service's menu list
 void RegisterAdvertisements(Router& router);  // the advertisement configuration
+void RegisterSitePages(Router& router);       // help, feedback, game-list and home pages the lobby opens
 
 // Registers all groups above; a new group adds its line here.
 void RegisterEndpoints(Router& router);

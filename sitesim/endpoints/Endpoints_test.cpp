@@ -87,3 +87,22 @@ TEST_F(SiteSimEndpoints, ServesTheCatalogue) {
 
 }  // namespace
 }  // namespace sitesim
+
+namespace sitesim {
+namespace {
+
+TEST(SitePages, TheLobbysPagesAnswer) {
+    SiteSim site;
+    ASSERT_TRUE(site.Running()) << site.Error();
+    const std::pair<const char*, const char*> pages[] = {{"gadget", "/help.html?login"},
+                                                         {"app", "/app/apps/list?origin=106"},
+                                                         {"www", "/"}};
+    for (auto [host, path] : pages) EXPECT_EQ(site.ProxyGet(host, path).status, 200) << host << path;
+    RawResponse feedback = site.ProxyGet("gadget", "/feedback.html?ver=2.3.1.4&sv=61&uid=%3Cb%3E");
+    EXPECT_EQ(feedback.status, 200);
+    EXPECT_NE(feedback.body.find("<span id=\"ver\">2.3.1.4</span>"), std::string::npos) << feedback.body;
+    EXPECT_NE(feedback.body.find("<span id=\"uid\">&lt;b&gt;</span>"), std::string::npos) << "values are escaped";
+}
+
+}  // namespace
+}  // namespace sitesim

@@ -144,7 +144,12 @@ void WebLogin::Fail(int code) {
 
 void WebLogin::Logout() {
     // The lobby keeps no HTTP cache of the two home pages; the hosted browser's cache is
-    // cleared through tlbrowser.
+    // cleared through tlbrowser. A login or check still running would speak for a session that
+    // is over: both are abandoned.
+    AbandonLogin();
+    ++verifyAttempt;
+    verifyTimer.Kill();
+    verifyHttp->Cancel();
     uid = 0;
     loginState = kIdle;
     SignalLoggedIn(false);

@@ -61,7 +61,8 @@ public:
     // cookie is stored for the site root first.
     void PostLoginForm(const std::string& captchaType, const std::string& captchaCookie, const Account& a,
                        const std::string& captchaCode);
-    // Ends the login locally: uid 0, SignalLoggedIn(false); the ticket stays.
+    // Ends the login locally: abandons a login or passport check in flight, uid 0,
+    // SignalLoggedIn(false); the ticket stays.
     void Logout();
     void VerifyPassport();
     bool IsLoggedIn() const { return uid != 0 && !ticket.empty(); }

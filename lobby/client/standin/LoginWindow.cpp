@@ -19,6 +19,7 @@ void LoginWindow::StartLogin(int flag, const tavlin::Account& account) {
     shownAccount = account.name;
     Disable();
     Refresh();
+    client->ResetLoginState();
     if (flag == 0) client->WaitForPreviousInstance(0);
     if (login) login->Login(account);
 }

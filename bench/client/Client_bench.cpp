@@ -1,0 +1,134 @@
+// Login completion to catalogue ready: from the network login's success to the moment both
+// catalogue downloads (the menu list and a 500-game game list) are in the user's store, against
+// sitesim, with a client in this process (windows on the headless desktop).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
+#include "base/http/HttpReq.h"
+#include "kit/core/TimeCallback.h"
+#include "kit/ctrl/Ctrl.h"
+#include "kit/host/Host.h"
+#include "lobby/client/Client.h"
+#include "lobby/client/ClientSites.h"
+#include "lobby/store/DataManager.h"
+#include "net/http/NetSettings.h"
+#include "sitesim/fixture/SiteSim.h"
+#include "skin/builtin/SkinLoading.h"
+#include "sys/thread/Thread.h"
+#include "tavlin/weblogin/WebLogin.h"
+
+namespace {
+
+constexpr int kGames = 500;
+constexpr int kGroups = 10;
+constexpr int kOwnGames = 20;
+
+// A catalogue of kGames games in kGroups groups, of which the first kOwnGames are the user's.
+std::string CatalogueJson() {
+    std::string games, groups, own;
+    for (int i = 0; i < kGames; ++i) {
+        std::string id = std::to_string(1000 + i);
+        games += std::string(i ? "," : "") + "{\"id\":" + id + ",\"name\":\"游戏" + id + "\",\"logo\":\"http://img.site.test/icons/" +
+                 id + "s.png\",\"logo75\":\"http://img.site.test/icons/" + id + "l.png\",\"url\":\"http://g.site.test/" + id + "/\"}";
+        if (i < kOwnGames) own += std::string(i ? "," : "") + id;
+    }
+    for (int g = 0; g < kGroups; ++g) {
+        std::string apps;
+        for (int i = g; i < kGames; i += kGroups) apps += std::string(i == g ? "" : ",") + std::to_string(1000 + i);
+        groups += std::string(g ? "," : "") + "{\"name\":\"分类" + std::to_string(g) + "\",\"apps\":[" + apps + "]}";
+    }
+    return "{\"menu\":{\"host\":\"http://apps.site.test\",\"apps\":[" + own + "]},\"games\":[" + games +
+           "],\"groups\":[" + groups + "]}";
+}
+
+sitesim::SiteSim& Site() {
+    static sitesim::SiteSim site;
+    return site;
+}
+
+// Runs the GUI thread's callbacks and queued results until done; false after thirty seconds.
+template <class Done>
+bool PumpUntil(Done done) {
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        bool ran = kit::ProcessTimeCallbacks() > 0;
+        while (sys::ThreadManager::CurrentThread()->ProcessMessages(0)) ran = true;
+        if (!ran) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
+
+void BM_LoginCompletionToCatalogue(benchmark::State& state) {
+    sitesim::SiteSim& site = Site();
+    if (!site.Running()) {
+        state.SkipWithError("sitesim did not start");
+        return;
+    }
+    std::ofstream(site.DataDir() + "/games.json") << CatalogueJson();
+    char folder[] = "/tmp/client-bench-XXXXXX";
+    if (!mkdtemp(folder)) return;
+    setenv("XDG_RUNTIME_DIR", folder, 1);
+    setenv("XDG_DATA_HOME", folder, 1);
+    kit::host::SetBackend(kit::host::Backend::HEADLESS);
+    sys::ThreadManager::WrapCurrentThread();
+    net::SetProxy(site.ProxyUrl());
+    qvbase::Config& config = qvbase::Config::Instance();
+    config.Set(qvbase::kRunConfigDir, folder);
+    config.Set("main.boss-key-enabled", 0);
+    config.Set("main.update-host", "http://127.0.0.1:1");
+    config.Set("update.renotify1", "off");
+    skin::InitSkinSystem();
+    skin::LoadDefaultSkin();
+    lobby::ApplySiteSettings();
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto client = std::make_unique<lobby::Client>();
+        client->showPrompt = [](const lobby::Client::PromptRequest&) {};
+        // A session of the site, handed to the network login as a completed login leaves it.
+        std::string answer = site.ProxyGet("gadget", "/__gameservice/session?uid=10001").body;
+        std::string ticket = answer.substr(answer.find("t=") + 2);
+        while (!ticket.empty() && (ticket.back() == '\n' || ticket.back() == '\r')) ticket.pop_back();
+        tavlin::WebLogin& login = *client->webLogin;
+        login.ticket = ticket;
+        login.uid = 10001;
+        login.loginName = login.account.name = "alice";
+        for (const char* url : {"http://site.test/", "http://www.site.test/"}) {
+            qvbase::SetCookie(url, "id", "10001");
+            qvbase::SetCookie(url, "t", ticket);
+        }
+        auto ready = [&] {
+            const lobby::DataManager* store = client->store.get();
+            return store && store->apps.size() == size_t(kOwnGames) && store->groupTree.subgroups.size() == size_t(kGroups);
+        };
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        client->OnLoginDone(true);
+        bool done = PumpUntil(ready);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        if (!done) {
+            state.SkipWithError("the catalogue did not arrive");
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        client->Quit();
+        client.reset();
+        kit::Ctrl::ProcessDeferredDeletes();
+        state.ResumeTiming();
+    }
+    state.counters["games"] = kGames;
+}
+BENCHMARK(BM_LoginCompletionToCatalogue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,259 @@
+// Opening games and pages, the menus and the windows they open, the close box, the update
+// notes, feedback, the guest session, the registration and the start-up branches.
+#include <gtest/gtest.h>
+
+#include "ctrls/browser/BrowserCtrl.h"
+#include "ctrls/prompt/AboutWnd.h"
+#include "ctrls/prompt/UpdatePromptWnd.h"
+#include "kit/core/App.h"
+#include "lobby/client/Relaunch.h"
+#include "lobby/client/standin/LoginWindow.h"
+#include "lobby/client/standin/MainWindow.h"
+#include "lobby/client/standin/StandInWindows.h"
+#include "lobby/client/test/ClientHarness.h"
+#include "lobby/settings/ConfigWindow.h"
+#include "net/cookie/CookieStore.h"
+#include "tests/support/FileText.h"
+
+namespace lobby::test {
+namespace {
+
+using Pages = ClientTest;
+
+TEST_F(Pages, AddressesGoToATabOrTheBrowser) {
+    LogInAlice();
+    const std::string ticket = client->webLogin->ticket;
+    const struct {
+        const char* url;
+        int kind;
+        const char* where;  // "tab", "browser" (single-sign-on when on the site) or "nowhere"
+    } cases[] = {
+        {"http://g.site.test/101/", 0, "tab"},
+        {"http://g.site.test/102/", 1, "tab"},
+        {"http://www.site.test/help", 3, "browser"},
+        {"http://pay.site.test/order?x=1", 0, "browser"},
+        {"http://pay.site2.test/", 2, "browser"},
+        {"http://g.site.test/103/", 4, "nowhere"},
+    };
+    for (const auto& c : cases) {
+        launched.clear();
+        size_t tabs = client->mainWindow->tabs.size();
+        client->OpenUrl(c.url, c.kind, 0);
+        std::string where = client->mainWindow->tabs.size() > tabs ? "tab" : launched.empty() ? "nowhere" : "browser";
+        EXPECT_EQ(where, c.where) << c.url;
+        if (!launched.empty()) {
+            EXPECT_EQ(launched[0].rfind("http://passport.site.test/transfer.do?id=10001&", 0), 0u) << launched[0];
+        }
+    }
+}
+
+TEST_F(Pages, OnlyAddressesOfTheSiteAreSignedOn) {
+    const char* site = "http://apps.old-site.test/farm/";
+    EXPECT_EQ(client->MakeTransferUrl(site), site) << "nobody logged in";
+    LogInAlice();
+    const std::pair<const char*, bool> cases[] = {
+        {"http://site.test/", true},         {"http://apps.old-site.test/farm/", true},
+        {"http://www.site2.test/x", true},   {"http://evilsite.test/", false},
+        {"http://site.test:8080/", false},   {"http://site.test.evil.test/", false},
+    };
+    for (auto [url, signed_] : cases) {
+        std::string link = client->MakeTransferUrl(url);
+        EXPECT_EQ(link != url, signed_) << url;
+        if (signed_) {  // the site takes the link: it leads on to the address
+            auto answer = sim->ProxyGet("passport", link.substr(std::string("http://passport.site.test").size()));
+            EXPECT_EQ(answer.status, 302) << link << "\n" << answer.body;
+        }
+    }
+}
+
+TEST_F(Pages, AttachedPagesShareTheirCookiesThroughTheLobby) {
+    ctrls::BrowserCtrl page, other;
+    client->AttachPage(page);
+    client->AttachPage(other);
+    page.WhenResponseCookies("relayed=1; path=/\r\n ");
+    EXPECT_NE(net::Cookies().GetCookieHeader("http://www.site.test/").find("relayed=1"), std::string::npos);
+    client.reset();  // pages outliving the client report into nothing
+    other.WhenResponseCookies("late=1; path=/\r\n ");
+    EXPECT_EQ(net::Cookies().GetCookieHeader("http://www.site.test/").find("late=1"), std::string::npos);
+}
+
+TEST_F(Pages, GamesOpenByIdFromTheListOrTheCatalogue) {
+    LogInAlice();
+    client->OpenApp(105);  // in the user's list
+    client->OpenApp(104);  // only in the catalogue
+    auto& tabs = client->mainWindow->tabs;
+    ASSERT_GE(tabs.size(), 3u);
+    EXPECT_EQ(tabs[tabs.size() - 2], "http://g.site.test/105/");
+    EXPECT_EQ(tabs.back(), "http://apps.site.test/farm/");
+    client->OpenApp(4242);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_NE(prompts[0].qtf.find("该应用已经被删除"), std::string::npos);
+    EXPECT_EQ(Reports("/stat", "200004"), 0u) << "opened games are counted with the next report";
+}
+
+TEST_F(Pages, MenusFollowTheSession) {
+    auto tray = [&] { return Entries([&](kit::Bar& b) { client->BuildTrayMenu(b); }); };
+    auto drop = [&] { return Entries([&](kit::Bar& b) { client->BuildMainDropMenu(b); }); };
+    client->ShowLoginWindow(true);  // before any login
+    EXPECT_EQ(tray(), "帮助> - 隐藏主窗口 - 退出");
+    EXPECT_EQ(drop(), "帮助> - 退出");
+    EXPECT_EQ(Entries([&](kit::Bar& b) { client->BuildHelpMenu(b); }), "意见反馈 新手帮助 关于");
+    client->loginWindow->Hide();
+    EXPECT_EQ(tray(), "帮助> - 显示主窗口 - 退出");
+
+    LogInAlice();
+    EXPECT_EQ(tray(), "系统设置 帮助> - 隐藏主窗口 - 帐号导入/导出 帐号多开 切换帐号 退出");
+    EXPECT_EQ(drop(), "系统设置 帮助> - 帐号导入/导出 帐号多开 切换帐号 退出");
+    EXPECT_EQ(Entries([&](kit::Bar& b) { client->BuildSubDropMenu(b); }), "进入澜星网 刷新游戏列表 系统设置 切换帐号");
+
+    // Windows of the menus: settings anew each time, About once.
+    Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "系统设置");
+    ConfigWindow* first = client->configWindow;
+    ASSERT_TRUE(first && first->IsOpen());
+    Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "系统设置");
+    EXPECT_TRUE(client->configWindow && client->configWindow->IsOpen());
+    client->OpenAboutWindow();
+    AboutWnd* about = client->aboutWindow;
+    client->OpenAboutWindow();
+    EXPECT_EQ(client->aboutWindow.Get(), about);
+    about->WhenClose();
+    kit::Ctrl::ProcessDeferredDeletes();
+    EXPECT_FALSE(client->aboutWindow) << "a closed window goes";
+
+    // Entries that open pages in the browser.
+    launched.clear();
+    Choose([&](kit::Bar& b) { client->BuildHelpMenu(b); }, "新手帮助");
+    Choose([&](kit::Bar& b) { client->BuildHelpMenu(b); }, "意见反馈");
+    Choose([&](kit::Bar& b) { client->BuildSubDropMenu(b); }, "进入澜星网");
+    ASSERT_EQ(launched.size(), 3u);
+    EXPECT_EQ(launched[0], "http://gadget.site.test/help.html?login") << "the help page is not signed on";
+    EXPECT_NE(launched[1].find("feedback.html%3Fver%3D2.3.1.4%26sv%3D"),
+              std::string::npos) << launched[1];
+    EXPECT_NE(launched[1].find("%26uid%3D10001"), std::string::npos) << launched[1];
+    EXPECT_EQ(launched[2].rfind("http://passport.site.test/transfer.do?", 0), 0u) << launched[2];
+
+    int before = int(sim->Hits("/getappmenulist.do"));
+    Choose([&](kit::Bar& b) { client->BuildSubDropMenu(b); }, "刷新游戏列表");
+    EXPECT_TRUE(pump->Until([&] { return sim->Hits("/getappmenulist.do") > before; }));
+}
+
+TEST_F(Pages, TheCloseBoxHidesOrQuitsAsChosen) {
+    LogInAlice();
+    qvbase::Config& config = qvbase::Config::Instance();
+    config.Set("main.notip_closewnd", 1);
+    config.Set("main.exit_mode", 0);
+    client->OnMainWindowClose();
+    EXPECT_FALSE(client->closeTipWindow) << "no question once told not to ask";
+    EXPECT_TRUE(!client->mainWindow->IsShown() || client->mainWindow->IsMinimized()) << "hidden, or minimised without a tray";
+    client->ShowMainWindow(true);
+
+    config.Set("main.notip_closewnd", 0);
+    client->OnMainWindowClose();
+    ASSERT_TRUE(client->closeTipWindow);
+    client->closeTipWindow->noTip = true;
+    client->closeTipWindow->exitProgram = true;
+    client->closeTipWindow->WhenClose();  // "取消" or the close box
+    EXPECT_TRUE(client->mainWindow && client->mainWindow->IsShown());
+    EXPECT_FALSE(config.GetBool("main.notip_closewnd")) << "nothing stored";
+
+    client->OnMainWindowClose();
+    client->closeTipWindow->noTip = true;
+    client->closeTipWindow->exitProgram = true;
+    client->CloseMainWindow(true);  // "确定"
+    EXPECT_TRUE(config.GetBool("main.notip_closewnd"));
+    EXPECT_TRUE(client->quitting) << "exit mode 1 quits";
+    EXPECT_FALSE(client->mainWindow);
+}
+
+TEST_F(Pages, UpdateNotesShowOnceAfterAnUpdate) {
+    const std::string changeList = home.File("bin") + "/update.temp";
+    qvbase::Config& config = qvbase::Config::Instance();
+    const struct {
+        const char* renotify;
+        const char* file;  // null: none
+        bool shown;
+        const char* after;
+    } cases[] = {
+        {"off", "2.3*fixes\r", false, "off"},
+        {"1", nullptr, false, "1"},
+        {"1", "no star\r", false, "1"},
+        {"1", "2.3*faster start\r\nfewer crashes\r", true, "off"},
+    };
+    for (const auto& c : cases) {
+        config.Set("update.renotify1", c.renotify);
+        std::filesystem::remove(changeList);
+        if (c.file) testsupport::WriteText(changeList, c.file);
+        EXPECT_EQ(client->CheckUpdate(), c.shown) << c.file;
+        EXPECT_EQ(config.GetString("update.renotify1"), c.after);
+        EXPECT_EQ(std::filesystem::exists(changeList), c.file && !c.shown);
+    }
+    ASSERT_TRUE(client->updatePromptWindow);
+    EXPECT_TRUE(client->updatePromptWindow->IsOpen());
+    kit::Rect r = client->updatePromptWindow->GetRect(), area = kit::GetWorkArea();
+    EXPECT_EQ(r.right, area.right) << "in the corner of the work area";
+    EXPECT_EQ(r.bottom, area.bottom);
+}
+
+TEST_F(Pages, TheGuestSessionOpensRegistrationForEveryPage) {
+    client->ShowLoginWindow(true);
+    client->StartGuestSession();
+    ASSERT_TRUE(client->mainWindow);
+    EXPECT_EQ(client->mainWindow->tabs, std::vector<std::string>{"http://gadget.site.test/zuviduzedu/hot"});
+    EXPECT_EQ(client->store->name, "null_id");
+    EXPECT_FALSE(client->loginWindow->IsShown());
+    EXPECT_EQ(Entries([&](kit::Bar& b) { client->BuildTrayMenu(b); }),
+              "系统设置 帮助> - 隐藏主窗口 - 帐号导入/导出 帐号多开 切换帐号 退出");
+    EXPECT_TRUE(pump->Until([&] { return !client->store->apps.empty() && client->store->apps[0].id == 101; }))
+        << "the menu list comes for a guest too";
+
+    client->OpenUrl("http://g.site.test/101/", 4, 0);
+    ASSERT_TRUE(client->registrationWindow);
+    EXPECT_EQ(client->registrationWindow->address, "http://reg.site.test/qv6242.do?ss=17044&rt=27&g=");
+    RegistrationWnd* first = client->registrationWindow;
+    client->OpenRegistration();
+    EXPECT_EQ(client->registrationWindow.Get(), first) << "one registration window";
+    first->WhenClose();
+    EXPECT_FALSE(client->registrationWindow);
+
+    // A login from the guest session replaces its store and window.
+    LogInAlice();
+    EXPECT_FALSE(client->guest);
+    EXPECT_EQ(client->store->name, "10001");
+}
+
+TEST_F(Pages, StartUpBranches) {
+    auto start = [&](std::vector<const char*> args) {
+        client.reset();
+        args.insert(args.begin(), "lobby");
+        kit::SetCommandLine(int(args.size()), args.data());
+        client = std::make_unique<Client>();
+        client->showPrompt = [this](const Client::PromptRequest& p) { prompts.push_back(p); };
+        client->Start();
+    };
+    start({"/background"});  // no account logs in automatically
+    ASSERT_TRUE(client->loginWindow);
+    EXPECT_TRUE(client->loginWindow->IsShown());
+
+    // A registered account handed over by another process: logged in, no login window.
+    std::string ticket = sim->ProxyGet("gadget", "/__gameservice/session?uid=10001").body;
+    ticket = ticket.substr(ticket.find("t=") + 2);
+    while (!ticket.empty() && (ticket.back() == '\n' || ticket.back() == '\r')) ticket.pop_back();
+    std::string file = WriteTicketFile(ticket);
+    std::string tfile = "/tfile=" + file;
+    start({"/registerstart", tfile.c_str(), "/id=10001", "/name=alice"});
+    EXPECT_TRUE(client->loggedIn);
+    EXPECT_FALSE(client->loginWindow);
+    ASSERT_TRUE(client->mainWindow);
+    EXPECT_TRUE(pump->Until([&] { return CatalogueIn(); }));
+
+    // A hand-over that cannot be read is a plain start with a login window.
+    start({"/registerstart", tfile.c_str(), "/id=10001", "/name=alice"});
+    EXPECT_FALSE(client->loggedIn);
+    EXPECT_TRUE(client->loginWindow);
+    start({"/registerstart", "/tfile=ticketNONE", "/id=x", "/name=alice"});
+    EXPECT_TRUE(client->loginWindow);
+    kit::SetCommandLine(1, std::vector<const char*>{"lobby"}.data());
+}
+
+}  // namespace
+}  // namespace lobby::test
