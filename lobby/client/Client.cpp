@@ -21,6 +21,7 @@
 #include "lobby/browser/CookieRelay.h"
 #include "lobby/client/ClientSites.h"
 #include "lobby/client/Relaunch.h"
+#include "lobby/client/SessionTexts.h"
 #include "lobby/client/SiteProbe.h"
 #include "lobby/client/standin/LoginWindow.h"
 #include "lobby/client/standin/MainWindow.h"
@@ -48,21 +49,10 @@ namespace {
 
 constexpr char kInfoFileName[] = "info.ini";
 
-// The value of "Subver" (exactly so written) in the key=value lines of the file; empty
-// without one.
+// The sub-version of the program folder's "info.ini"; empty without the file.
 std::string ReadSubVersion(const std::string& path) {
     std::string text;
-    if (!sys::ReadWholeFile(path, text)) return {};
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t end = text.find('\n', from);
-        std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-        from = end == std::string::npos ? text.size() : end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::size_t eq = line.find('=');
-        if (eq != std::string::npos && line.substr(0, eq) == "Subver") return line.substr(eq + 1);
-    }
-    return {};
+    return sys::ReadWholeFile(path, text) ? SubVersionOf(text) : std::string();
 }
 
 kit::Image NamedAppImage(const std::string& name) { return skin::AppImgs::Iml().Get(kit::String(name)); }

@@ -112,6 +112,14 @@ TEST_F(Pages, MenusFollowTheSession) {
     ASSERT_TRUE(first && first->IsOpen());
     Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "系统设置");
     EXPECT_TRUE(client->configWindow && client->configWindow->IsOpen());
+    // The tray's show/hide entry takes the secondary windows along.
+    Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "隐藏主窗口");
+    EXPECT_FALSE(client->mainWindow->IsShown());
+    EXPECT_FALSE(client->configWindow->IsShown());
+    EXPECT_EQ(tray(), "系统设置 帮助> - 显示主窗口 - 帐号导入/导出 帐号多开 切换帐号 退出");
+    Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "显示主窗口");
+    EXPECT_TRUE(client->mainWindow->IsShown());
+    EXPECT_TRUE(client->configWindow->IsShown());
     client->OpenAboutWindow();
     AboutWnd* about = client->aboutWindow;
     client->OpenAboutWindow();
@@ -252,6 +260,17 @@ TEST_F(Pages, StartUpBranches) {
     EXPECT_TRUE(client->loginWindow);
     start({"/registerstart", "/tfile=ticketNONE", "/id=x", "/name=alice"});
     EXPECT_TRUE(client->loginWindow);
+
+    // "/background" wins over "/nonautomaticlogin": the saved account logs in unseen.
+    tavlin::Account alice;
+    alice.name = "alice";
+    alice.passwd = "demo-alice-1";
+    client->accounts->Update(alice);
+    start({"/nonautomaticlogin", "/background"});
+    EXPECT_TRUE(client->backgroundAutoLogin);
+    ASSERT_TRUE(pump->Until([&] { return client->loggedIn && CatalogueIn(); })) << PromptTexts();
+    ASSERT_TRUE(client->mainWindow);
+    EXPECT_TRUE(!client->mainWindow->IsShown() || client->mainWindow->IsMinimized()) << "the lobby stays in the tray";
     kit::SetCommandLine(1, std::vector<const char*>{"lobby"}.data());
 }
 

@@ -93,6 +93,19 @@ std::optional<std::string> UpdateNotesQtf(const std::string& changeList) {
     return notes;
 }
 
+std::string SubVersionOf(const std::string& infoText) {
+    std::size_t from = 0;
+    while (from < infoText.size()) {
+        std::size_t end = infoText.find('\n', from);
+        std::string line = infoText.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        from = end == std::string::npos ? infoText.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::size_t eq = line.find('=');
+        if (eq != std::string::npos && line.substr(0, eq) == "Subver") return line.substr(eq + 1);
+    }
+    return {};
+}
+
 std::string FeedbackAddress(const std::string& feedbackPage, const std::string& version,
                             const std::string& systemVersion, int uid) {
     return feedbackPage + "?ver=" + version + "&sv=" + systemVersion + "&uid=" + std::to_string(uid);

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of a session: the cookies handed to game pages, the "Xeferer" value, the login
-// error messages, the keep-alive probe addresses, the update notes and the feedback address.
+// error messages, the keep-alive probe addresses, the update notes, the sub-version and the
+// feedback address.
 // Pure functions; the client fills them with its state.
 #include <optional>
 #include <string>
@@ -38,6 +39,10 @@ std::optional<std::pair<std::string, std::string>> ProbeAddresses(const std::str
 // "[+75 <line>]&", the line made safe for QTF (its line feeds kept as they are, which QTF
 // skips). The text after the last carriage return is not a line. None without a "*".
 std::optional<std::string> UpdateNotesQtf(const std::string& changeList);
+
+// The sub-version of the program folder's "info.ini" text: the value of its key "Subver" (so
+// written) in its key=value lines; empty without one.
+std::string SubVersionOf(const std::string& infoText);
 
 // <feedback page>?ver=<version>&sv=<system version>&uid=<uid>.
 std::string FeedbackAddress(const std::string& feedbackPage, const std::string& version,

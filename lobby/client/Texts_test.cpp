@@ -68,6 +68,17 @@ TEST(SessionTexts, UpdateNotes) {
               "http://gadget.site.test/feedback.html?ver=2.3.1.4&sv=61&uid=0");
 }
 
+TEST(SessionTexts, SubVersion) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Subver=7", "7"},
+        {"[info]\r\nname=x\r\nSubver=12\r\n", "12"},
+        {"subver=7", ""},  // the key is matched with its case
+        {"Subversion=7\nSubver=", ""},
+        {"", ""},
+    };
+    for (auto [text, version] : cases) EXPECT_EQ(SubVersionOf(text), version) << text;
+}
+
 TEST(FormerName, LaunchersGetTheCurrentName) {
     testsupport::TempDir home("former");
     LauncherFolders folders{home.File("Desktop"), home.File("autostart"), home.File("applications")};
