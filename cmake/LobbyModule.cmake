@@ -61,8 +61,8 @@ endfunction()
 #             [TIMEOUT s] [DISPLAY] [RUN_SERIAL])
 # One GoogleTest executable, registered as one CTest test. Without SOURCES, every
 # *_test.cpp below the current folder is taken. DISPLAY marks tests that need an X server
-# (label "display": `ctest -LE display` runs the rest without one); RUN_SERIAL keeps every other
-# test from running beside it (screen reads, the shared pointer); DEPENDS names programs the
+# (label "display": `ctest -LE display` runs the rest without one) and run on an X server of their
+# own; RUN_SERIAL keeps every other test from running beside it; DEPENDS names programs the
 # tests start, built first. Nothing is declared when LOBBY_TESTS is off.
 function(lobby_tests)
   if(NOT LOBBY_TESTS)
@@ -87,7 +87,13 @@ function(lobby_tests)
     add_dependencies(${T_NAME} ${T_DEPENDS})
   endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
+  if(T_DISPLAY)
+    # Each display test has an X server of its own (scripts/own-display): the pointer, the
+    # keyboard focus, the screen and a window manager are never another test's.
+    add_test(NAME ${T_NAME} COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/own-display $<TARGET_FILE:${T_NAME}> --gtest_brief=1)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()

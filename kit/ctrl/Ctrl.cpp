@@ -294,8 +294,8 @@ void Ctrl::UpdateRect(bool force_layout) {
     if (self) StateH(POSITION);
 }
 
-void Ctrl::SyncLayout() {
-    if (layout_running) return;
+bool Ctrl::LayoutSelf() {
+    if (layout_running) return false;
     layout_running = true;
     Ref self(this);
     Rect view(rect.GetSize());
@@ -305,8 +305,29 @@ void Ctrl::SyncLayout() {
     }
     LayoutChildren();
     if (self) Layout();
-    if (self) layout_running = false;
-    if (self && IsOpen()) internal::SyncNativeChildren(GetTopCtrl());
+    if (!self) return false;
+    layout_running = false;
+    return true;
+}
+
+void Ctrl::SyncLayout() {
+    if (LayoutSelf() && IsOpen()) internal::SyncNativeChildren(GetTopCtrl());
+}
+
+void Ctrl::LayoutDeep() {
+    if (!LayoutSelf()) return;
+    std::vector<Ref> children;  // a layout may add or remove controls
+    for (Ctrl* c = first_child; c; c = c->next) children.emplace_back(c);
+    for (const Ref& c : children)
+        if (c && c->parent == this) c->LayoutDeep();
+}
+
+void Ctrl::RefreshLayoutDeep() {
+    Ref self(this);
+    LayoutDeep();
+    if (!self) return;
+    if (IsOpen()) internal::SyncNativeChildren(GetTopCtrl());
+    Refresh();
 }
 
 void Ctrl::LayoutChildren() {

@@ -213,6 +213,10 @@ public:
     Rect GetVisibleScreenRect() const;
     // Re-runs frame and child layout (and Layout) now.
     void SyncLayout();
+    // Lays out the control and everything inside it again, outermost first (frames, children,
+    // Layout at every level), and paints it again: the way to show style records refilled in
+    // place, which their controls cannot notice.
+    void RefreshLayoutDeep();
 
     // --- frames ---
     Ctrl& SetFrame(int i, CtrlFrame& frame);
@@ -418,6 +422,10 @@ private:
     };
 
     void UpdateRect(bool force_layout = false);
+    // SyncLayout without the native children's sync; false when it was running already or the
+    // control died meanwhile.
+    bool LayoutSelf();
+    void LayoutDeep();
     void LayoutChildren();
     Rect CalcRect(const Rect& parent_view, const Rect& parent_rect) const;
     void RefreshTop(const Rect& r_in_top);

@@ -20,6 +20,7 @@ bool internal::InHostConfigure(const Ctrl* top) { return configuring == top && t
 void internal::SetInHostConfigure(const Ctrl* top) { configuring = top; }
 
 Ctrl* internal::move_loop_top = nullptr;
+bool internal::move_loop_released = false;
 
 std::vector<Ctrl*>& internal::ModalStack() {
     static std::vector<Ctrl*> stack;
@@ -64,7 +65,10 @@ public:
         Depth guard(depth);
         if (!topp) return;
         Ctrl& top = *topp;
-        if (internal::move_loop_top == &top) return;
+        if (internal::move_loop_top == &top) {
+            if (m.action == HOST_UP && m.button == HOST_LEFT) internal::move_loop_released = true;
+            return;
+        }
         if (m.action != HOST_MOVE && m.action != HOST_LEAVE && internal::IsBlockedByModal(&top)) return;
         Ctrl::Ref self(&top);
         dword flags = m.keyflags;

@@ -33,8 +33,11 @@ int& LoopDepth();
 // Modal windows, innermost last; input to other windows is dropped while one runs.
 std::vector<Ctrl*>& ModalStack();
 bool IsBlockedByModal(Ctrl* top);
-// The window running the kit's move or size loop takes no input meanwhile.
+// The window running the kit's move or size loop takes no input meanwhile; the left button's
+// release reaching it ends the loop (a press queued behind the release is the next click's,
+// though the pointer is down again by then).
 extern Ctrl* move_loop_top;
+extern bool move_loop_released;
 // Places the native child windows of a top control over their controls again.
 void SyncNativeChildren(Ctrl* top);
 Ctrl* FindNativeChild(Hwnd hwnd);

@@ -72,10 +72,9 @@ void Ctrl::SetSkin(void (*skin)()) {
 
 void Ctrl::ReSkin() {
     if (skin_fn) skin_fn();
-    for (Ctrl* c : internal::TopCtrls()) {
-        c->SyncLayout();
-        c->Refresh();
-    }
+    std::vector<Ref> tops(internal::TopCtrls().begin(), internal::TopCtrls().end());
+    for (const Ref& c : tops)
+        if (c) c->RefreshLayoutDeep();
 }
 
 void Ctrl::SetCaret(int x, int y, int cx, int cy) {

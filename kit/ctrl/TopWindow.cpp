@@ -227,8 +227,9 @@ void TopWindow::MoveSizeLoop(int edge) {
     minsz.cy = std::max(minsz.cy, 1);
     move_edge = edge;
     internal::move_loop_top = this;
+    internal::move_loop_released = false;
     host->GrabPointer(true);
-    while (self && host && (host::GetMouseKeyFlags() & K_MOUSELEFT)) {
+    while (self && host && !internal::move_loop_released && (host::GetMouseKeyFlags() & K_MOUSELEFT)) {
         Point d = GetMousePos() - start;
         Rect r = r0;
         if (edge == WMSZ_CAPTION) {

@@ -40,6 +40,38 @@ TEST(TopWindowModal, NestedLoopsBreakInnermostFirst) {
     outer.Close();
 }
 
+// A quick double click on a caption on a slow machine: the first press starts the move loop, and
+// the release and the second press are both queued by the time the loop looks at the pointer
+// again. The release ends the loop, so the second press reaches the window as a double click.
+TEST(TopWindowMoveLoop, TheReleaseEndsTheLoopThoughThePointerIsDownAgain) {
+    test::UseHeadless();
+    TopWindow win;
+    win.FrameLess().SetRect(0, 0, 100, 100);
+    test::Recorder grip("g");
+    grip.on_down = [&] { win.SysCommand(0xF009); };  // a move by the caption
+    win << grip.SizePos();
+    win.Open();
+    const Point p(50, 50), screen = win.GetRect().TopLeft() + p;
+    host::SetHeadlessMousePos(screen, K_MOUSELEFT);  // and so it stays: the second press is down
+    bool pressed = false;
+    PostCallback([&] {
+        test::HostOf(win).SendMouse({HOST_UP, HOST_LEFT, p, 0, 0, 1010});
+        PostCallback([&] {  // the event after the release
+            test::HostOf(win).SendMouse({HOST_DOWN, HOST_LEFT, p, 0, K_MOUSELEFT, 1100});
+            pressed = true;
+        });
+    });
+    // A loop that ignored the release would swallow the second press and wait for the pointer.
+    SetTimeCallback(5000, [&] { host::SetHeadlessMousePos(screen, 0); }, &pressed);
+    test::HostOf(win).SendMouse({HOST_DOWN, HOST_LEFT, p, 0, K_MOUSELEFT, 1000});
+    EXPECT_TRUE(testsupport::RunLoopUntil([&] { return pressed; }, std::chrono::seconds(10)));
+    KillTimeCallback(&pressed);
+    host::SetHeadlessMousePos(screen, 0);
+    EXPECT_FALSE(win.InMoveSizeLoop());
+    EXPECT_EQ(grip.Take(), "g:enter; g:down 50,50; g:up 50,50; g:double 50,50");
+    win.Close();
+}
+
 TEST(TopWindowModal, InputToOtherWindowsIsDroppedWhileModal) {
     test::UseHeadless();
     TopWindow main, dlg;

@@ -169,7 +169,10 @@ void EditField::Paint(Draw& w) {
     if (!nobg) w.DrawRect(Rect(sz).Deflated(m.left, m.top, m.right, m.bottom), paper);
     ChPaintEdge(w, Rect(sz), s.edge[EdgeState()]);
     Rect r = TextRect();
-    if (!w.Clip(r)) return;
+    if (!w.Clip(r)) {
+        w.End();
+        return;
+    }
     WString t = ShownText();
     int y = r.top + (r.Height() - font.GetCy()) / 2;
     Color ink = enabled ? s.text : s.textdisabled;

@@ -49,6 +49,19 @@ TEST(EditField, PaperAndEdgeFollowTheState) {
     }
 }
 
+TEST(EditField, NoTextRoomLeavesTheDrawStateBalanced) {
+    // An edit too small for any text must still close its clip level, or the controls painted
+    // after it are clipped away.
+    Window w;
+    EditString tiny, after;
+    tiny.SetStyle(ProbeStyle());
+    after.SetStyle(ProbeStyle());
+    w.win << tiny.SetRect(10, 10, 4, 4) << after.SetRect(40, 40, 60, 20);
+    w.Open();
+    Image img = w.Render();
+    EXPECT_EQ(Hex(At(img, 70, 50)), Hex(Probe(0)));
+}
+
 TEST(EditField, TypingSelectionEditingAndLimits) {
     Window w;
     EditField e;

@@ -45,11 +45,12 @@ MenuPopUp* MenuBar::GetOpenMenu() { return MenuPopUp::GetOpen(); }
 MenuBar::MenuBar() : style(&StyleDefault()) { NoWantFocus(); }
 MenuBar::~MenuBar() = default;
 
+// Also for the record the bar has: a skin refills records in place, and the bar's separators
+// and item places follow the record's margins and separator style.
 MenuBar& MenuBar::SetStyle(const Style& s) {
-    if (style != &s) {
-        style = &s;
-        Refresh();
-    }
+    style = &s;
+    SyncLayout();
+    Refresh();
     return *this;
 }
 
@@ -95,7 +96,7 @@ void MenuBar::Paint(Draw& w) {
         const Item& m = items[i];
         Rect r = GetTopItemRect(i);
         if (m.separator) {
-            SeparatorCtrl::PaintLines(w, r, style->breaksep);
+            SeparatorCtrl::PaintLines(w, r.Deflated(0, style->lsepm, 0, style->rsepm), style->separator);
             continue;
         }
         int st = GetTopItemState(i);

@@ -127,3 +127,35 @@ TEST(Menu, BarOpensItsItemAndPaintsTopStates) {
     EXPECT_TRUE(done);
     EXPECT_EQ(Hex(open_look), Hex(Probe(6)));
 }
+
+// The bar's separators are the record's separator lines, inset by its margins along the line;
+// handed the record it has after the record was refilled, the bar lays out and paints again.
+TEST(Menu, BarSeparatorsFollowTheRecordHandedAgain) {
+    Window w;
+    MenuBar::Style s = ProbeStyle();
+    s.lsepm = 3;
+    s.rsepm = 5;
+    MenuBar mb;
+    mb.SetStyle(s);
+    mb.Set([](Bar& bar) {
+        bar.Add("A", [] {});
+        bar.Separator();
+        bar.Add("B", [] {});
+    });
+    w.win << mb.SetRect(0, 0, 300, 24);
+    w.Open();
+    Rect sep = mb.GetTopItemRect(1);
+    int x = sep.left + (sep.Width() - 2) / 2;
+    Image img = w.Render();
+    struct { int y; int probe; } rows[] = {{2, 4}, {3, 3}, {18, 3}, {19, 4}};
+    for (auto r : rows) EXPECT_EQ(Hex(At(img, x, r.y)), Hex(Probe(r.probe))) << r.y;
+
+    s.separator.l1 = s.separator.l2 = Probe(0);
+    s.textgap += 10;
+    s.lsepm = 0;
+    mb.SetStyle(s);
+    Rect moved = mb.GetTopItemRect(1);
+    EXPECT_GT(moved.left, sep.left);
+    Image repainted = w.Host().Render(false);  // only what the bar invalidated
+    EXPECT_EQ(Hex(At(repainted, moved.left + (moved.Width() - 2) / 2, 0)), Hex(Probe(0)));
+}

@@ -12,6 +12,8 @@
 #include "kit/ctrls/TabCtrl.h"
 #include "kit/ctrls/ToolBar.h"
 #include "kit/ctrls/ToolTip.h"
+#include "kit/ctrls/StaticText.h"
+#include "kit/ctrls/test/Paint.h"
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -108,4 +110,32 @@ TEST(StyleRecords, SkinFunctionRunsAfterTheRecordsWereReset) {
     EXPECT_EQ(focusmargin_seen, 3);
     ChSetSkin(nullptr);
     EXPECT_EQ(Button::StyleNormal().focusmargin, 3);
+}
+
+// A re-skin refills the records in place, which no control notices: every open window lays out
+// again down to the frames of its children, derived settings included, and paints again.
+TEST(StyleRecords, ReSkinLaysOutAndPaintsOpenWindowsDeep) {
+    test::Window w(Size(300, 200));
+    ParentCtrl panel;
+    ScrollBar sb;  // a frame of a child: it takes the record's bar size
+    panel.AddFrame(sb.Vert());
+    ToolBar tb;
+    tb.Set([](Bar& bar) { bar.Add("t", [] {}); });
+    Button b;
+    w.win << panel.SetRect(0, 0, 100, 100) << tb.SetRect(100, 0, 150, 60) << b.SetRect(0, 150, 80, 30);
+    w.Open();
+    w.Render();
+    const int barsize = ScrollBar::StyleDefault().barsize;
+    ASSERT_EQ(panel.GetView().Width(), 100 - barsize);
+    ChSetSkin([] {
+        ScrollBar::StyleDefault().Write().barsize = 30;
+        ToolBar::StyleDefault().Write().buttonminsize = Size(50, 44);
+        Button::StyleNormal().Write().look[0] = test::Probe(0);
+    });
+    EXPECT_EQ(panel.GetView().Width(), 70);
+    EXPECT_EQ(tb.GetButton(0)->GetRect().GetSize(), Size(50, 44));
+    Image repainted = w.Host().Render(false);  // only what the re-skin invalidated
+    EXPECT_EQ(test::Hex(test::At(repainted, 40, 165)), test::Hex(test::Probe(0)));
+    ChSetSkin(nullptr);
+    EXPECT_EQ(panel.GetView().Width(), 100 - barsize);
 }

@@ -110,14 +110,17 @@ ToolBar::~ToolBar() = default;
 ToolBar& ToolBar::SetStyle(const Style& s) {
     if (style != &s) {
         style = &s;
-        for (auto& b : buttons)
-            if (b) b->SetStyle(s.buttonstyle).MaxIconSize(s.maxiconsize).MinSize(s.buttonminsize);
-        for (auto& sep : seps)
-            if (sep) sep->SetStyle(s.separator);
         Layout();
         Refresh();
     }
     return *this;
+}
+
+void ToolBar::ApplyStyle() {
+    for (auto& b : buttons)
+        if (b) b->SetStyle(style->buttonstyle).MaxIconSize(style->maxiconsize).MinSize(style->buttonminsize);
+    for (auto& sep : seps)
+        if (sep) sep->SetStyle(style->separator);
 }
 
 void ToolBar::Set(CallbackN<Bar&> proc) {
@@ -129,13 +132,11 @@ void ToolBar::Set(CallbackN<Bar&> proc) {
         if (m.separator) {
             buttons.emplace_back();
             seps.push_back(std::make_unique<SeparatorCtrl>());
-            seps.back()->SetStyle(style->separator);
             Ctrl::Add(*seps.back());
             continue;
         }
         seps.emplace_back();
         auto b = std::make_unique<ToolButton>();
-        b->SetStyle(style->buttonstyle).MaxIconSize(style->maxiconsize).MinSize(style->buttonminsize);
         b->SetImage(m.img).ShowLabel(style->buttonkind != 0).Check(m.checked);
         b->SetLabel(m.text);
         b->Tip(m.tip.IsEmpty() ? m.text : m.tip);
@@ -161,6 +162,7 @@ Size ToolBar::GetStdSize() const {
 }
 
 void ToolBar::Layout() {
+    ApplyStyle();  // the record may have been refilled in place since the last layout
     Size sz = GetSize();
     int x = 2;
     for (size_t i = 0; i < buttons.size(); ++i) {

@@ -68,6 +68,8 @@ public:
     ToolButton* GetButton(int item) const;   // the button of item i, null for separators
 
 private:
+    // Hands the record's button and separator settings to the bar's controls.
+    void ApplyStyle();
     const Style* style;
     std::vector<std::unique_ptr<ToolButton>> buttons;   // one per item (null for separators)
     std::vector<std::unique_ptr<SeparatorCtrl>> seps;

@@ -53,7 +53,7 @@ public:
     void DrawDrawing(int x, int y, int cx, int cy, const Drawing& d) { DrawDrawing(RectC(x, y, cx, cy), d); }
 
     void Begin();                       // opens a level without changing anything
-    bool Clip(const Rect& r);           // false when nothing is left to paint
+    bool Clip(const Rect& r);           // false when nothing is left to paint; End closes it either way
     bool Clip(int x, int y, int cx, int cy) { return Clip(RectC(x, y, cx, cy)); }
     void Offset(Point p);
     void Offset(int x, int y) { Offset(Point(x, y)); }

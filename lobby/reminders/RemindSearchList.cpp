@@ -35,10 +35,8 @@ void RemindSearchListItem::Paint(kit::Draw& w) {
     kit::Size sz = GetSize();
     if (owner && owner->GetCursor() == node) w.DrawImage(0, 0, sz.cx, sz.cy, skin::AppImgs::Get(kSetTimeTip2));
     int y = (sz.cy - style->font.GetCy()) / 2;
-    if (w.Clip(2, 0, sz.cx - 2, sz.cy)) {
-        w.DrawText(2, y, text, style->font, style->textcolor);
-        w.End();
-    }
+    if (w.Clip(2, 0, sz.cx - 2, sz.cy)) w.DrawText(2, y, text, style->font, style->textcolor);
+    w.End();
 }
 
 void RemindSearchListItem::LeftDown(kit::Point, kit::dword) {
@@ -51,13 +49,8 @@ void RemindSearchListItem::OnMouseEnter() {
 }
 
 RemindSearchList::RemindSearchList() {
-    NoRoot();
-    LevelCx(0);
-    NoBranch();
-    NoBackground();
+    LeftMargin(2);  // the rows keep the tree's usual margin, unlike the game search list
     Open(0);
-    GetScrollBars().x.AutoHide(false);
-    GetScrollBars().x.Hide();
 }
 
 RemindSearchList::~RemindSearchList() {
@@ -96,28 +89,8 @@ void RemindSearchList::ChooseCurrent() {
         }
 }
 
-// Up and Down move to the previous or next suggestion, round from one end to the other.
-void RemindSearchList::MoveCursor(int step) {
-    int n = GetChildCount(0);
-    if (n == 0) return;
-    int at = GetCursor() >= 0 ? GetChildIndex(0, GetCursor()) : -1;
-    int next = at < 0 ? (step > 0 ? 0 : n - 1) : (at + step + n) % n;
-    SetCursor(GetChild(0, next));
-    ScrollIntoLine(GetLineAtItem(GetCursor()));
-}
-
 bool RemindSearchList::Key(kit::dword key, int count) {
-    if (key == kit::K_UP || key == kit::K_DOWN) {
-        MoveCursor(key == kit::K_UP ? -1 : 1);
-        return true;
-    }
-    return false;
-}
-
-// Right-button events are not the list's.
-kit::Image RemindSearchList::MouseEvent(int event, kit::Point p, int zdelta, kit::dword keyflags) {
-    if ((event & BUTTON) == RIGHT) return kit::Image::Arrow();
-    return kit::TreeCtrl::MouseEvent(event, p, zdelta, keyflags);
+    return (key == kit::K_UP || key == kit::K_DOWN) && SearchResultList::Key(key, 1);
 }
 
 int RemindPopUpHeight(int items, int rowHeight) { return std::clamp(items * rowHeight - 15, 80, 400); }

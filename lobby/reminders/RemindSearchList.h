@@ -6,9 +6,9 @@
 #include "ctrls/text/MouseMonitor.h"
 #include "kit/core/Vector.h"
 #include "kit/ctrls/StaticText.h"
-#include "kit/ctrls/TreeCtrl.h"
 #include "kit/draw/Font.h"
 #include "kit/image/Image.h"
+#include "lobby/search/SearchResultList.h"
 #include "sigslot/sigslot.h"
 
 namespace lobby {
@@ -43,13 +43,13 @@ public:
     int node = -1;
 };
 
-class RemindSearchList : public kit::TreeCtrl, public sigslot::has_slots<sigslot::single_threaded> {
+class RemindSearchList : public SearchResultList, public sigslot::has_slots<sigslot::single_threaded> {
 public:
     RemindSearchList();
     ~RemindSearchList() override;
 
+    // Up and Down move the cursor; every other key is the text box's.
     bool Key(kit::dword key, int count) override;
-    kit::Image MouseEvent(int event, kit::Point p, int zdelta, kit::dword keyflags) override;
 
     // The rows again: every text of the store's history that the filter passes.
     void Rebuild();
@@ -67,8 +67,6 @@ public:
     DataManager* store = nullptr;
 
 private:
-    void MoveCursor(int step);
-
     kit::Array<RemindSearchListItem> rows;
 };
 

@@ -24,6 +24,7 @@ void SearchResultList::MoveCursor(int step) {
     const int at = GetCursor() >= 0 ? GetChildIndex(0, GetCursor()) : -1;
     const int next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
     SetCursor(GetChild(0, next));
+    ScrollIntoLine(GetLineAtItem(GetCursor()));
 }
 
 bool SearchResultList::Key(kit::dword key, int count) {

@@ -13,7 +13,8 @@ public:
     bool Key(kit::dword key, int count) override;
     kit::Image MouseEvent(int event, kit::Point p, int zdelta, kit::dword keyflags) override;
 
-    // Moves the cursor by step rows, wrapping around; the first or last row without a cursor.
+    // Moves the cursor by step rows, wrapping around, and scrolls it into view; the first or last
+    // row without a cursor.
     void MoveCursor(int step);
 };
 

@@ -20,22 +20,46 @@ void InstallHook() {
     (void)installed;
 }
 
+// The windows of the controls a pass applied, each once.
+class TouchedWindows {
+public:
+    void Add(kit::Ctrl* ctrl) {
+        if (!ctrl) return;
+        kit::Ctrl* top = ctrl->GetTopCtrl();
+        if (std::none_of(tops.begin(), tops.end(), [top](const kit::Ptr<kit::Ctrl>& t) { return t.Get() == top; }))
+            tops.emplace_back(top);
+    }
+    // A record refilled in place reaches its controls at the same address, so their setters
+    // see no change: each window lays out and paints again as a whole (a frame's size or a
+    // parent's layout can follow a record as well as the control's own paint).
+    void Refresh() {
+        for (const kit::Ptr<kit::Ctrl>& t : tops)
+            if (kit::Ctrl* c = t.Get()) c->RefreshLayoutDeep();
+    }
+
+private:
+    std::vector<kit::Ptr<kit::Ctrl>> tops;
+};
+
 // Applies the chosen bindings over a snapshot of the registry: an apply may rebind controls
 // (a layout that binds its scroll bars), which must neither invalidate the walk nor run a
-// binding that is gone.
+// binding that is gone. The windows of the applied controls show the result.
 template <class Pred>
 void Reapply(Pred chosen) {
     SkinItemMap& items = GetSkinItems();
     std::vector<std::pair<kit::Ctrl*, std::uint64_t>> snapshot;
     snapshot.reserve(items.size());
     for (const auto& [ctrl, item] : items) snapshot.emplace_back(ctrl, item.GetId());
+    TouchedWindows touched;
     for (const auto& [ctrl, id] : snapshot) {
         auto [from, to] = items.equal_range(ctrl);
         auto it = std::find_if(from, to, [id](const auto& e) { return e.second.GetId() == id; });
         if (it == to || !chosen(it->second)) continue;
         const SkinItem item = it->second;  // the entry may be erased while it applies
         item.Apply();
+        touched.Add(item.GetCtrl());
     }
+    touched.Refresh();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include "kit/ctrl/TopWindow.h"
+#include "kit/ctrls/StaticText.h"
+#include "kit/ctrls/test/Paint.h"
 #include "kit/host/Host.h"
 #include "skin/binding/SkinBinding.h"
 #include "skin/controls/KitControls.h"
@@ -85,6 +87,7 @@ animated { animate-colorize true }
 win { posx "[9,9]" }
 quietwin { nocolorize-item true }
 btn { look0 "#102030" }
+bar { barsize 10 }
 )");
     }
 };
@@ -181,6 +184,30 @@ TEST_F(Binding, ABoundButtonSeesANewSkinThroughItsStylePointer) {
     EXPECT_EQ(&a.GetStyle(), s);
     EXPECT_EQ(s->look[0], kit::Value(kit::Color(0x40, 0x50, 0x60)));
     EXPECT_EQ(b.GetPos().x, kit::Ctrl::Logc(1, 2, 3));
+}
+
+// A new skin refills the records the controls already point to, so no setter sees a change:
+// the windows of the re-applied controls lay out (a frame's size) and paint again.
+TEST_F(Binding, AReapplyLaysOutAndRepaintsTheWindowsOfTheBoundControls) {
+    kit::TopWindow win;
+    win.SetRect(0, 0, 200, 100);
+    kit::Button b;
+    kit::ParentCtrl panel;
+    kit::ScrollBar sb;
+    panel.AddFrame(sb.Vert());
+    win << b.SetRect(0, 0, 80, 30) << panel.SetRect(100, 0, 100, 100);
+    skin::BindSkin<kit::Button>(b, "btn");
+    skin::BindSkin<kit::ScrollBar>(sb, "bar");
+    win.Open();
+    kit::host::HeadlessWindow& host = *kit::host::FindHeadlessWindow(win.GetHWND());
+    EXPECT_EQ(kit::test::Hex(kit::test::At(host.Render(), 40, 15)), "102030");
+    ASSERT_EQ(panel.GetView().Width(), 90);
+
+    LoadSkin("btn { look0 \"#405060\" }\nbar { barsize 30 }\n");
+    skin::ReapplyAll();
+    EXPECT_EQ(panel.GetView().Width(), 70);
+    kit::Image repainted = host.Render(false);  // only what the pass invalidated
+    EXPECT_EQ(kit::test::Hex(kit::test::At(repainted, 40, 15)), "405060");
 }
 
 }  // namespace

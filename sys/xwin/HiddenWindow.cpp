@@ -43,13 +43,18 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     return atom;
 }
 
+// Waits until the server has carried out every request sent so far: other connections (another
+// process listing windows or testing one) see the result from then on. A flush alone only
+// queues the requests, which the server may take after a later request of another client.
+void RoundTrip(xcb_connection_t* c) { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+
 }  // namespace
 
 HiddenWindow::HiddenWindow(std::unique_ptr<Connection> c, std::uint32_t h) : connection(std::move(c)), handle(h) {}
 
 HiddenWindow::~HiddenWindow() {
     xcb_destroy_window(connection->c, handle);
-    xcb_flush(connection->c);
+    RoundTrip(connection->c);
 }
 
 std::unique_ptr<HiddenWindow> HiddenWindow::Create(std::string_view wmClass, std::string_view title) {
@@ -73,7 +78,7 @@ std::unique_ptr<HiddenWindow> HiddenWindow::Create(std::string_view wmClass, std
     xcb_atom_t pidAtom = Atom(c, "_NET_WM_PID");
     if (pidAtom != XCB_ATOM_NONE)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, pidAtom, XCB_ATOM_CARDINAL, 32, 1, &pid);
-    xcb_flush(c);
+    RoundTrip(c);
     return std::unique_ptr<HiddenWindow>(new HiddenWindow(std::move(conn), w));
 }
 

@@ -13,7 +13,8 @@ namespace sys {
 class HiddenWindow {
 public:
     // An unmapped top-level window with WM_CLASS (instance and class) and WM_NAME set to the
-    // texts and _NET_WM_PID to this process. Null without a display.
+    // texts and _NET_WM_PID to this process. Null without a display. Other clients see the
+    // window with its properties once Create returns, and no longer once the destructor returns.
     static std::unique_ptr<HiddenWindow> Create(std::string_view wmClass, std::string_view title);
     ~HiddenWindow();
     HiddenWindow(const HiddenWindow&) = delete;

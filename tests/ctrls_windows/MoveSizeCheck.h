@@ -1,6 +1,7 @@
 #pragma once
 // Moving, sizing, maximising and restoring a custom-frame window by XTEST, as a user does.
 #include <functional>
+#include <string>
 #include "ctrls/ncwindow/NcWindow.h"
 #include "kit/core/TimeCallback.h"
 #include "tests/kit_window/XDisplay.h"
@@ -50,6 +51,17 @@ inline bool DragWhileLooping(kit::test::XDisplay& x, TopWindow& w, Point from, P
     return ok;
 }
 
+// Waits until the window's rectangle is want: the manager's configure event of an earlier move
+// can arrive after the kit set the next rectangle and report the older one for a moment.
+inline ::testing::AssertionResult SettlesAt(TopWindow& w, const Rect& want) {
+    if (WaitFor([&] { return w.GetRect() == want; })) return ::testing::AssertionSuccess();
+    auto text = [](const Rect& r) {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.Width()) + "x" +
+               std::to_string(r.Height());
+    };
+    return ::testing::AssertionFailure() << "the window stays at " << text(w.GetRect()) << ", not " << text(want);
+}
+
 inline void DoubleClick(kit::test::XDisplay& x, Point p) {
     x.MoveMouse(p);
     kit::test::Settle(*x);
@@ -69,24 +81,24 @@ inline void MoveSizeMaximize(kit::test::XDisplay& x) {
     Point caption = r.TopLeft() + Point(60, 10);
     ASSERT_TRUE(DragWhileLooping(x, w, caption, caption + Point(60, 30),
                                  [&] { return w.GetRect().TopLeft() == r.TopLeft() + Point(60, 30); }));
-    EXPECT_EQ(w.GetRect(), r.Offseted(60, 30));
+    EXPECT_TRUE(SettlesAt(w, r.Offseted(60, 30)));
     r = w.GetRect();
 
     Point grip = r.BottomRight() - Point(4, 4);
     ASSERT_TRUE(DragWhileLooping(x, w, grip, grip + Point(40, 20),
                                  [&] { return w.GetRect().GetSize() == Size(340, 220); }));
-    EXPECT_EQ(w.GetRect(), kit::RectC(r.left, r.top, 340, 220));
+    EXPECT_TRUE(SettlesAt(w, kit::RectC(r.left, r.top, 340, 220)));
     EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(r.TopLeft() + Point(330, 210)), kBlue); }));
     r = w.GetRect();
 
     DoubleClick(x, r.TopLeft() + Point(60, 10));
     ASSERT_TRUE(WaitFor([&] { return w.IsMaximized(); }));
-    EXPECT_EQ(w.GetRect(), kit::GetWorkArea());
+    EXPECT_TRUE(SettlesAt(w, kit::GetWorkArea()));
     EXPECT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(kit::GetWorkArea().BottomRight() - Point(30, 30)), kBlue); }));
     kit::test::Settle(*x);
     DoubleClick(x, kit::GetWorkArea().TopLeft() + Point(60, 10));
     ASSERT_TRUE(WaitFor([&] { return !w.IsMaximized(); }));
-    EXPECT_EQ(w.GetRect(), r);
+    EXPECT_TRUE(SettlesAt(w, r));
     w.Close();
 }
 
