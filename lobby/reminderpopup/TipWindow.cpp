@@ -75,6 +75,7 @@ void TipWindow::Build() {
     name.SetFont(kit::StdFont().Bold().Height(14)).SetInk(kit::Color(0, 94, 172));
     Add(enter.RightPos(15, 70).TopPos(48, 23));
     ctrls::BindButton(enter, "timejoin_button");
+    enter.SetLabel("进入游戏");
     enter.WhenAction = [this] { OnJoin(); };
     Add(text.HSizePos(36, 16).VSizePos(84, 32));
     Add(previous.RightPos(103, 5).BottomPos(6, 11));
