@@ -4,9 +4,18 @@
 // desktop-wide call is one more entry here, implemented by each backend.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include "kit/host/HostWindow.h"
 
 namespace kit::host {
+
+// A modal dialog that picks one file to open or to save.
+struct FileChooserOptions {
+    bool save = false;          // a save dialog (asks before replacing a file) or an open one
+    std::string title;
+    std::string filterName;     // one filter, e.g. "*.lob"; none when the pattern is empty
+    std::string filterPattern;
+};
 
 class Desktop {
 public:
@@ -26,6 +35,8 @@ public:
     // process's embedded windows included: 1 yes, 0 no, -1 unknown (the pointer is on another
     // screen, or top is no window).
     virtual int PointerOverWindow(Hwnd top) = 0;
+    // Runs the file dialog; false when it was cancelled or cannot be shown.
+    virtual bool ChooseFile(const FileChooserOptions& options, std::string& path) = 0;
 };
 
 // The desktop without a display; always there.

@@ -29,6 +29,7 @@ public:
         if (!w) return -1;
         return w->visible && w->rect.Contains(mouse_pos) ? 1 : 0;
     }
+    bool ChooseFile(const FileChooserOptions&, std::string&) override { return false; }
 
 private:
     String clipboard;
