@@ -20,6 +20,7 @@ namespace lobby {
 namespace {
 
 constexpr char kLauncherExt[] = ".desktop";
+constexpr char kLobbyIconName[] = "lobby";  // the installed program's icon
 constexpr int kMaxNameTries = 99;
 
 bool HasControl(std::string_view text) {
@@ -172,7 +173,7 @@ void AsyncShortCut::OnJobIconReady(const std::string& url) {
 
 bool AsyncShortCut::WriteShortcut(const Job& job) {
     std::string path = ChooseLinkPath(job.linkPath, job.target);
-    const std::string icon = job.iconUrl.empty() ? std::string() : IconPath(job.iconUrl);
+    const std::string icon = job.iconUrl.empty() ? std::string(kLobbyIconName) : IconPath(job.iconUrl);
     return !path.empty() && qvbase::CreateShortcut(path, job.target, job.arguments, icon, 0);
 }
 

@@ -285,7 +285,7 @@ TEST_F(TabActionsTest, DesktopShortcut) {
     ASSERT_TRUE(fs::exists(plain));
     EXPECT_EQ(qvbase::GetShortcutTarget(plain), home.standin);
     EXPECT_EQ(kit::LoadFile(plain).find("/url="), std::string::npos);
-    EXPECT_EQ(kit::LoadFile(plain).find("Icon="), std::string::npos);
+    EXPECT_NE(kit::LoadFile(plain).find("Icon=lobby\n"), std::string::npos) << "the lobby's own icon";
     EXPECT_NE(std::string(actions->shortcutPrompt->text.GetQTF()).find(TabActions::kShortcutDone), std::string::npos);
 }
 
