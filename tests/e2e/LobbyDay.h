@@ -16,6 +16,8 @@
 #include "sitesim/fixture/SiteSim.h"
 #include "tests/lobby_app/LobbyProcesses.h"
 
+#include <X11/XKBlib.h>
+
 namespace e2e {
 
 using lobbyapp::WaitUntil;
@@ -159,15 +161,14 @@ public:
         Click(x, y);
     }
     void Key(KeySym key, std::initializer_list<KeySym> held = {}) { desktop.PressKey(key, held); }
+    // Letters, digits and the punctuation of names and passwords, with Shift where the
+    // keyboard needs it.
     void Type(const std::string& ascii) {
         for (char c : ascii) {
-            KeySym sym = XStringToKeysym(std::string(1, c).c_str());
-            if (c == ' ') sym = XK_space;
-            if (c == '-') sym = XK_minus;
-            if (c == '.') sym = XK_period;
-            if (c == '@') sym = XK_at;
-            bool shift = std::isupper(static_cast<unsigned char>(c)) || c == '@';
-            if (shift)
+            KeySym sym = c == '.' ? XK_period : c == '-' ? XK_minus : c == '_' ? XK_underscore
+                       : c == '@' ? XK_at : c == ' ' ? XK_space : KeySym(static_cast<unsigned char>(c));
+            KeyCode code = XKeysymToKeycode(X(), sym);
+            if (XkbKeycodeToKeysym(X(), code, 0, 0) != sym)
                 Key(sym, {XK_Shift_L});
             else
                 Key(sym);
