@@ -123,11 +123,15 @@ def main():
     lines += ["## Every benchmark as measured", "",
               "| program | benchmark | time | counters |", "|---|---|---|---|"]
     for bench, data in r.items():
+        repeated = {run.get("run_name") for run in data.get("benchmarks", []) if run.get("run_type") == "aggregate"}
         for run in data.get("benchmarks", []):
             if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
                 continue
+            if run.get("run_type") != "aggregate" and run.get("run_name") in repeated:
+                continue  # its median stands for it
             if run.get("error_occurred"):
-                lines.append(f"| {bench} | {run.get('name')} | error: {run.get('error_message', '')[:80]} | |")
+                message = run.get("error_message", "").splitlines()[0][:80] if run.get("error_message") else ""
+                lines.append(f"| {bench} | {run.get('name')} | error: {message} | |")
                 continue
             skip = {"name", "family_index", "per_family_instance_index", "run_name", "run_type", "repetitions",
                     "repetition_index", "threads", "iterations", "real_time", "cpu_time", "time_unit",
