@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "base/config/Config.h"
 #include "base/config/SettingKeys.h"
@@ -113,6 +114,22 @@ public:
             if (env.find(std::string("\0", 1) + home + std::string("\0", 1)) != std::string::npos ||
                 env.rfind(home + std::string("\0", 1), 0) == 0)
                 found.push_back(pid_t(std::stol(id)));
+        }
+        return found;
+    }
+
+    // The page hosts the lobby started (its children running tlbrowser).
+    std::vector<pid_t> Hosts(pid_t lobby) {
+        std::vector<pid_t> found;
+        for (pid_t p : OurProcesses()) {
+            std::string stat = testsupport::ReadText("/proc/" + std::to_string(p) + "/stat");
+            auto close = stat.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream rest(stat.substr(close + 2));
+            char state;
+            pid_t parent = 0;
+            rest >> state >> parent;
+            if (parent == lobby && state != 'Z') found.push_back(p);
         }
         return found;
     }
