@@ -496,6 +496,9 @@ Rect GetWorkArea(const Rect& r);
 Rect GetScreenSize();
 // What the screen shows in r (other programs' windows too); white outside the screen.
 Image CaptureScreen(const Rect& r);
+// Whether the pointer is over the top window of ctrl or anything inside it, windows of other
+// processes embedded in it included: 1 yes, 0 no, -1 unknown.
+int PointerOverWindow(const Ctrl& ctrl);
 void WriteClipboardText(const String& text);
 String ReadClipboardText();
 

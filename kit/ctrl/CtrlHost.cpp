@@ -315,6 +315,10 @@ bool GetCapsLock() { return host::GetCapsLock(); }
 Rect GetWorkArea() { return host::GetWorkArea(); }
 Rect GetWorkArea(const Rect& r) { return host::GetWorkAreaAt(r); }
 Image CaptureScreen(const Rect& r) { return host::CaptureScreen(r); }
+int PointerOverWindow(const Ctrl& ctrl) {
+    const Ctrl* top = ctrl.GetTopCtrl();
+    return top && top->GetHWND() ? host::PointerOverWindow(top->GetHWND()) : -1;
+}
 Rect GetScreenSize() { return host::GetScreenRect(); }
 void WriteClipboardText(const String& text) { host::WriteClipboardText(text); }
 String ReadClipboardText() { return host::ReadClipboardText(); }
