@@ -50,6 +50,7 @@ void MainWindow::OpenGameTab(const std::string& url, const std::string& cookies,
         tabs->ScrollToTab(index);
         tabs->SetActive(tabs->GetCount() - 1);
     }
+    OnActiveTabChanged();  // the first tab is active without a change of the strip's
     b->SetSound(!SoundOff());
 }
 

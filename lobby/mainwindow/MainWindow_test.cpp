@@ -132,10 +132,14 @@ TEST_F(MainWindowTest, PlacementIsRestoredKeptOnScreenAndSavedOnlyWhenNormal) {
 TEST_F(MainWindowTest, OpensOneTabPerGameAndBringsAShownGameForward) {
     MainWindow& w = Window();
     w.Open();
+    const kit::Color activeInk(103, 138, 186);
     w.OpenSitePage(kGameA, "c", false);
+    EXPECT_EQ(Tab(0).titleLabel.ink, activeInk) << "the first tab is the active one";
     w.OpenSitePage(kGameB, "c", false);
     w.OpenSitePage(kGameC, "c", false);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Tab(0).titleLabel.ink, kit::White());
+    EXPECT_EQ(Tab(2).titleLabel.ink, activeInk);
     EXPECT_EQ(client.attached, 3) << "every page joins the client's cookie relay";
     EXPECT_EQ(w.GetTabs().GetActiveIndex(), 2);
     EXPECT_EQ(Tab(0).initialUrl, kGameA);

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +80,24 @@ inline Child StartChild(const std::vector<std::string>& argv, const std::vector<
     posix_spawn_file_actions_destroy(&actions);
     if (pipeFds[1] >= 0) close(pipeFds[1]);
     return child;
+}
+
+// The page hosts (tlbrowser) the process started that still run, in process-id order.
+inline std::vector<pid_t> HostsOf(pid_t parent) {
+    std::vector<pid_t> out;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string line = testsupport::ReadText((entry.path() / "stat").string());
+        std::size_t close = line.rfind(')');
+        if (close == std::string::npos || line.find("(tlbrowser)") == std::string::npos) continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent && state != 'Z')
+            out.push_back(pid_t(std::stoi(name)));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 inline int ExitCodeOf(int status) { return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
@@ -225,6 +244,31 @@ public:
         XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
         XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
         XSync(dpy, False);
+    }
+    // The viewable windows of the process at any depth of the window tree, with their
+    // rectangles on the screen (an embedded page host's window among them).
+    std::vector<std::pair<Window, XRectangle>> WindowsOf(pid_t pid) {
+        std::vector<std::pair<Window, XRectangle>> found;
+        XSync(dpy, False);
+        std::function<void(Window)> walk = [&](Window w) {
+            Window root, parent, *kids = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(dpy, w, &root, &parent, &kids, &count)) return;
+            for (unsigned i = 0; i < count; ++i) {
+                XWindowAttributes a;
+                if (!XGetWindowAttributes(dpy, kids[i], &a) || a.map_state != IsViewable) continue;
+                Window child;
+                int x = 0, y = 0;
+                if (WindowPid(kids[i]) == pid &&
+                    XTranslateCoordinates(dpy, kids[i], DefaultRootWindow(dpy), 0, 0, &x, &y, &child))
+                    found.push_back({kids[i], XRectangle{short(x), short(y), (unsigned short)a.width,
+                                                         (unsigned short)a.height}});
+                walk(kids[i]);
+            }
+            if (kids) XFree(kids);
+        };
+        walk(DefaultRootWindow(dpy));
+        return found;
     }
     // The colour at a point of the screen.
     unsigned long Pixel(int x, int y) {

@@ -1,5 +1,6 @@
 // A lobby process signs a demo account in against the site simulator and reaches its session
-// with the catalogue downloaded; a second process with the same account is refused.
+// with the catalogue downloaded; a second process with the same account is refused; games open
+// in the main window's tabs, pop out and come back with their page hosts.
 #include <gtest/gtest.h>
 
 #include "base/config/Config.h"
@@ -79,6 +80,73 @@ TEST_F(LobbySession, ASecondStartWithTheSameAccountIsRefused) {
     EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(second)), 0);
     kill(first, SIGTERM);
     EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(first)), 0);
+}
+
+// A user's way through the main window with real page hosts: signed in, two games open in tabs
+// (the start address and a click in the game tree), one pops out into a window of its own by its
+// button and comes back by it, its host running on without loading the page again; the lobby
+// quits with its hosts.
+TEST_F(LobbySession, GamesOpenInTabsPopOutAndComeBack) {
+    using lobbyapp::HostsOf;
+    using lobbyapp::WaitUntil;
+    pid_t pid = desktop.StartLobby({"/url=http://g.site.test/105/"}).pid;
+    ASSERT_TRUE(desktop.WaitLogged(pid, "catalogue ready", 60000)) << desktop.LogText();
+    // The host whose page shows (the active tab's, or a popped-out window's), and its page's
+    // rectangle on the screen; the tab's toolbar lies 32 pixels above the page.
+    auto shownPage = [&](pid_t host, XRectangle& page) {
+        auto windows = desktop.WindowsOf(host);
+        if (!windows.empty()) page = windows.front().second;
+        return !windows.empty();
+    };
+    auto popButton = [](const XRectangle& page) { return std::pair<int, int>(page.x + 165, page.y - 17); };
+    auto topWindows = [&] { return desktop.ShownWindows(pid); };
+    XRectangle page{};
+    std::vector<pid_t> hosts;
+    ASSERT_TRUE(WaitUntil([&] { hosts = HostsOf(pid); return hosts.size() == 1 && shownPage(hosts[0], page); }, 60000));
+    const pid_t first = hosts[0];
+    ASSERT_EQ(topWindows().size(), 1u);
+    XWindowAttributes main;
+    ASSERT_TRUE(XGetWindowAttributes(desktop.X(), topWindows().front(), &main));
+
+    // "星海传说", the first game under "我的游戏" in the game tree.
+    desktop.Click(main.x + 80, main.y + 134);
+    pid_t game = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        hosts = HostsOf(pid);
+        game = hosts.size() == 2 ? hosts[hosts[0] == first ? 1 : 0] : 0;
+        return game && shownPage(game, page);
+    }, 60000)) << "the game tree's game did not open in a tab";
+    ASSERT_TRUE(site.WaitForHits("/101/", 1));
+    const std::size_t loads = site.Requests("/101/").size();
+
+    // Its tab's pop-out button: the game moves into a window of its own with its host.
+    const Window mainWindow = topWindows().front();
+    desktop.Click(popButton(page).first, popButton(page).second);
+    XWindowAttributes popped{};
+    auto inPopped = [&] {
+        for (Window w : topWindows())
+            if (w != mainWindow) XGetWindowAttributes(desktop.X(), w, &popped);
+        // Laid out: the page lies in the window below its toolbar.
+        return popped.width > 0 && shownPage(game, page) && page.y >= popped.y + 32 && page.x >= popped.x &&
+               page.x + page.width <= popped.x + popped.width;
+    };
+    ASSERT_TRUE(WaitUntil(inPopped)) << "the game is not in a window of its own";
+    EXPECT_EQ(HostsOf(pid), hosts) << "the game's host moved with it";
+    EXPECT_EQ(site.Requests("/101/").size(), loads) << "the page was loaded again";
+
+    // The same button ("窗口恢复") takes it back into the strip.
+    desktop.Click(popButton(page).first, popButton(page).second);
+    ASSERT_TRUE(WaitUntil([&] { return topWindows().size() == 1; })) << "the popped-out window stayed";
+    ASSERT_TRUE(WaitUntil([&] { return shownPage(game, page); })) << "the game is not shown in its tab";
+    EXPECT_GE(page.x, main.x);
+    EXPECT_LE(page.x + page.width, main.x + main.width);
+    EXPECT_EQ(HostsOf(pid), hosts);
+    EXPECT_EQ(site.Requests("/101/").size(), loads) << "the page was loaded again";
+
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    EXPECT_TRUE(WaitUntil([&] { return kill(hosts[0], 0) != 0 && kill(hosts[1], 0) != 0; }))
+        << "page hosts outlived the lobby";
 }
 
 }  // namespace
