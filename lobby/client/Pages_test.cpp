@@ -12,6 +12,7 @@
 #include "lobby/login/LoginWindow.h"
 #include "lobby/login/RegistrationWnd.h"
 #include "lobby/client/test/ClientHarness.h"
+#include "lobby/settings/ConfigWindow.h"
 #include "net/cookie/CookieStore.h"
 #include "tests/support/FileText.h"
 
