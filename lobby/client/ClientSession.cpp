@@ -11,8 +11,11 @@
 #include "lobby/client/Client.h"
 #include "lobby/client/ClientSites.h"
 #include "lobby/client/SessionTexts.h"
-#include "lobby/client/standin/LoginWindow.h"
+
 #include "lobby/client/standin/StandInWindows.h"
+#include "lobby/login/AccountImportWindow.h"
+#include "lobby/login/AuthCodeWnd.h"
+#include "lobby/login/LoginWindow.h"
 #include "lobby/gameservice/ConfiginfoDownload.h"
 #include "lobby/instance/InstanceWindow.h"
 #include "lobby/mainwindow/MainWindow.h"
