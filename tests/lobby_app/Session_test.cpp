@@ -163,6 +163,7 @@ TEST_F(LobbyLoginWindow, AWrongPasswordIsToldThenTheRightOneSignsIn) {
     kill(pid, SIGTERM);
     EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
     EXPECT_EQ(desktop.LogText().find("demo-alice-1"), std::string::npos) << "no password in the log";
+}
 
 // A user's way through the main window with real page hosts: signed in, two games open in tabs
 // (the start address and a click in the game tree), one pops out into a window of its own by its
