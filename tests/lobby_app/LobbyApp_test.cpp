@@ -28,6 +28,10 @@ TEST_F(LobbyApp, StartsPaintedAndShutsDownInOrder) {
     ASSERT_TRUE(XGetWindowAttributes(desktop.X(), w, &a));
     int cx = a.x + a.width / 2, cy = a.y + a.height / 2;
     EXPECT_TRUE(lobbyapp::WaitUntil([&] { return desktop.Pixel(cx, cy) == kLoginColour; })) << "not painted";
+    // The windows are painted with cairo alone: the display is opened without loading GL.
+    std::string maps = testsupport::ReadText("/proc/" + std::to_string(pid) + "/maps");
+    for (const char* gl : {"libGLX_", "libGL.so", "_dri.so", "libLLVM"})
+        EXPECT_EQ(maps.find(gl), std::string::npos) << gl << " is loaded";
 
     kill(pid, SIGTERM);  // the session ends
     EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
