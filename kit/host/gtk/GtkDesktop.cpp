@@ -1,6 +1,7 @@
 // The desktop on GTK: start-up, windows, pointer, screen, settings and clipboard.
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <pango/pangocairo.h>
 #include <cstdlib>
 #include "kit/ctrl/Keys.h"
 #include "kit/host/Desktop.h"
@@ -114,6 +115,9 @@ Desktop* OpenDesktop() {
         // Only X11: native child windows and window ids are X11's.
         gdk_set_allowed_backends("x11");
         state = display && *display && gtk_init_check(nullptr, nullptr) ? 1 : -1;
+        // The font map reads the font configuration on a thread of its own: started now, it
+        // runs while the program prepares its first window instead of ahead of its first text.
+        if (state > 0) pango_cairo_font_map_get_default();
     }
     static GtkDesktop desktop;
     return state > 0 ? &desktop : nullptr;
