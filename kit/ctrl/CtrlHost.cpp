@@ -1,4 +1,5 @@
 // The link between a top-level control and its native window.
+#include "kit/ctrl/FileDialog.h"
 #include <algorithm>
 #include "kit/ctrl/Ctrl.h"
 #include "kit/ctrl/CtrlInternal.h"
@@ -315,5 +316,12 @@ Rect GetWorkArea() { return host::GetWorkArea(); }
 Rect GetScreenSize() { return host::GetScreenRect(); }
 void WriteClipboardText(const String& text) { host::WriteClipboardText(text); }
 String ReadClipboardText() { return host::ReadClipboardText(); }
+
+bool RunFileDialog(const FileDialogOptions& options, String& path) {
+    std::string chosen;
+    if (!host::ChooseFile(options, chosen)) return false;
+    path = chosen;
+    return true;
+}
 
 }  // namespace kit

@@ -16,7 +16,7 @@ PopUpList::PopUpList() {
 // The bars leave the frames while the list is whole: removing a frame lays the list out.
 PopUpList::~PopUpList() { ClearFrames(); }
 
-int PopUpList::GetLineCy() const { return StdFont().GetCy() + 2; }
+int PopUpList::GetLineCy() const { return linecy > 0 ? linecy : StdFont().GetCy() + 2; }
 
 void PopUpList::Layout() {
     sb.Set(sb.Get(), GetSize().cy, GetCount() * GetLineCy());
@@ -42,6 +42,15 @@ void PopUpList::Paint(Draw& w) {
         int y = i * cy - sb.Get();
         if (y >= sz.cy) break;
         bool cur = i == cursor;
+        if (display) {
+            Rect r = RectC(0, y, sz.cx, cy);
+            std::uint32_t style = (HasFocus() ? Display::FOCUS : 0) | (cur ? Display::CURSOR | Display::SELECT : 0);
+            Color ink = cur ? SColorHighlightText() : SColorText();
+            Color paper = cur ? SColorHighlight() : SColorPaper();
+            display->PaintBackground(w, r, items[i], ink, paper, style);
+            display->Paint(w, r, items[i], ink, paper, style);
+            continue;
+        }
         if (cur) w.DrawRect(0, y, sz.cx, cy, SColorHighlight());
         w.DrawText(2, y + 1, items[i].ToString(), StdFont(), cur ? SColorHighlightText() : SColorText());
     }

@@ -66,13 +66,17 @@ EditField& EditField::Password(bool b) {
 
 EditField& EditField::SetText(const WString& t) {
     WString n = maxchars > 0 ? CutUnits(t, maxchars) : t;
-    if (n == text) return *this;
+    if (n == text) {
+        Updated();
+        return *this;
+    }
     text = n;
     cursor = anchor = std::min(cursor, text.GetLength());
     sc = 0;
     SyncAutoSize();
     ScrollIntoView();
     Refresh();
+    Updated();
     return *this;
 }
 
@@ -213,6 +217,7 @@ void EditField::Changed() {
     SyncAutoSize();
     ScrollIntoView();
     Refresh();
+    Updated();
     Action();
 }
 

@@ -84,6 +84,8 @@ public:
 
 protected:
     virtual bool IsInvalid() const { return invalid; }
+    // The value was set: by every edit of the user and every SetText, the same text included.
+    virtual void Updated() {}
 
 private:
     WString ShownText() const;

@@ -4,9 +4,18 @@
 // desktop-wide call is one more entry here, implemented by each backend.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include "kit/host/HostWindow.h"
 
 namespace kit::host {
+
+// A modal dialog that picks one file to open or to save.
+struct FileChooserOptions {
+    bool save = false;          // a save dialog (asks before replacing a file) or an open one
+    std::string title;
+    std::string filterName;     // one filter, e.g. "*.lob"; none when the pattern is empty
+    std::string filterPattern;
+};
 
 class Desktop {
 public:
@@ -22,6 +31,8 @@ public:
     virtual bool IsAnimationEnabled() = 0;
     virtual void WriteClipboardText(const String& text) = 0;
     virtual String ReadClipboardText() = 0;
+    // Runs the file dialog; false when it was cancelled or cannot be shown.
+    virtual bool ChooseFile(const FileChooserOptions& options, std::string& path) = 0;
 };
 
 // The desktop without a display; always there.

@@ -65,5 +65,6 @@ bool IsAnimationEnabled() { return Current().IsAnimationEnabled(); }
 bool GetCapsLock() { return Current().GetCapsLock(); }
 void WriteClipboardText(const String& text) { Current().WriteClipboardText(text); }
 String ReadClipboardText() { return Current().ReadClipboardText(); }
+bool ChooseFile(const FileChooserOptions& options, std::string& path) { return Current().ChooseFile(options, path); }
 
 }  // namespace kit::host

@@ -2,6 +2,7 @@
 // The desktop as a whole: which backend runs, the loop underneath, and desktop-wide queries.
 #include <functional>
 #include <memory>
+#include "kit/host/Desktop.h"
 #include "kit/host/HostWindow.h"
 
 namespace kit::host {
@@ -44,5 +45,6 @@ bool IsAnimationEnabled();
 
 void WriteClipboardText(const String& text);
 String ReadClipboardText();
+bool ChooseFile(const FileChooserOptions& options, std::string& path);
 
 }  // namespace kit::host

@@ -1,6 +1,7 @@
 #include "kit/shell/LaunchUrl.h"
 
 #include <cctype>
+#include <filesystem>
 #include <mutex>
 
 #include "sys/process/Spawn.h"
@@ -35,9 +36,9 @@ bool IsBrowsableUrl(std::string_view url) {
     return true;
 }
 
-bool LaunchUrl(const String& url) {
-    if (!IsBrowsableUrl(url)) return false;
-    std::vector<std::string> argv = {"xdg-open", std::string(url)};
+namespace {
+
+bool RunOpener(const std::vector<std::string>& argv) {
     UrlOpener opener;
     {
         std::lock_guard lock(openerMutex);
@@ -45,6 +46,20 @@ bool LaunchUrl(const String& url) {
     }
     if (opener) return opener(argv);
     return sys::SpawnProcess(argv);
+}
+
+}  // namespace
+
+bool LaunchUrl(const String& url) {
+    if (!IsBrowsableUrl(url)) return false;
+    return RunOpener({"xdg-open", std::string(url)});
+}
+
+bool OpenFolder(const String& folder) {
+    std::error_code ec;
+    std::filesystem::path path{std::string(folder)};
+    if (!path.is_absolute() || !std::filesystem::is_directory(path, ec)) return false;
+    return RunOpener({"xdg-open", path.string()});
 }
 
 void SetUrlOpener(UrlOpener opener) {

@@ -18,6 +18,11 @@ bool IsBrowsableUrl(std::string_view url);
 // address, and when the opener cannot be started.
 bool LaunchUrl(const String& url);
 
+// Opens a folder of the local file system in the user's file manager through the same opener
+// ("xdg-open", the folder as its one argument). False unless the path is absolute and names an
+// existing folder, and when the opener cannot be started.
+bool OpenFolder(const String& folder);
+
 // Tests replace how the opener is started; null restores the real one.
 using UrlOpener = std::function<bool(const std::vector<std::string>& argv)>;
 void SetUrlOpener(UrlOpener opener);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "kit/shell/LaunchUrl.h"
 #include "kit/shell/TrayTip.h"
 
@@ -19,6 +21,22 @@ TEST(LaunchUrl, OnlyWebAddressesReachTheOpenerAsOneArgument) {
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0], (std::vector<std::string>{"xdg-open", "http://pay.site.test/a?b=1&c=2"}));
     EXPECT_EQ(calls[2][1], "http://h/$(id)");
+    kit::SetUrlOpener(nullptr);
+}
+
+TEST(OpenFolder, OnlyExistingAbsoluteFoldersReachTheOpener) {
+    std::vector<std::vector<std::string>> calls;
+    kit::SetUrlOpener([&](const std::vector<std::string>& argv) {
+        calls.push_back(argv);
+        return true;
+    });
+    std::string tmp = std::filesystem::temp_directory_path().string();
+    EXPECT_TRUE(kit::OpenFolder(tmp));
+    for (const char* refused : {"relative/folder", "", "-x", "/no/such/folder/here"})
+        EXPECT_FALSE(kit::OpenFolder(refused)) << refused;
+    EXPECT_FALSE(kit::OpenFolder("/proc/self/status")) << "a file is no folder";
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], (std::vector<std::string>{"xdg-open", tmp}));
     kit::SetUrlOpener(nullptr);
 }
 

@@ -2,13 +2,15 @@
 
 #include "lobby/reminders/AppTimerManager.h"
 #include "lobby/reminders/AppsTimerWnd.h"
+#include "lobby/reminders/ReminderClock.h"
 #include "lobby/reminders/SetTimerWindow.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
 #include "lobby/store/DataManager.h"
 
 namespace lobby {
 
-ReminderWindows::ReminderWindows(DataManager* store, ReminderHost* host) : store(store), host(host) {}
+ReminderWindows::ReminderWindows(DataManager* store, ReminderHost* host)
+    : store(store), host(host), clock(ReminderClockFromSettings()) {}
 
 ReminderWindows::~ReminderWindows() {
     delete setTimer.Get();

@@ -53,18 +53,3 @@ SKIN_DEFINE_CONTROL(kit::TreeCtrl, kit::Ctrl, "kit::TreeCtrl",
                     TreeK::Invoke(".NoPopUpEx", &kit::TreeCtrl::NoPopUpEx),
                     TreeK::Value<bool>(".MouseMoveCursor", &kit::TreeCtrl::MouseMoveCursor),
                     TreeK::Value<bool>(".Accel", &kit::TreeCtrl::Accel))
-
-bool qvbase::DataTraits<kit::WithDropChoice<kit::EditString>>::Parse(DataLoader& l, const std::string& path,
-                                                                     kit::WithDropChoice<kit::EditString>& box) {
-    const bool edit = DataTraits<kit::EditString>::Parse(l, path, box);
-    auto& drop = l.Get<kit::MultiButton::Style>(path, kit::MultiButton::StyleFrame());
-    if (drop.state != 1) return edit;
-    box.SetMultiButtonStyle(drop.value);
-    box.RefreshFrame();
-    auto& bars = l.Get<kit::ScrollBar::Style>("ScrollBarV", kit::ScrollBar::StyleDefault());
-    if (bars.state == 1) {
-        box.list.sb.SetStyle(bars.value);
-        box.list.hsb.SetStyle(bars.value);
-    }
-    return true;
-}

@@ -31,11 +31,29 @@ SKIN_DECLARE_CONTROL(kit::ToolTip);
 
 // The drop-choice edit box: its edit part's keys, then the node as the drop button's
 // multi-button style; when that loaded, "ScrollBarV" (whatever the node) as the style of both
-// scroll bars of its list. An account-name box derived from it reuses this loader:
-//   template <> struct DataTraits<Box> : DataTraits<kit::WithDropChoice<kit::EditString>> {};
+// scroll bars of its list. Any box of the kit's drop choice around an edit string (the account
+// name box) loads the same way:
+//   template <> struct DataTraits<Box> { static bool Parse(...) { return ParseDropChoice(l, path, box); } };
+template <class Box>
+bool ParseDropChoice(DataLoader& l, const std::string& path, Box& box) {
+    const bool edit = DataTraits<kit::EditString>::Parse(l, path, box);
+    auto& drop = l.Get<kit::MultiButton::Style>(path, kit::MultiButton::StyleFrame());
+    if (drop.state != 1) return edit;
+    box.SetMultiButtonStyle(drop.value);
+    box.RefreshFrame();
+    auto& bars = l.Get<kit::ScrollBar::Style>("ScrollBarV", kit::ScrollBar::StyleDefault());
+    if (bars.state == 1) {
+        box.list.sb.SetStyle(bars.value);
+        box.list.hsb.SetStyle(bars.value);
+    }
+    return true;
+}
+
 template <>
 struct DataTraits<kit::WithDropChoice<kit::EditString>> {
-    static bool Parse(DataLoader& l, const std::string& path, kit::WithDropChoice<kit::EditString>& box);
+    static bool Parse(DataLoader& l, const std::string& path, kit::WithDropChoice<kit::EditString>& box) {
+        return ParseDropChoice(l, path, box);
+    }
 };
 
 }  // namespace qvbase

@@ -93,6 +93,40 @@ public:
         g_free(t);
         return s;
     }
+
+    bool ChooseFile(const FileChooserOptions& o, std::string& path) override {
+        GtkFileChooserAction action = o.save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN;
+        GtkWidget* dialog = gtk_file_chooser_dialog_new(o.title.c_str(), nullptr, action, "_Cancel", GTK_RESPONSE_CANCEL,
+                                                        o.save ? "_Save" : "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+        // Above the program's top-most windows, and they take no input meanwhile.
+        gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+        gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+        // Once shown it takes the keyboard, also where no window manager hands it over.
+        g_signal_connect(dialog, "map-event", G_CALLBACK(+[](GtkWidget* w, GdkEvent*, gpointer) -> gboolean {
+                             gtk_window_present(GTK_WINDOW(w));
+                             return FALSE;
+                         }),
+                         nullptr);
+        gtk_file_chooser_set_local_only(chooser, TRUE);
+        if (o.save) gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+        if (!o.filterPattern.empty()) {
+            GtkFileFilter* filter = gtk_file_filter_new();
+            gtk_file_filter_set_name(filter, o.filterName.c_str());
+            gtk_file_filter_add_pattern(filter, o.filterPattern.c_str());
+            gtk_file_chooser_add_filter(chooser, filter);
+        }
+        bool chosen = false;
+        if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+            if (gchar* file = gtk_file_chooser_get_filename(chooser)) {
+                path = file;
+                chosen = true;
+                g_free(file);
+            }
+        }
+        gtk_widget_destroy(dialog);
+        return chosen;
+    }
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ public:
     bool IsAnimationEnabled() override { return false; }
     void WriteClipboardText(const String& text) override { clipboard = text; }
     String ReadClipboardText() override { return clipboard; }
+    bool ChooseFile(const FileChooserOptions&, std::string&) override { return false; }
 
 private:
     String clipboard;

@@ -8,6 +8,15 @@
 
 namespace art {
 
+void Emblem(Canvas& cv, bool gray) {
+    double s = cv.W();
+    Rgb top = gray ? Rgb(170, 176, 184) : pal::kBrandLight;
+    Rgb bottom = gray ? Rgb(128, 134, 142) : pal::kBrandDark;
+    cv.RoundRect(0, 0, s, s, s * 0.22);
+    cv.FillVGradient(top, bottom, 0, s);
+    DrawGlyph(cv, G::Logo, s / 2, s / 2, s * 0.8, Rgb(255, 255, 255), std::max(1.0, s / 16));
+}
+
 namespace {
 
 using Draw = std::function<void(Canvas&)>;
@@ -43,16 +52,6 @@ Draw Glyph(G g, const Rgb& c, double size, double stroke) {
 
 Draw Window(WindowLook look) {
     return [look](Canvas& cv) { WindowBackground(cv, look); };
-}
-
-// The lobby's emblem on a rounded tile (the program icon).
-void Emblem(Canvas& cv, bool gray) {
-    double s = cv.W();
-    Rgb top = gray ? Rgb(170, 176, 184) : pal::kBrandLight;
-    Rgb bottom = gray ? Rgb(128, 134, 142) : pal::kBrandDark;
-    cv.RoundRect(0, 0, s, s, s * 0.22);
-    cv.FillVGradient(top, bottom, 0, s);
-    DrawGlyph(cv, G::Logo, s / 2, s / 2, s * 0.8, Rgb(255, 255, 255), std::max(1.0, s / 16));
 }
 
 void MainWindow(Canvas& cv) {

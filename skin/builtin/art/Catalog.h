@@ -16,4 +16,7 @@ struct Picture {
 
 std::vector<Picture> Catalog();
 
+// The lobby's emblem on a rounded tile, filling the canvas: the program icon at any size.
+void Emblem(Canvas& cv, bool gray);
+
 }  // namespace art

@@ -2,9 +2,11 @@
 //   skin_art --blob FILE --stamp HEADER   the packed pictures the program embeds
 //   skin_art --sheet FILE.png             a contact sheet of every picture with its name
 //   skin_art --dir FOLDER                 each picture as LIST/NAME.png
+//   skin_art --icon FILE.png --size N     the program icon, N pixels square
 #include <cairo.h>
 #include <zlib.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -97,6 +99,20 @@ int WriteDir(const std::vector<art::Picture>& pictures, const std::string& dir) 
     return 0;
 }
 
+int WriteIcon(const std::string& path, int size) {
+    if (size < 16 || size > 1024) {
+        std::cerr << "skin_art: icon size " << size << " is outside 16..1024\n";
+        return 2;
+    }
+    art::Canvas cv(size, size);
+    art::Emblem(cv, false);
+    if (cairo_surface_write_to_png(cv.Surface(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+        std::cerr << "skin_art: cannot write " << path << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,9 +121,10 @@ int main(int argc, char** argv) {
     std::vector<art::Picture> pictures = art::Catalog();
     if (!CheckUnique(pictures)) return 1;
     if (args.count("--dir")) return WriteDir(pictures, args["--dir"]);
+    if (args.count("--icon")) return WriteIcon(args["--icon"], std::atoi(args["--size"].c_str()));
     if (args.count("--sheet")) return art::WriteContactSheet(pictures, args["--sheet"]) ? 0 : 1;
     if (!args.count("--blob") || !args.count("--stamp")) {
-        std::cerr << "usage: skin_art --blob FILE --stamp HEADER | --sheet FILE.png | --dir FOLDER\n";
+        std::cerr << "usage: skin_art --blob FILE --stamp HEADER | --sheet FILE.png | --dir FOLDER | --icon FILE.png --size N\n";
         return 2;
     }
     std::string blob = Pack(pictures);

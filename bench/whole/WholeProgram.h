@@ -1,0 +1,151 @@
+#pragma once
+// Whole programs measured from outside, as a user meets them: when a window is painted, how much
+// CPU and memory a process takes. Used by whole_bench; include benchmark or gtest first.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/lobby_app/LobbyProcesses.h"
+
+namespace whole {
+
+using Clock = std::chrono::steady_clock;
+
+inline double MsSince(Clock::time_point t0, Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(t - t0).count();
+}
+
+inline double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The largest shown top-level window of the process, or None.
+inline Window LargestWindow(lobbyapp::LobbyDesktop& desktop, pid_t pid, XWindowAttributes& attributes) {
+    Window best = None;
+    long bestArea = 0;
+    for (Window w : desktop.ShownWindows(pid)) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(desktop.X(), w, &a) && long(a.width) * a.height > bestArea) {
+            bestArea = long(a.width) * a.height;
+            best = w;
+            attributes = a;
+        }
+    }
+    return best;
+}
+
+// What the screen shows inside the window (every fourth pixel of every fourth row: enough to
+// see any change a user would).
+struct Frame {
+    Clock::time_point at;
+    std::vector<std::uint32_t> pixels;
+};
+
+inline bool Grab(Display* dpy, const XWindowAttributes& a, Frame& frame) {
+    XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), a.x, a.y, unsigned(a.width), unsigned(a.height), AllPlanes,
+                            ZPixmap);
+    if (!img) return false;
+    frame.at = Clock::now();
+    frame.pixels.clear();
+    for (int y = 0; y < a.height; y += 4)
+        for (int x = 0; x < a.width; x += 4) frame.pixels.push_back(std::uint32_t(XGetPixel(img, x, y) & 0xffffff));
+    XDestroyImage(img);
+    return true;
+}
+
+// The share of pixels that differ between two frames of one window (1 when the sizes differ).
+inline double Difference(const Frame& a, const Frame& b) {
+    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 1;
+    size_t differ = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) differ += a.pixels[i] != b.pixels[i];
+    return double(differ) / double(a.pixels.size());
+}
+
+// Watches the process's largest window until its picture has stayed still (under 1 % of it
+// changing: a blinking caret is no change) for settleMs, and answers when it first showed that
+// final picture, in ms after t0; -1 when no window settled within limitMs. `accept` may refuse
+// windows (the login window while the main window is awaited).
+template <class Accept>
+double PaintedAfter(lobbyapp::LobbyDesktop& desktop, pid_t pid, Clock::time_point t0, Accept accept,
+                    int settleMs = 1500, int limitMs = 60000) {
+    constexpr double kStill = 0.01;
+    std::vector<Frame> frames;
+    Window watched = None;
+    auto end = t0 + std::chrono::milliseconds(limitMs);
+    while (Clock::now() < end) {
+        XWindowAttributes a;
+        Window w = LargestWindow(desktop, pid, a);
+        if (w != None && accept(a)) {
+            if (w != watched) frames.clear();
+            watched = w;
+            Frame f;
+            if (Grab(desktop.X(), a, f)) {
+                if (!frames.empty() && Difference(frames.back(), f) >= 1) frames.clear();  // resized
+                frames.push_back(std::move(f));
+            }
+            // Settled: every frame of the last settleMs is still against the newest.
+            const Frame& last = frames.back();
+            size_t first = frames.size();
+            while (first > 0 && Difference(frames[first - 1], last) < kStill) --first;
+            if (first < frames.size() && MsSince(frames[first].at, last.at) >= settleMs)
+                return MsSince(t0, frames[first].at);
+        }
+        poll(nullptr, 0, 5);
+    }
+    return -1;
+}
+inline double PaintedAfter(lobbyapp::LobbyDesktop& desktop, pid_t pid, Clock::time_point t0) {
+    return PaintedAfter(desktop, pid, t0, [](const XWindowAttributes&) { return true; });
+}
+
+// A field of /proc/PID/status in kB ("VmHWM" is the peak resident set), -1 when unreadable.
+inline long StatusKb(pid_t pid, const std::string& field) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+// CPU seconds (user and system) the process has used.
+inline double CpuSeconds(pid_t pid) {
+    std::string stat = testsupport::ReadText("/proc/" + std::to_string(pid) + "/stat");
+    auto close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream in(stat.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && in >> field; ++i) {
+        if (i == 14) utime = std::stoull(field);
+        if (i == 15) stime = std::stoull(field);
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The running processes whose parent is pid and whose program is named name.
+inline std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string id = entry.path().filename();
+        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string stat = testsupport::ReadText(entry.path() / "stat");
+        auto open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close + 4 > stat.size()) continue;
+        std::istringstream rest(stat.substr(close + 2));
+        char state;
+        pid_t ppid = 0;
+        rest >> state >> ppid;
+        if (ppid == parent && state != 'Z' && stat.substr(open + 1, close - open - 1) == name.substr(0, 15))
+            found.push_back(pid_t(std::stol(id)));
+    }
+    return found;
+}
+
+}  // namespace whole

@@ -1,0 +1,20 @@
+#pragma once
+// What the user is told when a login fails, by the network login's error code.
+#include <string>
+
+namespace kit {
+class Ctrl;
+}
+
+namespace lobby {
+
+inline constexpr int kCaptchaRequired = 512;   // no prompt: the captcha window asks for a code
+inline constexpr int kReloginRequired = 4096;  // a plain "重登录!" with the information icon
+
+// The prompt's rich text for the code; empty for 512.
+std::string LoginErrorText(int code);
+
+// The prompt for the code ("错误", the warning icon, "确定"), owned by owner; nothing for 512.
+void ShowLoginError(kit::Ctrl* owner, int code);
+
+}  // namespace lobby

@@ -1,0 +1,33 @@
+#include "lobby/login/LoginPrompt.h"
+
+#include "ctrls/prompt/Prompt.h"
+#include "lobby/login/LoginPages.h"
+
+namespace lobby {
+
+namespace {
+
+LoginPromptHandler& Handler() {
+    static LoginPromptHandler handler;
+    return handler;
+}
+
+LoginPages& Pages() {
+    static LoginPages pages;
+    return pages;
+}
+
+}  // namespace
+
+int LoginPrompt(kit::Ctrl* owner, const char* title, const kit::Image& icon, const char* qtf, const char* button1,
+                const char* button2) {
+    if (Handler()) return Handler()(owner, title, icon, qtf, button1, button2);
+    return ctrls::Prompt(owner, title, icon, qtf, button1, button2);
+}
+
+void SetLoginPromptHandler(LoginPromptHandler handler) { Handler() = std::move(handler); }
+
+const LoginPages& GetLoginPages() { return Pages(); }
+void SetLoginPages(const LoginPages& pages) { Pages() = pages; }
+
+}  // namespace lobby

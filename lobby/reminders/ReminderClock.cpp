@@ -1,0 +1,22 @@
+#include "lobby/reminders/ReminderClock.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "base/config/Config.h"
+
+namespace lobby {
+
+std::function<kit::Time()> ReminderClockFromSettings() {
+    int speed = 0;
+    if (!qvbase::Config::Instance().Get(kClockSpeedSetting, speed) || speed < 2) return {};
+    speed = std::min(speed, 3600);
+    kit::Time start = kit::GetSysTime();
+    auto origin = std::chrono::steady_clock::now();
+    return [start, origin, speed] {
+        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - origin);
+        return start + kit::int64(elapsed.count()) * speed / 1000;
+    };
+}
+
+}  // namespace lobby

@@ -1,0 +1,256 @@
+#pragma once
+// The whole lobby as a user meets it: the real `lobby` (and the `tlbrowser` hosts it starts) on
+// an X server of its own, in a private home whose settings point it at a private sitesim, driven
+// through XTEST and watched through its windows, its log, its standard error (sanitizer
+// reports) and its store. Include gtest first.
+#include <cairo.h>
+#include <fcntl.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
+#include "lobby/store/DataManager.h"
+#include "login/accounts/AccountManager.h"
+#include "sitesim/fixture/SiteSim.h"
+#include "tests/lobby_app/LobbyProcesses.h"
+
+#include <X11/XKBlib.h>
+
+namespace e2e {
+
+using lobbyapp::WaitUntil;
+
+class LobbyDay {
+public:
+    lobbyapp::LobbyDesktop desktop{"1280x1024x24"};
+    sitesim::SiteSim site;
+
+    bool Ready() const { return desktop.Ready() && site.Running(); }
+    std::string Folder() const { return desktop.DataFolder(); }
+    Display* X() const { return desktop.X(); }
+
+    // Settings through sitesim's proxy, reminders on a clock an hour a second fast, and the saved
+    // accounts as a user who signed in with them before has them (no automatic login unless
+    // asked for).
+    void Prepare(const std::vector<tavlin::Account>& accounts, const std::string& moreSettings = "") {
+        std::filesystem::create_directories(Folder());
+        testsupport::WriteText(Folder() + "/lobby.conf", "main\n{\n    http-proxy " + site.ProxyUrl() + "\n" +
+                                                             moreSettings + "}\ntest\n{\n    clock-speed 3600\n}\n");
+        SaveAccounts(accounts);
+    }
+    void SaveAccounts(const std::vector<tavlin::Account>& accounts) {
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, Folder());
+        lobby::AccountManager saved;
+        saved.Load(lobby::DataManager::GetDbPath("account"));
+        for (const tavlin::Account& a : accounts) saved.Update(a);
+    }
+
+    // Starts the lobby with its standard error in a file of its own (the hosts it starts
+    // inherit it), so sanitizer reports of every process of the session can be read.
+    pid_t StartLobby(const std::vector<std::string>& args = {}) {
+        std::vector<std::string> argv{desktop.lobby};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<std::string> env = desktop.Environment();
+        env.push_back("WEBKIT_DISABLE_COMPOSITING_MODE=1");
+        env.push_back("WEBKIT_DISABLE_DMABUF_RENDERER=1");
+        std::vector<char*> a, e;
+        for (auto& s : argv) a.push_back(s.data());
+        a.push_back(nullptr);
+        for (auto& s : env) e.push_back(s.data());
+        e.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, ErrorsPath().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        pid_t pid = -1;
+        if (posix_spawn(&pid, a[0], &actions, nullptr, a.data(), e.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        if (pid > 0) started.push_back(pid);
+        return pid;
+    }
+    // Ends a lobby the way the session's end does, and answers its exit code.
+    int Stop(pid_t pid) {
+        kill(pid, SIGTERM);
+        return lobbyapp::ExitCodeOf(testsupport::WaitChild(pid));
+    }
+    ~LobbyDay() {
+        for (pid_t pid : started)
+            if (kill(pid, 0) == 0) {
+                kill(pid, SIGKILL);
+                testsupport::WaitChild(pid);
+            }
+    }
+
+    std::string ErrorsPath() const { return (desktop.home.path / "lobby-stderr.txt").string(); }
+    std::string Errors() const { return testsupport::ReadText(ErrorsPath()); }
+    // Reports of AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer in the session's
+    // standard error.
+    bool SanitizerReported() const {
+        std::string text = Errors();
+        for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+            if (text.find(mark) != std::string::npos) return true;
+        return false;
+    }
+
+    std::string Log() const { return desktop.LogText(); }
+    bool WaitLogged(pid_t pid, const std::string& text, int limitMs = 60000) {
+        return desktop.WaitLogged(pid, text, limitMs);
+    }
+
+    // Every process of this user whose program is one of ours (a lobby or a page host) and
+    // that runs in this day's home.
+    std::vector<pid_t> OurProcesses() {
+        std::vector<pid_t> found;
+        std::string home = "HOME=" + desktop.home.path.string();
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::string id = entry.path().filename();
+            if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+            std::error_code ec;
+            std::string exe = std::filesystem::read_symlink(entry.path() / "exe", ec).filename();
+            if (ec || (exe != "lobby" && exe != "tlbrowser")) continue;
+            std::string env = testsupport::ReadText(entry.path() / "environ");
+            if (env.find(std::string("\0", 1) + home + std::string("\0", 1)) != std::string::npos ||
+                env.rfind(home + std::string("\0", 1), 0) == 0)
+                found.push_back(pid_t(std::stol(id)));
+        }
+        return found;
+    }
+
+    // The page hosts the lobby started (its children running tlbrowser).
+    std::vector<pid_t> Hosts(pid_t lobby) {
+        std::vector<pid_t> found;
+        for (pid_t p : OurProcesses()) {
+            std::string stat = testsupport::ReadText("/proc/" + std::to_string(p) + "/stat");
+            auto close = stat.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream rest(stat.substr(close + 2));
+            char state;
+            pid_t parent = 0;
+            rest >> state >> parent;
+            if (parent == lobby && state != 'Z') found.push_back(p);
+        }
+        return found;
+    }
+
+    // --- windows -------------------------------------------------------------------------
+    struct Shown {
+        Window w = None;
+        XWindowAttributes a{};
+        int cx() const { return a.x + a.width / 2; }
+        int cy() const { return a.y + a.height / 2; }
+    };
+    std::vector<Shown> Windows(pid_t pid) {
+        std::vector<Shown> shown;
+        for (Window w : desktop.ShownWindows(pid)) {
+            Shown s;
+            s.w = w;
+            if (XGetWindowAttributes(X(), w, &s.a)) shown.push_back(s);
+        }
+        return shown;
+    }
+    // The shown window of the process that `pick` accepts, waited for.
+    template <class Pick>
+    bool WaitWindow(pid_t pid, Pick pick, Shown& out, int limitMs = 30000) {
+        return WaitUntil([&] {
+            for (const Shown& s : Windows(pid))
+                if (pick(s)) {
+                    out = s;
+                    return true;
+                }
+            return false;
+        }, limitMs);
+    }
+    bool WaitLargeWindow(pid_t pid, Shown& out, int minWidth = 600) {
+        return WaitWindow(pid, [&](const Shown& s) { return s.a.width >= minWidth; }, out);
+    }
+
+    // --- XTEST input -------------------------------------------------------------------------
+    void Click(int x, int y, unsigned button = 1) {
+        XTestFakeMotionEvent(X(), DefaultScreen(X()), x, y, CurrentTime);
+        XTestFakeButtonEvent(X(), button, True, CurrentTime);
+        XTestFakeButtonEvent(X(), button, False, CurrentTime);
+        XSync(X(), False);
+    }
+    void DoubleClick(int x, int y) {
+        Click(x, y);
+        Click(x, y);
+    }
+    void Key(KeySym key, std::initializer_list<KeySym> held = {}) { desktop.PressKey(key, held); }
+    // Letters, digits and the punctuation of names and passwords, with Shift where the
+    // keyboard needs it.
+    void Type(const std::string& ascii) {
+        for (char c : ascii) {
+            KeySym sym = c == '.' ? XK_period : c == '-' ? XK_minus : c == '_' ? XK_underscore
+                       : c == '@' ? XK_at : c == ' ' ? XK_space : KeySym(static_cast<unsigned char>(c));
+            KeyCode code = XKeysymToKeycode(X(), sym);
+            if (XkbKeycodeToKeysym(X(), code, 0, 0) != sym)
+                Key(sym, {XK_Shift_L});
+            else
+                Key(sym);
+        }
+    }
+
+    // --- pictures ----------------------------------------------------------------------------
+    // The screen inside the rectangle as a PNG file.
+    bool Screenshot(const std::string& path, int x, int y, int w, int h) {
+        XImage* img = XGetImage(X(), DefaultRootWindow(X()), x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+        if (!img) return false;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        unsigned char* data = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s);
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col)
+                reinterpret_cast<std::uint32_t*>(data + row * stride)[col] =
+                    std::uint32_t(XGetPixel(img, col, row) & 0xffffff);
+        cairo_surface_mark_dirty(s);
+        bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(s);
+        XDestroyImage(img);
+        return ok;
+    }
+    bool Screenshot(const std::string& path, const Shown& s) {
+        return Screenshot(path, s.a.x, s.a.y, s.a.width, s.a.height);
+    }
+    // Where the pictures of a run go: the build folder, from which docs/ takes its copies.
+    static std::string PicturePath(const std::string& name) {
+        const char* bin = std::getenv("LOBBY_BINARY_DIR");
+        return std::string(bin ? bin : ".") + "/e2e-" + name + ".png";
+    }
+    // How many distinct colours the window shows (every eighth pixel): a painted window with
+    // text and pictures shows many, an unpainted or plain one a few.
+    size_t Colours(const Shown& s) {
+        XImage* img = XGetImage(X(), DefaultRootWindow(X()), s.a.x, s.a.y, unsigned(s.a.width), unsigned(s.a.height),
+                                AllPlanes, ZPixmap);
+        if (!img) return 0;
+        std::vector<unsigned long> seen;
+        for (int y = 0; y < s.a.height; y += 8)
+            for (int x = 0; x < s.a.width; x += 8) seen.push_back(XGetPixel(img, x, y) & 0xffffff);
+        XDestroyImage(img);
+        std::sort(seen.begin(), seen.end());
+        return size_t(std::unique(seen.begin(), seen.end()) - seen.begin());
+    }
+
+    // --- the store -----------------------------------------------------------------------------
+    // The user's store as the next session would open it.
+    std::unique_ptr<lobby::DataManager> OpenStore(const std::string& name) {
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, Folder());
+        auto store = std::make_unique<lobby::DataManager>(name);
+        store->Load();
+        return store;
+    }
+
+private:
+    std::vector<pid_t> started;
+};
+
+inline tavlin::Account Saved(const std::string& name, const std::string& password, bool autologin = false) {
+    tavlin::Account a;
+    a.name = name;
+    a.passwd = password;
+    a.autologin = autologin;
+    return a;
+}
+
+}  // namespace e2e
