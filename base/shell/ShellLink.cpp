@@ -22,7 +22,8 @@ bool CreateShortcut(const std::string& linkPath, const std::string& target, cons
     if (!Exists(target)) return false;
     LOG(LS_INFO) << "[ShortCut]" << "path=" << target;
     LOG(LS_INFO) << "[ShortCut]" << "args=" << arguments;
-    if (!kit::FileExists(iconPath) || iconIndex < 0) return false;
+    const bool themeIcon = iconPath.find('/') == std::string::npos;  // a name of the icon theme, or none
+    if ((!themeIcon && !kit::FileExists(iconPath)) || iconIndex < 0) return false;
     sys::Launcher launcher;
     launcher.name = kit::GetFileTitle(linkPath);
     launcher.exec = {target};

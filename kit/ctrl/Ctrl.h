@@ -492,6 +492,9 @@ bool GetCapsLock();
 bool IsCompositedDesktop();
 Rect GetWorkArea();
 Rect GetScreenSize();
+// Whether the pointer is over the top window of ctrl or anything inside it, windows of other
+// processes embedded in it included: 1 yes, 0 no, -1 unknown.
+int PointerOverWindow(const Ctrl& ctrl);
 void WriteClipboardText(const String& text);
 String ReadClipboardText();
 

@@ -313,6 +313,10 @@ bool GetCtrl() { return host::GetMouseKeyFlags() & K_CTRL; }
 bool GetAlt() { return host::GetMouseKeyFlags() & K_ALT; }
 bool GetCapsLock() { return host::GetCapsLock(); }
 Rect GetWorkArea() { return host::GetWorkArea(); }
+int PointerOverWindow(const Ctrl& ctrl) {
+    const Ctrl* top = ctrl.GetTopCtrl();
+    return top && top->GetHWND() ? host::PointerOverWindow(top->GetHWND()) : -1;
+}
 Rect GetScreenSize() { return host::GetScreenRect(); }
 void WriteClipboardText(const String& text) { host::WriteClipboardText(text); }
 String ReadClipboardText() { return host::ReadClipboardText(); }

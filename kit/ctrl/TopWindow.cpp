@@ -54,6 +54,7 @@ void TopWindow::OpenWith(Ctrl* own, bool main) {
     o.title = title;
     o.topmost = topmost;
     o.tool = toolwindow;
+    o.activate = activate_on_open;
     o.visible = visible;
     o.decorated = !frameless;
     o.sizeable = sizeable || frameless;

@@ -46,6 +46,10 @@ public:
     TopWindow& MaximizeBox(bool b = true) { maximizebox = b; return *this; }
     bool IsMinimizeBox() const { return minimizebox; }
     bool IsMaximizeBox() const { return maximizebox; }
+    // Whether opening takes the keyboard (default); pop-ups in a screen corner open without it,
+    // so a running game keeps its keys.
+    TopWindow& ActivateOnOpen(bool b = true) { activate_on_open = b; return *this; }
+    bool IsActivateOnOpen() const { return activate_on_open; }
     TopWindow& CenterScreen() { center = CENTER_SCREEN; return *this; }
     TopWindow& CenterOwner() { center = CENTER_OWNER; return *this; }
     TopWindow& NoCenter() { center = NO_CENTER; return *this; }
@@ -96,6 +100,7 @@ private:
     bool minimizebox = false;
     bool maximizebox = false;
     bool host_iconified = false;
+    bool activate_on_open = true;
 };
 
 }  // namespace kit

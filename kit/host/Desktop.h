@@ -31,6 +31,10 @@ public:
     virtual bool IsAnimationEnabled() = 0;
     virtual void WriteClipboardText(const String& text) = 0;
     virtual String ReadClipboardText() = 0;
+    // Whether the pointer is over the top-level window top or a window inside it, another
+    // process's embedded windows included: 1 yes, 0 no, -1 unknown (the pointer is on another
+    // screen, or top is no window).
+    virtual int PointerOverWindow(Hwnd top) = 0;
     // Runs the file dialog; false when it was cancelled or cannot be shown.
     virtual bool ChooseFile(const FileChooserOptions& options, std::string& path) = 0;
 };

@@ -58,6 +58,7 @@ void Wakeup() { g_main_context_wakeup(nullptr); }
 Point GetMousePos() { return Current().GetMousePos(); }
 std::uint32_t GetMouseKeyFlags() { return Current().GetMouseKeyFlags(); }
 Rect GetWorkArea() { return Current().GetWorkArea(); }
+int PointerOverWindow(Hwnd top) { return Current().PointerOverWindow(top); }
 Rect GetScreenRect() { return Current().GetScreenRect(); }
 int GetDoubleClickTime() { return Current().GetDoubleClickTime(); }
 bool IsComposited() { return Current().IsComposited(); }

@@ -45,6 +45,7 @@ bool IsAnimationEnabled();
 
 void WriteClipboardText(const String& text);
 String ReadClipboardText();
+int PointerOverWindow(Hwnd top);
 bool ChooseFile(const FileChooserOptions& options, std::string& path);
 
 }  // namespace kit::host

@@ -17,6 +17,7 @@
 #include "lobby/client/standin/StandInWindows.h"
 #include "lobby/profile/Userdownload.h"
 #include "lobby/reminders/ReminderWindows.h"
+#include "lobby/settings/ConfigWindow.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
 #include "lobby/store/DataManager.h"
 #include "skin/loader/SkinDataLoader.h"
@@ -181,7 +182,7 @@ void Client::OpenSettingsWindow() {
     auto* window = new ConfigWindow;
     configWindow = window;
     if (!mainWindow) return;  // opened with the next call
-    DeleteOnClose(*window);
+    window->WhenClose << [window] { window->DeleteLater(); };  // after its own question
     OpenCentred(*window);
 }
 

@@ -11,6 +11,7 @@
 #include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
 #include "lobby/client/test/ClientHarness.h"
+#include "lobby/settings/ConfigWindow.h"
 #include "net/cookie/CookieStore.h"
 #include "tests/support/FileText.h"
 

@@ -7,6 +7,7 @@
 #include "lobby/client/standin/LoginWindow.h"
 #include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
+#include "lobby/reminderpopup/ReminderPopUp.h"
 #include "lobby/reminders/AppTimerManager.h"
 #include "lobby/reminders/ReminderWindows.h"
 #include "lobby/client/test/ClientHarness.h"
@@ -155,7 +156,7 @@ TEST_F(Session, RemindersOfTheSessionPopUp) {
     client->OnAppTimerFired(AppTimer{105, kit::GetSysTime(), 0, "daily", "仙剑奇缘"});
     client->OnAppTimerFired(AppTimer{999, kit::GetSysTime(), 0, "gone", "?"});
     ASSERT_TRUE(client->tipWindow && client->tipWindow->Get());
-    EXPECT_EQ(client->tipWindow->shown.size(), 2u) << "one pop-up holds both; a game not in the list is skipped";
+    EXPECT_EQ(client->tipWindow->Get()->GetCount(), 2) << "one pop-up holds both; a game not in the list is skipped";
 
     client->tipWindow->join(105);
     EXPECT_EQ(client->mainWindow->tabs.back(), "http://g.site.test/105/");

@@ -20,14 +20,17 @@ namespace lobby {
 namespace {
 
 constexpr char kLauncherExt[] = ".desktop";
+constexpr char kLobbyIconName[] = "lobby";  // the installed program's icon
 constexpr int kMaxNameTries = 99;
 
 bool HasControl(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
-// "/url=" and an http or https address, all on one line.
+// None (the launcher only starts the lobby), or "/url=" and an http or https address, all on
+// one line.
 bool IsGameArgument(const std::string& arguments) {
+    if (arguments.empty()) return true;
     if (HasControl(arguments)) return false;
     return arguments.starts_with("/url=http://") || arguments.starts_with("/url=https://");
 }
@@ -104,13 +107,13 @@ std::string AsyncShortCut::IconPath(const std::string& url) {
 void AsyncShortCut::Create(const std::string& linkPath, const std::string& target, const std::string& arguments,
                            const std::string& iconUrl, kit::Callback1<bool> done) {
     const std::string iconPath = IconPath(iconUrl);
-    if (iconPath.empty() || !IsInDesktopFolder(linkPath) || !IsGameArgument(arguments)) {
+    if ((iconPath.empty() && !iconUrl.empty()) || !IsInDesktopFolder(linkPath) || !IsGameArgument(arguments)) {
         LOG(LS_WARNING) << "[ShortCut]refused: " << linkPath;
         done(false);
         return;
     }
     Job job{linkPath, target, iconUrl, arguments, std::move(done)};
-    if (kit::FileExists(iconPath)) {
+    if (iconUrl.empty() || kit::FileExists(iconPath)) {
         bool result = WriteShortcut(job);
         job.done(result);
         return;
@@ -170,7 +173,8 @@ void AsyncShortCut::OnJobIconReady(const std::string& url) {
 
 bool AsyncShortCut::WriteShortcut(const Job& job) {
     std::string path = ChooseLinkPath(job.linkPath, job.target);
-    return !path.empty() && qvbase::CreateShortcut(path, job.target, job.arguments, IconPath(job.iconUrl), 0);
+    const std::string icon = job.iconUrl.empty() ? std::string(kLobbyIconName) : IconPath(job.iconUrl);
+    return !path.empty() && qvbase::CreateShortcut(path, job.target, job.arguments, icon, 0);
 }
 
 }  // namespace lobby

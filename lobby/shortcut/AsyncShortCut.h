@@ -49,7 +49,8 @@ public:
 
     // Writes a launcher at linkPath (in the desktop folder) starting target with arguments,
     // "/url=" and an http or https address, once the icon at iconUrl is kept; done tells
-    // whether it was written. A file of that name that starts another program is kept and the
+    // whether it was written. Without arguments and icon address the launcher only starts
+    // target and shows the lobby's own icon. A file of that name that starts another program is kept and the
     // launcher takes the name with " (2)", " (3)", ... instead.
     void Create(const std::string& linkPath, const std::string& target, const std::string& arguments,
                 const std::string& iconUrl, kit::Callback1<bool> done);

@@ -13,6 +13,7 @@ void RegisterEndpoints(Router& router) {
     RegisterGameService(router, logins);
     RegisterBrowserPages(router);
     RegisterCatalogue(router);
+    RegisterAdvertisements(router);
     RegisterSitePages(router);
 }
 

@@ -17,6 +17,7 @@ void RegisterLogin(Router& router, const std::shared_ptr<LoginState>& state);
 void RegisterGameService(Router& router, const std::shared_ptr<LoginState>& state);  // signed requests, profile
 void RegisterBrowserPages(Router& router);    // test pages of the browser host
 void RegisterCatalogue(Router& router);       // the game service's menu list
+void RegisterAdvertisements(Router& router);  // the advertisement configuration
 void RegisterSitePages(Router& router);       // help, feedback, game-list and home pages the lobby opens
 
 // Registers all groups above; a new group adds its line here.

@@ -11,6 +11,19 @@ namespace kit::host::gtk {
 
 namespace {
 
+// The child of the root that holds w (w itself when it is one); 0 when w is no window.
+Window RootLevelAncestor(Display* dpy, Window root, Window w) {
+    for (int depth = 0; w && depth < 64; ++depth) {
+        Window r = 0, parent = 0, *children = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(dpy, w, &r, &parent, &children, &n)) return 0;
+        if (children) XFree(children);
+        if (parent == root) return w;
+        w = parent;
+    }
+    return 0;
+}
+
 GdkDevice* Pointer() {
     GdkDisplay* d = gdk_display_get_default();
     return d ? gdk_seat_get_pointer(gdk_display_get_default_seat(d)) : nullptr;
@@ -92,6 +105,23 @@ public:
         String s = t ? String(t) : String();
         g_free(t);
         return s;
+    }
+
+    // The root's child under the pointer is the root-level ancestor of top (a window manager's
+    // frame, or top itself): windows of other processes inside top count as top.
+    int PointerOverWindow(Hwnd top) override {
+        GdkDisplay* d = gdk_display_get_default();
+        if (!top || !d || !GDK_IS_X11_DISPLAY(d)) return -1;
+        Display* dpy = GDK_DISPLAY_XDISPLAY(d);
+        Window root = DefaultRootWindow(dpy), rootReturn = 0, child = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        gdk_x11_display_error_trap_push(d);
+        bool sameScreen = XQueryPointer(dpy, root, &rootReturn, &child, &rx, &ry, &wx, &wy, &mask);
+        Window ancestor = RootLevelAncestor(dpy, root, Window(top));
+        int error = gdk_x11_display_error_trap_pop(d);
+        if (!sameScreen || error || !ancestor) return -1;
+        return child != None && child == ancestor ? 1 : 0;
     }
 
     bool ChooseFile(const FileChooserOptions& o, std::string& path) override {

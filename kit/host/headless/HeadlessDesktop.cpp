@@ -24,6 +24,11 @@ public:
     bool IsAnimationEnabled() override { return false; }
     void WriteClipboardText(const String& text) override { clipboard = text; }
     String ReadClipboardText() override { return clipboard; }
+    int PointerOverWindow(Hwnd top) override {
+        HeadlessWindow* w = FindHeadlessWindow(top);
+        if (!w) return -1;
+        return w->visible && w->rect.Contains(mouse_pos) ? 1 : 0;
+    }
     bool ChooseFile(const FileChooserOptions&, std::string&) override { return false; }
 
 private:

@@ -72,12 +72,6 @@ public:
     explicit AccountImportWindow(AccountManager* accounts) : StandInWindow("帐号导入/导出", kit::Size(400, 300)) {}
 };
 
-// The settings window.
-class ConfigWindow : public StandInWindow {
-public:
-    ConfigWindow() : StandInWindow("系统设置", kit::Size(488, 378)) {}
-};
-
 // The main window's close prompt: "最小化到托盘" or "退出程序" (each confirms at once), and
 // "以后不再显示".
 class MainWndCloseTipWnd : public StandInWindow {
@@ -90,39 +84,6 @@ public:
     bool exitProgram = false;
     kit::Button toTray;
     kit::Button quit;
-};
-
-// The reminder pop-up in the corner of the work area; reminders that fall due while it is open
-// become its further pages.
-class ReminderPopUp {
-public:
-    struct Shown {
-        AppTimer timer;
-        AppItem game;
-    };
-    ~ReminderPopUp();
-    void Show(const AppTimer& timer, const AppItem& game);
-    // The open pop-up, or null.
-    kit::TopWindow* Get() const { return window; }
-
-    std::function<void(int appId)> join;
-    std::function<void(int appId, bool on)> dismiss;
-    std::vector<Shown> shown;  // the reminders of the open pop-up
-
-private:
-    StandInWindow* window = nullptr;
-};
-
-// The advertisement facade.
-class Ads {
-public:
-    void Create() {}
-    void Destroy() {}
-    // The action that starts the advertisements.
-    kit::Callback StartCallback() {
-        return [this] { ++starts; };
-    }
-    int starts = 0;
 };
 
 }  // namespace lobby
