@@ -40,6 +40,9 @@ bool OpenDisplayWithoutGl() {
     if (!chosen) setenv("GDK_GL", "disable", 1);
     const bool open = HasDisplay();
     if (!chosen) unsetenv("GDK_GL");
+    // Started now, the font configuration loads while the first window is prepared instead of
+    // ahead of its first text; its thread starts after the environment is settled.
+    if (open) gtk::StartFontMap();
     return open;
 }
 

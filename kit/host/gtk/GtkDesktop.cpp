@@ -179,12 +179,11 @@ Desktop* OpenDesktop() {
         // Only X11: native child windows and window ids are X11's.
         gdk_set_allowed_backends("x11");
         state = display && *display && gtk_init_check(nullptr, nullptr) ? 1 : -1;
-        // The font map reads the font configuration on a thread of its own: started now, it
-        // runs while the program prepares its first window instead of ahead of its first text.
-        if (state > 0) pango_cairo_font_map_get_default();
     }
     static GtkDesktop desktop;
     return state > 0 ? &desktop : nullptr;
 }
+
+void StartFontMap() { pango_cairo_font_map_get_default(); }
 
 }  // namespace kit::host::gtk
