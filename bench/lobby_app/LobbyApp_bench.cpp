@@ -10,17 +10,19 @@
 namespace {
 
 using lobbyapp::LobbyDesktop;
-constexpr unsigned long kLoginColour = 0x2b6cb0;
+constexpr unsigned long kBareColour = 0x2b6cb0;
 
-// Milliseconds from spawning argv until a window of the process shows the colour at its centre.
+// Milliseconds from spawning argv until a window of the process shows its picture: the bare
+// window's colour at its centre, or the login window's logo band.
 double StartToPaintMs(LobbyDesktop& desktop, const std::vector<std::string>& argv) {
     auto start = std::chrono::steady_clock::now();
     pid_t pid = desktop.StartProgram(argv).pid;
     bool painted = lobbyapp::WaitUntil([&] {
         for (Window w : desktop.ShownWindows(pid)) {
             XWindowAttributes a;
-            if (XGetWindowAttributes(desktop.X(), w, &a) &&
-                desktop.Pixel(a.x + a.width / 2, a.y + a.height / 2) == kLoginColour)
+            if (!XGetWindowAttributes(desktop.X(), w, &a)) continue;
+            if (desktop.Pixel(a.x + a.width / 2, a.y + a.height / 2) == kBareColour ||
+                desktop.Pixel(a.x + lobbyapp::kLoginProbeX, a.y + lobbyapp::kLoginProbeY) == lobbyapp::kLoginProbeColour)
                 return true;
         }
         return false;

@@ -16,6 +16,7 @@
 #include "lobby/apps/AppTimer.h"
 #include "lobby/client/MultiLoginWait.h"
 #include "lobby/instance/NamedMutex.h"
+#include "lobby/login/LoginHost.h"
 #include "lobby/reminders/ReminderHost.h"
 #include "sigslot/sigslot.h"
 
@@ -71,7 +72,8 @@ inline constexpr char kClientVersion[] = "2.3.1.4";
 inline constexpr char kUpdateVersionText[] = "2.3";
 inline constexpr char kAccountRefusedText[] = "此帐号已经登录，请尝试登录其它帐号！";
 
-class Client : public sigslot::has_slots<sigslot::single_threaded>, public kit::Pte<Client>, public ReminderHost {
+class Client : public sigslot::has_slots<sigslot::single_threaded>, public kit::Pte<Client>, public ReminderHost,
+               public LoginHost {
 public:
     Client();
     ~Client() override;
@@ -82,7 +84,7 @@ public:
     // The start-up decisions taken from the command line; called once by AppMain.
     void Start();
     // Closes every window of the client, so the event loop of AppMain ends.
-    void Quit();
+    void Quit() override;
 
     // --- Showing and hiding.
     void ToggleMainWindow();
@@ -140,7 +142,7 @@ public:
     // --- Session upkeep.
     bool StartAutoLogin();
     void OnLoginError(int code);
-    void LoginWithAuthCode(const std::string& code, const std::string& type, const std::string& cookie);
+    void LoginWithAuthCode(const std::string& code, const std::string& type, const std::string& cookie) override;
     void OnAuthCodeWndClosed();
     void CloseAuthCodeWnd();
     void OnReloginCountdown(int result);
@@ -150,7 +152,7 @@ public:
     void OnWebLogoutAnswer(bool switchAccount);
     // A game tab failed to load address: probes the site.
     void KeepSessionAlive(const std::string& pageUrl);
-    void ContinueRegisteredLogin();
+    void ContinueRegisteredLogin() override;
 
     // --- Update upkeep and feedback.
     void FixShortcuts();
@@ -159,20 +161,20 @@ public:
     void SendFeedback();
 
     // --- Guest session, registration and further processes.
-    void StartGuestSession();
-    void OpenRegistration();
+    void StartGuestSession() override;
+    void OpenRegistration() override;
     void CloseRegistration();
     void RelaunchNonAutomatic();
-    void RelaunchRegistered(const std::string& ticket, int uid, const std::string& name);
+    void RelaunchRegistered(const std::string& ticket, int uid, const std::string& name) override;
     // Multi-account starts: takes "tavlinlobbyma_" + n, then waits for process n - 1.
-    void WaitForPreviousInstance(int n);
+    void WaitForPreviousInstance(int n) override;
     void ReleaseMultiLoginMutex();
     void StoreMultiAccountInfo();
     void ApplySettingDefaults();
 
     // --- What the main window and the login window ask.
     bool IsGuest() const { return guest; }
-    bool IsLoggedIn() const { return loggedIn; }
+    bool IsLoggedIn() const override { return loggedIn; }
     kit::String GetCookieText() const { return cookieText; }
     std::int32_t GetFriendInterval() const { return std::int32_t(friendRequestInterval); }
     void SetLastPageUrl(const std::string& url) { lastTabUrl = url; }
@@ -183,9 +185,9 @@ public:
     void RestartGameListDownload();
     // A login the login window starts: clears the re-login count, the pending address and the
     // ignore flag, and marks a login under way.
-    void ResetLoginState();
-    void SetLoginUnderWay(bool on) { loginUnderWay = on; }
-    bool IsLoginUnderWay() const { return loginUnderWay; }
+    void ResetLoginState() override;
+    void SetLoginUnderWay(bool on) override { loginUnderWay = on; }
+    bool IsLoginUnderWay() const override { return loginUnderWay; }
     // The user name of the own profile; empty without one.
     std::string GetProfileUserName() const;
     // The network login holds a login (a user id and a session ticket).

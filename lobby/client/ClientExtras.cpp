@@ -13,9 +13,10 @@
 #include "lobby/client/FormerName.h"
 #include "lobby/client/Relaunch.h"
 #include "lobby/client/SessionTexts.h"
-#include "lobby/client/standin/LoginWindow.h"
 #include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
+#include "lobby/login/LoginWindow.h"
+#include "lobby/login/RegistrationWnd.h"
 #include "lobby/profile/Userdownload.h"
 #include "lobby/reminders/ReminderWindows.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
@@ -101,7 +102,7 @@ void Client::OpenRegistration() {
     }
     auto* window = new RegistrationWnd(this, webLogin.get());
     registrationWindow = window;
-    window->Navigate(GetClientSites().RegistrationPage() + statTool.GetParam("subver"));
+    window->browser.Navigate(GetClientSites().RegistrationPage() + statTool.GetParam("subver"));
     window->WhenClose = [this] { CloseRegistration(); };
     window->SetRect(kit::Rect(kit::Point(0, 0), window->GetStdSize()));
     window->CenterScreen();

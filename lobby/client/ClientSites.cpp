@@ -7,6 +7,7 @@
 #include "lobby/applist/CatalogueService.h"
 #include "lobby/gameservice/GameServiceSites.h"
 #include "lobby/gameservice/RequestSigning.h"
+#include "lobby/login/LoginPages.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
 
 namespace lobby {
@@ -74,6 +75,12 @@ void SetClientSites(ClientSites sites) { Current() = std::move(sites); }
 void ApplySiteSettings() {
     SetClientSites(ClientSitesFromSettings());
     const ClientSites& s = GetClientSites();
+
+    LoginPages pages = GetLoginPages();
+    pages.siteRootUrl = s.rootUrl;
+    pages.registrationPage = s.RegistrationPage();
+    pages.siteDomains = {s.siteDomain};
+    SetLoginPages(pages);
 
     GameServiceSites service = GetGameServiceSites();
     service.gadgetRoot = s.gadgetRoot;

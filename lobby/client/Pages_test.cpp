@@ -7,9 +7,10 @@
 #include "ctrls/prompt/UpdatePromptWnd.h"
 #include "kit/core/App.h"
 #include "lobby/client/Relaunch.h"
-#include "lobby/client/standin/LoginWindow.h"
 #include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
+#include "lobby/login/LoginWindow.h"
+#include "lobby/login/RegistrationWnd.h"
 #include "lobby/client/test/ClientHarness.h"
 #include "lobby/settings/ConfigWindow.h"
 #include "net/cookie/CookieStore.h"
@@ -216,7 +217,7 @@ TEST_F(Pages, TheGuestSessionOpensRegistrationForEveryPage) {
 
     client->OpenUrl("http://g.site.test/101/", 4, 0);
     ASSERT_TRUE(client->registrationWindow);
-    EXPECT_EQ(client->registrationWindow->address, "http://reg.site.test/qv6242.do?ss=17044&rt=27&g=");
+    EXPECT_EQ(client->registrationWindow->browser.GetPendingUrl().ToString(), "http://reg.site.test/qv6242.do?ss=17044&rt=27&g=");
     RegistrationWnd* first = client->registrationWindow;
     client->OpenRegistration();
     EXPECT_EQ(client->registrationWindow.Get(), first) << "one registration window";

@@ -4,9 +4,10 @@
 
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/client/SessionTexts.h"
-#include "lobby/client/standin/LoginWindow.h"
 #include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
+#include "lobby/login/LoginWindow.h"
+#include "lobby/login/OutofDateWindow.h"
 #include "lobby/reminderpopup/ReminderPopUp.h"
 #include "lobby/reminders/AppTimerManager.h"
 #include "lobby/reminders/ReminderWindows.h"

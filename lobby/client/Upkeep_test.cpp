@@ -5,9 +5,10 @@
 
 #include "ctrls/prompt/ModelessPrompt.h"
 #include "lobby/client/SiteProbe.h"
-#include "lobby/client/standin/LoginWindow.h"
 #include "lobby/client/standin/MainWindow.h"
 #include "lobby/client/standin/StandInWindows.h"
+#include "lobby/login/AuthCodeWnd.h"
+#include "lobby/login/LoginWindow.h"
 #include "lobby/client/test/ClientHarness.h"
 
 namespace lobby::test {
@@ -40,11 +41,15 @@ TEST_F(Upkeep, EachLoginErrorHasItsAnswer) {
         }
         if (c.code != 4096) ++counted;
         if (c.code == 4096) continue;  // counts as no error of the attempt
+        std::string captchaUrl = client->authCodeWindow ? client->authCodeWindow->picture.GetUrl().ToString() : "";
         client->OnLoginError(c.code);  // a second error of the same attempt
+        if (client->authCodeWindow) {
+            EXPECT_EQ(client->authCodeWindow->picture.GetUrl().ToString(), captchaUrl) << "one picture per attempt";
+        }
         EXPECT_EQ(prompts.size(), *c.image ? 1u : 0u) << c.code << ": only the first error of an attempt is told";
     }
     ASSERT_TRUE(client->authCodeWindow);
-    EXPECT_EQ(client->authCodeWindow->imageLoads, 1);
+    EXPECT_FALSE(client->authCodeWindow->picture.GetUrl().IsEmpty());
     EXPECT_TRUE(WaitForReports("/stat", counted));
     EXPECT_EQ(Reports("/stat", "event=200015&val="), size_t(counted)) << "each counted error is reported";
 }

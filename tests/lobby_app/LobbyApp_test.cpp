@@ -9,7 +9,6 @@ namespace {
 using lobbyapp::ExitCodeOf;
 using lobbyapp::LobbyDesktop;
 
-constexpr unsigned long kLoginColour = 0x2b6cb0;  // the stand-in login window's background
 
 class LobbyApp : public ::testing::Test {
 protected:
@@ -26,8 +25,8 @@ TEST_F(LobbyApp, StartsPaintedAndShutsDownInOrder) {
     XWindowAttributes a;
     Window w = desktop.ShownWindows(pid).front();
     ASSERT_TRUE(XGetWindowAttributes(desktop.X(), w, &a));
-    int cx = a.x + a.width / 2, cy = a.y + a.height / 2;
-    EXPECT_TRUE(lobbyapp::WaitUntil([&] { return desktop.Pixel(cx, cy) == kLoginColour; })) << "not painted";
+    int px = a.x + lobbyapp::kLoginProbeX, py = a.y + lobbyapp::kLoginProbeY;
+    EXPECT_TRUE(lobbyapp::WaitUntil([&] { return desktop.Pixel(px, py) == lobbyapp::kLoginProbeColour; })) << "not painted";
     // The windows are painted with cairo alone: the display is opened without loading GL.
     std::string maps = testsupport::ReadText("/proc/" + std::to_string(pid) + "/maps");
     for (const char* gl : {"libGLX_", "libGL.so", "_dri.so", "libLLVM"})

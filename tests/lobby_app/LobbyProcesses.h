@@ -271,4 +271,9 @@ private:
     std::list<Child> children;  // stable references
 };
 
+// A point of the login window's logo band and its colour under the built-in skin: the window
+// shows it once painted.
+inline constexpr int kLoginProbeX = 20, kLoginProbeY = 40;
+inline constexpr unsigned long kLoginProbeColour = 0x2777bf;
+
 }  // namespace lobbyapp

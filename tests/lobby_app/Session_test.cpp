@@ -1,6 +1,9 @@
 // A lobby process signs a demo account in against the site simulator and reaches its session
-// with the catalogue downloaded; a second process with the same account is refused.
+// with the catalogue downloaded; a second process with the same account is refused; the login
+// window signs an account in by hand.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "base/config/Config.h"
 #include "base/config/SettingKeys.h"
@@ -13,10 +16,12 @@ namespace {
 
 using lobbyapp::ExitCodeOf;
 using lobbyapp::LobbyDesktop;
+using lobbyapp::WaitUntil;
 
 constexpr char kAlice[] = "alice";
 
-class LobbySession : public ::testing::Test {
+// A private X server and the site, which the lobby reaches through its proxy setting.
+class LobbyOnSite : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!desktop.Ready()) GTEST_SKIP() << "no private X server (Xvfb)";
@@ -24,6 +29,17 @@ protected:
         std::filesystem::create_directories(desktop.DataFolder());
         testsupport::WriteText(desktop.DataFolder() + "/lobby.conf",
                                "main\n{\n    http-proxy " + site.ProxyUrl() + "\n}\n");
+    }
+
+    LobbyDesktop desktop;
+    sitesim::SiteSim site;
+};
+
+class LobbySession : public LobbyOnSite {
+protected:
+    void SetUp() override {
+        LobbyOnSite::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // alice, saved with her password and marked to log in automatically.
         qvbase::Config::Instance().Set(qvbase::kRunConfigDir, desktop.DataFolder());
         lobby::AccountManager accounts;
@@ -40,9 +56,6 @@ protected:
             if (r.query.find("event=") != std::string::npos && r.query.find(code) != std::string::npos) ++n;
         return n;
     }
-
-    LobbyDesktop desktop;
-    sitesim::SiteSim site;
 };
 
 TEST_F(LobbySession, SignsInAndReachesTheCatalogueThenLogsOutAtTheEnd) {
@@ -79,6 +92,76 @@ TEST_F(LobbySession, ASecondStartWithTheSameAccountIsRefused) {
     EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(second)), 0);
     kill(first, SIGTERM);
     EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(first)), 0);
+}
+
+// The lobby's own login window used by hand, as a user would with keyboard and mouse: a wrong
+// password is told in a prompt, the right one signs the account in and the session starts.
+class LobbyLoginWindow : public LobbyOnSite {
+protected:
+    // The shown window of the process other than those given; None while there is none.
+    Window OtherWindow(pid_t pid, const std::vector<Window>& known) {
+        for (Window w : desktop.ShownWindows(pid))
+            if (std::find(known.begin(), known.end(), w) == known.end()) return w;
+        return None;
+    }
+    bool WaitFocused(Window w) {
+        return WaitUntil([&] {
+            Window focus = None;
+            int revert = 0;
+            XGetInputFocus(desktop.X(), &focus, &revert);
+            return focus == w;
+        });
+    }
+    void Type(const std::string& text) {
+        for (char c : text) desktop.PressKey(c == '-' ? XK_minus : KeySym(c), {});
+    }
+    // The request bodies of the login form, up to the domain field.
+    std::vector<std::string> LoginForms() {
+        std::vector<std::string> forms;
+        for (const sitesim::RecordedRequest& r : site.Requests("/RL.do")) forms.push_back(r.body.substr(0, r.body.find("&domain=")));
+        return forms;
+    }
+};
+
+TEST_F(LobbyLoginWindow, AWrongPasswordIsToldThenTheRightOneSignsIn) {
+    pid_t pid = desktop.StartLobby().pid;
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(desktop.WaitShown(pid, true)) << desktop.LogText();
+    Window login = desktop.ShownWindows(pid).front();
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(desktop.X(), login, &a));
+    ASSERT_EQ(a.width, 358);
+    ASSERT_EQ(a.height, 248);
+    ASSERT_TRUE(WaitUntil([&] {
+        return desktop.Pixel(a.x + lobbyapp::kLoginProbeX, a.y + lobbyapp::kLoginProbeY) == lobbyapp::kLoginProbeColour;
+    }));
+    ASSERT_TRUE(WaitFocused(login));
+    auto click = [&](int x, int y) { desktop.Click(a.x + x, a.y + y); };
+
+    click(180, 122);  // the name box
+    Type("alice");
+    click(180, 158);  // the password box
+    Type("wrong-pw");
+    click(306, 226);  // "登录"
+    Window prompt = None;
+    ASSERT_TRUE(WaitUntil([&] { return (prompt = OtherWindow(pid, {login})) != None; }, 30000)) << desktop.LogText();
+    ASSERT_TRUE(WaitFocused(prompt));
+    desktop.PressKey(XK_Return, {});
+    ASSERT_TRUE(WaitUntil([&] { return OtherWindow(pid, {login}) == None; }));
+    EXPECT_EQ(LoginForms(), std::vector<std::string>{"email=alice&password=wrong-pw"});
+
+    // Without a window manager the focus went back to the root: keys reach the window under
+    // the pointer.
+    click(180, 158);
+    desktop.PressKey(XK_a, {XK_Control_L});
+    Type("demo-alice-1");
+    click(306, 226);
+    ASSERT_TRUE(desktop.WaitLogged(pid, "session started", 60000)) << desktop.LogText();
+    EXPECT_EQ(LoginForms().back(), "email=alice&password=demo-alice-1");
+
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    EXPECT_EQ(desktop.LogText().find("demo-alice-1"), std::string::npos) << "no password in the log";
 }
 
 }  // namespace

@@ -32,46 +32,6 @@ private:
     kit::Size size;
 };
 
-// The captcha window.
-class AuthCodeWnd : public StandInWindow {
-public:
-    explicit AuthCodeWnd(Client* client) : StandInWindow("验证码", kit::Size(358, 248)) {}
-    ~AuthCodeWnd() override {
-        if (WhenDestroyed) WhenDestroyed();
-    }
-    void RefreshImage() { ++imageLoads; }
-    void OnWrongCode() { ++wrongCodes; }
-
-    kit::Callback WhenDestroyed;  // runs first in the destructor
-    int imageLoads = 0;
-    int wrongCodes = 0;
-};
-
-// The quick-registration window.
-class RegistrationWnd : public StandInWindow {
-public:
-    RegistrationWnd(Client* client, tavlin::WebLogin* login) : StandInWindow("快速注册", kit::Size(635, 559)) {}
-    void Navigate(const std::string& url) { address = url; }
-
-    std::string address;
-};
-
-// The notice of reminders that expired while the lobby was not running.
-class OutofDateWindow : public StandInWindow {
-public:
-    explicit OutofDateWindow(const std::vector<AppTimer>& expired)
-        : StandInWindow("定时提醒", kit::Size(211, 120)), count(int(expired.size())) {}
-
-    kit::Callback WhenView;
-    int count;
-};
-
-// The account export and import window.
-class AccountImportWindow : public StandInWindow {
-public:
-    explicit AccountImportWindow(AccountManager* accounts) : StandInWindow("帐号导入/导出", kit::Size(400, 300)) {}
-};
-
 // The main window's close prompt: "最小化到托盘" or "退出程序" (each confirms at once), and
 // "以后不再显示".
 class MainWndCloseTipWnd : public StandInWindow {

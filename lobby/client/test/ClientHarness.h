@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ protected:
 
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(SiteSimTest::SetUp());
+        // A private runtime folder, so the named locks stay out of other tests' way.
+        std::filesystem::create_directory(home.File("run"));
+        std::filesystem::permissions(home.File("run"), std::filesystem::perms::owner_all);
         sim->Reset();
         sim->ProxyGet("www", "/__login/reset");
         for (const char* sub : {"data", "config", "run", "bin"}) std::filesystem::create_directory(home.path / sub);

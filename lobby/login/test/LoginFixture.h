@@ -4,6 +4,7 @@
 // prompts answered by the test, and a client that records what the windows ask of it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "lobby/store/test/StoreFixture.h"
 #include "login/accounts/AccountManager.h"
 #include "skin/builtin/SkinLoading.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace lobby::test {
 
@@ -57,6 +59,11 @@ class LoginTest : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
+        // A private runtime folder: window indices and account locks of other tests stay apart.
+        std::string run = dir.File("run");
+        std::filesystem::create_directory(run);
+        std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+        runtime = std::make_unique<testsupport::ScopedEnv>("XDG_RUNTIME_DIR", run);
         kit::test::UseHeadless();
         kit::SetTimeCallbackClock([this] { return ms; });
         skin::InitSkinSystem();
@@ -74,6 +81,7 @@ protected:
         kit::Ctrl::ProcessDeferredDeletes();
         SetLoginPromptHandler(nullptr);
         kit::SetTimeCallbackClock(nullptr);
+        runtime.reset();
         StoreTest::TearDown();
     }
 
@@ -97,6 +105,7 @@ protected:
     }
     std::string Prompted() const { return prompts.empty() ? std::string() : prompts.back().text; }
 
+    std::unique_ptr<testsupport::ScopedEnv> runtime;
     AccountManager accounts;
     std::unique_ptr<DataManager> shared;
     RecordingLoginHost host;
