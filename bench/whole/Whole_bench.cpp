@@ -106,8 +106,8 @@ void BM_SignInToCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_SignInToCatalogue)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Signed in with two game tabs (the start page and a game named on the command line), idle for
-// 20 s after everything settled.
+// Signed in with two tabs (the start page, and a game found by typing "zg" in the search box and
+// pressing Enter), idle for 20 s after everything settled.
 void BM_SignedInWithTwoTabs(benchmark::State& state) {
     std::vector<double> lobbyCpu, hostCpu, lobbyPeak, hostPeak, floorPeak;
     for (auto _ : state) {
@@ -115,12 +115,23 @@ void BM_SignedInWithTwoTabs(benchmark::State& state) {
         if (!home.Prepare()) return state.SkipWithError("no Xvfb or sitesim");
         long floorKb = 0;
         StartToPaint(home.desktop, {BareWindowProgram()}, &floorKb);
-        pid_t pid = home.desktop.StartLobby({"/url=http://g.site.test/109/"}).pid;
+        pid_t pid = home.desktop.StartLobby().pid;
         std::vector<pid_t> hosts;
-        bool ready = home.desktop.WaitLogged(pid, "catalogue ready", 60000) && lobbyapp::WaitUntil([&] {
-            hosts = whole::ChildrenNamed(pid, "tlbrowser");
-            return hosts.size() >= 2;
-        }, 60000);
+        XWindowAttributes main{};
+        bool ready = home.desktop.WaitLogged(pid, "catalogue ready", 60000) &&
+                     lobbyapp::WaitUntil([&] { return whole::LargestWindow(home.desktop, pid, main) != None; }) &&
+                     lobbyapp::WaitUntil([&] { return whole::ChildrenNamed(pid, "tlbrowser").size() == 1; }, 60000);
+        if (ready) {
+            home.desktop.Click(main.x + 100, main.y + 88);  // the search box
+            home.desktop.PressKey(XK_z, {});
+            home.desktop.PressKey(XK_g, {});
+            ready = lobbyapp::WaitUntil([&] { return home.desktop.ShownWindows(pid).size() > 1; });  // its pop-up
+            home.desktop.PressKey(XK_Return, {});
+            ready = ready && lobbyapp::WaitUntil([&] {
+                hosts = whole::ChildrenNamed(pid, "tlbrowser");
+                return hosts.size() >= 2;
+            }, 60000);
+        }
         if (!ready) return state.SkipWithError(("no two tabs: " + home.desktop.LogText()).c_str());
         whole::PaintedAfter(home.desktop, pid, Clock::now(), [](const XWindowAttributes& a) { return a.width > 400; });
         poll(nullptr, 0, 5000);  // pages finish their scripts and timers

@@ -218,6 +218,42 @@ public:
         const char* bin = std::getenv("LOBBY_BINARY_DIR");
         return std::string(bin ? bin : ".") + "/e2e-" + name + ".png";
     }
+    // Waits until the window's picture has stayed the same (under 1 % of it changing: a page's
+    // ticking counter or a caret is no change) for stillMs: it finished painting.
+    bool WaitStill(const Shown& s, int stillMs = 500, int limitMs = 20000) {
+        std::string last;
+        auto since = std::chrono::steady_clock::now();
+        auto differ = [](const std::string& a, const std::string& b) {
+            if (a.size() != b.size() || a.empty()) return true;
+            size_t n = 0;
+            for (size_t i = 0; i < a.size(); i += 3) n += a.compare(i, 3, b, i, 3) != 0;
+            return n * 3 * 100 >= a.size();
+        };
+        return WaitUntil([&] {
+            std::string now = Picture(s);
+            auto t = std::chrono::steady_clock::now();
+            if (differ(now, last)) {
+                last = now;
+                since = t;
+                return false;
+            }
+            return t - since >= std::chrono::milliseconds(stillMs);
+        }, limitMs);
+    }
+    // The window's pixels as bytes (every fourth pixel of every fourth row).
+    std::string Picture(const Shown& s) {
+        XImage* img = XGetImage(X(), DefaultRootWindow(X()), s.a.x, s.a.y, unsigned(s.a.width), unsigned(s.a.height),
+                                AllPlanes, ZPixmap);
+        if (!img) return {};
+        std::string bytes;
+        for (int y = 0; y < s.a.height; y += 4)
+            for (int x = 0; x < s.a.width; x += 4) {
+                unsigned long p = XGetPixel(img, x, y);
+                bytes.append(reinterpret_cast<const char*>(&p), 3);
+            }
+        XDestroyImage(img);
+        return bytes;
+    }
     // How many distinct colours the window shows (every eighth pixel): a painted window with
     // text and pictures shows many, an unpainted or plain one a few.
     size_t Colours(const Shown& s) {

@@ -28,16 +28,26 @@ protected:
 };
 
 TEST_F(Day, SignInCatalogueBossKeyQuitAndTheStoreKeepsTheSession) {
-    day.Prepare({Saved("alice", "demo-alice-1", true)});
+    day.Prepare({Saved("alice", "demo-alice-1")});  // remembered, no automatic login
     day.desktop.StartTray();
     pid_t pid = day.StartLobby();
     ASSERT_GT(pid, 0);
 
-    // Signed in: the main window with the catalogue.
+    // The login window offers the saved account; Enter signs it in.
+    LobbyDay::Shown login;
+    ASSERT_TRUE(day.WaitWindow(pid, [](const LobbyDay::Shown& s) { return s.a.width < 600; }, login)) << day.Log();
+    EXPECT_TRUE(e2e::WaitUntil([&] { return day.Colours(login) >= 16; })) << "a painted, skinned login window";
+    day.Screenshot(LobbyDay::PicturePath("login"), login);
+    XTestFakeMotionEvent(day.X(), DefaultScreen(day.X()), login.cx(), login.cy(), CurrentTime);
+    day.Key(XK_Return);
+
+    // Signed in: the main window with the catalogue and its icons.
     ASSERT_TRUE(day.WaitLogged(pid, "session started")) << day.Log();
     ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready")) << day.Log();
     LobbyDay::Shown main;
     ASSERT_TRUE(day.WaitLargeWindow(pid, main)) << "the main window";
+    EXPECT_TRUE(day.desktop.WaitShown(pid, true));
+    day.Screenshot(LobbyDay::PicturePath("main"), main);
 
     // The boss key hides every window of the lobby; its tray icon brings them back.
     ASSERT_TRUE(day.WaitLogged(pid, "boss key registered"));
@@ -54,7 +64,7 @@ TEST_F(Day, SignInCatalogueBossKeyQuitAndTheStoreKeepsTheSession) {
     // What the session wrote, as the next one opens it.
     auto store = day.OpenStore(kAliceStore);
     EXPECT_FALSE(store->groupTree.subgroups.empty()) << "the catalogue's groups";
-    EXPECT_EQ(store->userName, "alice") << "her profile";
+    EXPECT_EQ(store->userName, "alice");
 }
 
 // SIGKILL at moments spread over a session's first writes (the user's store is created and the
