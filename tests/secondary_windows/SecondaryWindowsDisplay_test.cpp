@@ -11,6 +11,8 @@
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/PNGEncoder.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
+#include "lobby/tabactions/TabActions.h"
+#include "ctrls/prompt/ModelessPrompt.h"
 #include "tests/secondary_windows/WindowsSession.h"
 #include "tests/support/TempDir.h"
 
@@ -275,6 +277,47 @@ TEST_F(SecondaryWindows, AdvertisementPopUp) {
     ASSERT_TRUE(WaitFor([&] { return leaves == 1; }));
     x.Click(w->closebox.GetScreenRect().CenterPoint());
     ASSERT_TRUE(WaitFor([&] { return ui->GetWindow() == nullptr; }));
+}
+
+// The game tab's actions on the session: the interval message after a batch, closed by its OK
+// button, and the shortcut's result prompt, which leaves the tab's window usable.
+TEST_F(SecondaryWindows, TabActionsMessages) {
+    struct Client : lobby::TabActionsClient {
+        lobby::example::WindowsSession* s;
+        explicit Client(lobby::example::WindowsSession* session) : s(session) {}
+        lobby::DataManager* GetStore() override { return s->GetStore(); }
+        std::string GetSiteDomain() override { return s->GetSiteDomain(); }
+        void SendFeedback() override {}
+        std::string MakeTransferUrl(const std::string& url) override { return url; }
+        kit::String GetCookieText() override { return "id=10001; t=abc"; }
+        std::int64_t GetFriendInterval() override { return 300000; }
+        void OpenAppTimer(int) override {}
+        void OpenAppsTimerWnd() override {}
+    } client(s);
+    lobby::TabActions actions(&client);
+    TopWindow tab;
+    tab.Title("game");
+    tab.SetRect(60, 60, 400, 300);
+    tab.Open();
+    lobby::GameTab game{nullptr, &tab, "星海传说", [] { return std::string("http://g.site.test/101/"); }};
+
+    actions.OnFriendBatchSent();
+    actions.OnAddFriend(game);
+    lobby::tipwnd* message = actions.addFriendMsgWnd;
+    ASSERT_TRUE(message);
+    ASSERT_TRUE(WaitFor([&] { return message->IsOpen(); }));
+    Save(*x, *message, "secondary_addfriend_interval.png");
+    x.Click(message->okButton.GetScreenRect().CenterPoint());
+    ASSERT_TRUE(WaitFor([&] { return !actions.addFriendMsgWnd; }));
+
+    actions.OnShortcutDone(true, &tab);
+    ctrls::ModelessPrompt* prompt = actions.shortcutPrompt;
+    ASSERT_TRUE(prompt);
+    ASSERT_TRUE(WaitFor([&] { return prompt->IsOpen(); }));
+    EXPECT_TRUE(tab.IsEnabled()) << "the tab's window stays usable";
+    Save(*x, *prompt, "secondary_shortcut_prompt.png");
+    x.Click(prompt->button[0].GetScreenRect().CenterPoint());
+    ASSERT_TRUE(WaitFor([&] { return !actions.shortcutPrompt; }));
 }
 
 }  // namespace
