@@ -65,6 +65,46 @@ def search_rows(results):
     return sorted(rows, reverse=True)
 
 
+def lobby_program_section(r):
+    """bench/lobby_app: the lobby's own start and idle CPU, and what changed them."""
+    b = "lobby_app_bench"
+    start = "BM_StartToFirstPaint/iterations:6/manual_time"
+    idle = "BM_IdleCpu/iterations:1"
+    ratio = counter(r, b, start, "ratio")
+    cpu = counter(r, b, idle, "cpu_percent_of_a_core")
+    load = r.get(b, {}).get("context", {}).get("load_avg", [])
+    return [
+        "## The lobby program",
+        "",
+        "bench/lobby_app: a fresh X server and home per start (every start is a first start); load",
+        f"average {', '.join(f'{x:.1f}' for x in load) or '?'} at its start; each start figure is the mean of 6.",
+        "",
+        "| measure | lobby | floor | ratio | goal | |",
+        "|---|---|---|---|---|---|",
+        f"| start to first painted window, against a bare GTK 3 window "
+        f"| {fmt(counter(r, b, start, 'lobby_ms'), ' ms', 0)} | {fmt(counter(r, b, start, 'gtk_floor_ms'), ' ms', 0)} "
+        f"| {fmt(ratio, 'x', 2)} | ≤ 1.3x | {verdict(ratio, 1.3, below=False)} |",
+        f"| the same, against the bare window without GL (as the lobby opens its display) "
+        f"| | {fmt(counter(r, b, start, 'gtk_nogl_floor_ms'), ' ms', 0)} "
+        f"| {fmt(counter(r, b, start, 'ratio_to_nogl_floor'), 'x', 2)} | | |",
+        f"| idle CPU of a started lobby over 20 s (50 ms pump) | {fmt(cpu, ' % of a core', 2)} | | | < 0.5 % "
+        f"| {verdict(cpu, 0.5)} |",
+        "",
+        "Before the pump and start changes (Release, load average about 9): start 357 ms against 166 ms, 2.16x;",
+        "idle 0.65-0.85 % of a core. The idle cost was the pump alone (20 wake-ups a second of the",
+        "main loop); it now sleeps while the GUI queue is empty, and what remains is the service",
+        "link's 10 s reconnect attempt. At start the fonts load while the first window is prepared",
+        "and the display opens without GDK's GL probe (less memory; its start effect is within the",
+        "noise here). The start figures move with the machine's load (1.69x-2.50x over eight runs",
+        "at load 5-12). What keeps the start above 1.3x (profiled): the dynamic loader (about 30",
+        "more libraries, most of them libcurl's), the built-in skin's pictures all decoded before",
+        "the first window, the saved-accounts store (on a first start its creation waits for the",
+        "disk: 5-400 ms measured) and the text the login window paints, which the bare window",
+        "does not.",
+        "",
+    ]
+
+
 def main():
     folder, out = sys.argv[1], sys.argv[2]
     r = load(folder)
@@ -120,6 +160,7 @@ def main():
     if searches:
         lines += ["Search cases (median per keystroke): " +
                   ", ".join(f"{name} {t:,.1f} µs" for t, name in searches) + ".", ""]
+    lines += lobby_program_section(r)
     lines += ["## Every benchmark as measured", "",
               "| program | benchmark | time | counters |", "|---|---|---|---|"]
     for bench, data in r.items():

@@ -1,6 +1,10 @@
 // The floor of a start: a bare GTK 3 window that paints the stand-in login window's colour
-// over the same size, and nothing else.
+// over the same size, and nothing else. With "--no-gl" its display opens as the lobby's does,
+// without GDK's GL support.
 #include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer) {
@@ -11,6 +15,7 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--no-gl") == 0) setenv("GDK_GL", "disable", 1);
     gdk_set_allowed_backends("x11");
     gtk_init(&argc, &argv);
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);

@@ -39,7 +39,7 @@ std::string BareWindowProgram() {
 }
 
 void BM_StartToFirstPaint(benchmark::State& state) {
-    double lobbyTotal = 0, floorTotal = 0;
+    double lobbyTotal = 0, floorTotal = 0, noGlFloorTotal = 0;
     int runs = 0;
     for (auto _ : state) {
         LobbyDesktop desktop;  // a fresh X server and home each time: a first start
@@ -53,12 +53,14 @@ void BM_StartToFirstPaint(benchmark::State& state) {
         bool lobbyFirst = runs % 2 == 0;
         double lobby = lobbyFirst ? StartToPaintMs(desktop, {desktop.lobby}) : 0;
         double floor = StartToPaintMs(desktop, {BareWindowProgram()});
+        double noGlFloor = StartToPaintMs(desktop, {BareWindowProgram(), "--no-gl"});
         if (!lobbyFirst) lobby = StartToPaintMs(desktop, {desktop.lobby});
-        if (floor < 0 || lobby < 0) {
+        if (floor < 0 || noGlFloor < 0 || lobby < 0) {
             state.SkipWithError("a window never painted");
             return;
         }
         floorTotal += floor;
+        noGlFloorTotal += noGlFloor;
         lobbyTotal += lobby;
         ++runs;
         state.SetIterationTime(lobby / 1000.0);
@@ -66,6 +68,9 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     state.counters["lobby_ms"] = lobbyTotal / runs;
     state.counters["gtk_floor_ms"] = floorTotal / runs;
     state.counters["ratio"] = lobbyTotal / floorTotal;  // goal: at most 1.3
+    // The lobby opens its display without GL: the same floor without it, for comparison.
+    state.counters["gtk_nogl_floor_ms"] = noGlFloorTotal / runs;
+    state.counters["ratio_to_nogl_floor"] = lobbyTotal / noGlFloorTotal;
 }
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 

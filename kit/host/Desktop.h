@@ -45,6 +45,8 @@ Desktop& HeadlessDesktop();
 namespace gtk {
 // The GTK desktop, its display opened on the first call; null when there is none.
 Desktop* OpenDesktop();
+// Starts the font map, which reads the font configuration on a thread of its own.
+void StartFontMap();
 }  // namespace gtk
 
 }  // namespace kit::host

@@ -1,5 +1,6 @@
 #include "kit/host/Host.h"
 #include <glib.h>
+#include <cstdlib>
 #include "kit/host/Desktop.h"
 
 namespace kit::host {
@@ -33,6 +34,17 @@ void SetBackend(Backend b) {
 Backend GetBackend() { return &Current() == &HeadlessDesktop() ? Backend::HEADLESS : Backend::GTK; }
 
 bool HasDisplay() { return GetBackend() == Backend::GTK; }
+
+bool OpenDisplayWithoutGl() {
+    const bool chosen = std::getenv("GDK_GL") != nullptr;
+    if (!chosen) setenv("GDK_GL", "disable", 1);
+    const bool open = HasDisplay();
+    if (!chosen) unsetenv("GDK_GL");
+    // Started now, the font configuration loads while the first window is prepared instead of
+    // ahead of its first text; its thread starts after the environment is settled.
+    if (open) gtk::StartFontMap();
+    return open;
+}
 
 std::unique_ptr<HostWindow> CreateHostWindow(HostEvents& events, const HostWindowOptions& options) {
     return Current().CreateWindow(events, options);

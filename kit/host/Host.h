@@ -15,6 +15,13 @@ void SetBackend(Backend b);
 Backend GetBackend();
 // True when the GTK backend runs on a real display.
 bool HasDisplay();
+// Chooses the backend now (as HasDisplay does), opening the display without GDK's OpenGL
+// support unless the environment asks for it ("GDK_GL"): the kit paints with cairo alone,
+// and GDK's GL probe would load the whole GL stack before the first window. Call it before
+// any other thread runs: the variable is set for the display's start only, so programs
+// started later get the environment as it was. The font configuration then starts loading
+// on a thread of its own.
+bool OpenDisplayWithoutGl();
 
 std::unique_ptr<HostWindow> CreateHostWindow(HostEvents& events, const HostWindowOptions& options);
 

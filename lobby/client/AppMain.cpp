@@ -19,6 +19,7 @@
 #include "kit/core/Time.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/Ctrl.h"
+#include "kit/host/Host.h"
 #include "lobby/client/Client.h"
 #include "lobby/client/ClientSites.h"
 #include "lobby/jingle/JingleTimer.h"
@@ -179,6 +180,7 @@ int AppMain() {
     }
 
     ApplyProxySetting();
+    kit::host::OpenDisplayWithoutGl();  // before any thread starts
     sys::ThreadManager::WrapCurrentThread();
     qvbase::HttpKeeper::Init(CacheFolderFromSettings(), CacheSizeFromSettings(), false);
     std::string statRoot = qvbase::Config::Instance().GetString(kStatRootSetting);

@@ -14,11 +14,30 @@ JingleTimer::JingleTimer()
 JingleTimer::JingleTimer(Clock c) : clock(std::move(c)) {}
 
 JingleTimer::~JingleTimer() {
+    if (queue) queue->SetIdleWake(nullptr);  // no wake runs after this
     kit::KillTimeCallback(this);
 }
 
 void JingleTimer::Install() {
-    kit::KillSetTimeCallback(-kIntervalMs, [this] { TickOnce(); }, this);
+    queue = sys::ThreadManager::CurrentThread();
+    if (queue) queue->SetIdleWake([this] { WakeFromIdle(); });
+    lastTickStart = kit::msecs();
+    kit::KillSetTimeCallback(kIntervalMs, [this] { Tick(); }, this);
+}
+
+void JingleTimer::Tick() {
+    const kit::dword start = kit::msecs();
+    lastTickStart = start;
+    TickOnce();
+    if (queue && queue->ArmIdleWake()) return;  // asleep until the next message
+    const int spent = int(kit::msecs() - start);
+    kit::KillSetTimeCallback(spent >= kIntervalMs ? 0 : kIntervalMs - spent, [this] { Tick(); }, this);
+}
+
+void JingleTimer::WakeFromIdle() {
+    const kit::dword sinceTick = kit::msecs() - lastTickStart;
+    const int delay = kIntervalMs - int(sinceTick % kIntervalMs);
+    kit::KillSetTimeCallback(delay, [this] { Tick(); }, this);
 }
 
 void JingleTimer::TickOnce() {

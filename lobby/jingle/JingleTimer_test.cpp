@@ -1,5 +1,6 @@
 #include "lobby/jingle/JingleTimer.h"
 #include <gtest/gtest.h>
+#include <thread>
 #include "kit/core/TimeCallback.h"
 #include "sys/thread/Thread.h"
 
@@ -66,6 +67,40 @@ TEST_F(JingleTimerTest, InstalledTickRunsEveryFiftyMillisecondsUntilDestroyed) {
     clock += 100;
     kit::ProcessTimeCallbacks();
     EXPECT_EQ(c.count, 1);
+    kit::SetTimeCallbackClock({});
+}
+
+// An idle pump sets no timer at all; a message posted from another thread wakes it at the next
+// 50 ms mark of its cadence, and it keeps ticking while a delayed message waits.
+TEST_F(JingleTimerTest, IdleTickSleepsUntilAMessageIsPosted) {
+    kit::dword clock = 5000;
+    kit::SetTimeCallbackClock([&] { return clock; });
+    Counter c;
+    {
+        lobby::JingleTimer timer;
+        timer.Install();
+        clock += 50;
+        kit::ProcessTimeCallbacks();  // the first tick finds nothing
+        EXPECT_FALSE(kit::ExistsTimeCallback(&timer));
+        clock += 1000 + 20;  // 20 ms past a mark
+        std::thread([&] { queue->Post(&c); }).join();
+        ASSERT_TRUE(kit::ExistsTimeCallback(&timer));
+        EXPECT_EQ(kit::GetTimeCallbackDelay(), 30);
+        clock += 30;
+        kit::ProcessTimeCallbacks();
+        EXPECT_EQ(c.count, 1);
+        EXPECT_FALSE(kit::ExistsTimeCallback(&timer));
+
+        queue->PostDelayed(60000, &c);
+        clock += 10;
+        EXPECT_EQ(kit::GetTimeCallbackDelay(), 40);
+        clock += 40;
+        kit::ProcessTimeCallbacks();
+        EXPECT_TRUE(kit::ExistsTimeCallback(&timer));  // the delayed message keeps it ticking
+        queue->Clear(nullptr);
+    }
+    queue->Post(&c);  // no timer of a destroyed pump comes back
+    EXPECT_EQ(kit::GetTimeCallbackCount(), 0);
     kit::SetTimeCallbackClock({});
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <set>
+#include <utility>
 
 namespace sys {
 
@@ -115,11 +116,38 @@ void Thread::Run() {
 }
 
 void Thread::Post(MessageHandler* handler, uint32_t id, MessageData* data) {
+    bool idle;
     {
         std::lock_guard<std::mutex> hold(lock_);
         queue_.push_back(Message{handler, id, data});
+        idle = std::exchange(idleWakeArmed_, false);
     }
+    Posted(idle);
+}
+
+void Thread::Posted(bool callIdleWake) {
     waiter_->WakeUp();
+    if (!callIdleWake) return;
+    std::lock_guard<std::mutex> hold(idleWakeLock_);
+    if (idleWake_) idleWake_();
+}
+
+void Thread::SetIdleWake(std::function<void()> wake) {
+    const bool cleared = !wake;
+    std::function<void()> old;
+    {
+        std::lock_guard<std::mutex> hold(idleWakeLock_);
+        old = std::exchange(idleWake_, std::move(wake));
+    }
+    if (!cleared) return;
+    std::lock_guard<std::mutex> hold(lock_);
+    idleWakeArmed_ = false;
+}
+
+bool Thread::ArmIdleWake() {
+    std::lock_guard<std::mutex> hold(lock_);
+    idleWakeArmed_ = queue_.empty() && delayed_.empty();
+    return idleWakeArmed_;
 }
 
 void Thread::PostDelayed(int cmsDelay, MessageHandler* handler, uint32_t id, MessageData* data) {
@@ -127,6 +155,7 @@ void Thread::PostDelayed(int cmsDelay, MessageHandler* handler, uint32_t id, Mes
         Post(handler, id, data);
         return;
     }
+    bool idle;
     {
         std::lock_guard<std::mutex> hold(lock_);
         auto due = Clock::now() + std::chrono::milliseconds(cmsDelay);
@@ -134,8 +163,9 @@ void Thread::PostDelayed(int cmsDelay, MessageHandler* handler, uint32_t id, Mes
         std::push_heap(delayed_.begin(), delayed_.end(), [](const Delayed& a, const Delayed& b) {
             return a.due != b.due ? a.due > b.due : a.seq > b.seq;
         });
+        idle = std::exchange(idleWakeArmed_, false);
     }
-    waiter_->WakeUp();
+    Posted(idle);
 }
 
 void Thread::Clear(MessageHandler* handler, uint32_t id, std::vector<Message>* removed) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -63,6 +64,13 @@ public:
 
     Waiter& GetWaiter() { return *waiter_; }
 
+    // For an owner that polls the queue (a timer on a GUI thread) and wants to sleep while it
+    // is empty. ArmIdleWake answers whether nothing is pending (delayed messages included); when
+    // so, the next Post or PostDelayed calls the idle wake once, on the posting thread. Once
+    // SetIdleWake(nullptr) returns, no call of the old wake runs or follows.
+    void SetIdleWake(std::function<void()> wake);
+    bool ArmIdleWake();
+
 protected:
     virtual void Run();
     // Milliseconds until the next delayed message is due; kForever when none is pending.
@@ -76,12 +84,16 @@ private:
         Message msg;
     };
     void MoveDueMessages(Clock::time_point now);  // with lock_ held
+    void Posted(bool callIdleWake);
 
     std::unique_ptr<Waiter> waiter_;
     mutable std::mutex lock_;
     std::deque<Message> queue_;
     std::vector<Delayed> delayed_;  // heap, earliest first
     uint64_t seq_ = 0;
+    bool idleWakeArmed_ = false;  // guarded by lock_
+    std::mutex idleWakeLock_;     // held while the idle wake is set or runs
+    std::function<void()> idleWake_;
     std::atomic<bool> quitting_{false};
     std::thread thread_;
     std::string name_;

@@ -97,6 +97,48 @@ TEST(Thread, StartedThreadRunsPostedMessagesAndStops) {
     EXPECT_TRUE(worker.IsQuitting());
 }
 
+TEST(Thread, IdleWakeIsArmedOnlyWhenNothingIsPendingAndFiresOncePerArming) {
+    sys::Thread queue;
+    Recorder r;
+    int wakes = 0;
+    queue.SetIdleWake([&] { ++wakes; });
+    queue.Post(&r, 1);
+    EXPECT_FALSE(queue.ArmIdleWake());  // a message waits
+    queue.Post(&r, 2);
+    EXPECT_EQ(wakes, 0);
+    while (queue.ProcessMessages(0)) {}
+    queue.PostDelayed(60000, &r, 3);
+    EXPECT_FALSE(queue.ArmIdleWake());  // a delayed one counts
+    queue.Clear(nullptr);
+    ASSERT_TRUE(queue.ArmIdleWake());
+    queue.Post(&r, 4);
+    queue.Post(&r, 5);
+    EXPECT_EQ(wakes, 1);
+    while (queue.ProcessMessages(0)) {}
+    ASSERT_TRUE(queue.ArmIdleWake());
+    queue.PostDelayed(60000, &r, 6);
+    EXPECT_EQ(wakes, 2);
+    queue.Clear(nullptr);
+    ASSERT_TRUE(queue.ArmIdleWake());
+    queue.SetIdleWake(nullptr);  // clearing also disarms
+    queue.SetIdleWake([&] { wakes += 10; });
+    queue.Post(&r, 7);
+    EXPECT_EQ(wakes, 2);
+}
+
+TEST(Thread, IdleWakeRunsOnThePostingThread) {
+    sys::Thread queue;
+    Recorder r;
+    std::promise<std::thread::id> woken;
+    queue.SetIdleWake([&] { woken.set_value(std::this_thread::get_id()); });
+    ASSERT_TRUE(queue.ArmIdleWake());
+    std::thread poster([&] { queue.Post(&r, 1); });
+    std::thread::id posterId = poster.get_id();
+    poster.join();
+    EXPECT_EQ(woken.get_future().get(), posterId);
+    queue.SetIdleWake(nullptr);
+}
+
 TEST(ThreadManager, WrapsTheCallingThreadOnce) {
     ASSERT_EQ(sys::ThreadManager::CurrentThread(), nullptr);
     sys::Thread* t = sys::ThreadManager::WrapCurrentThread();

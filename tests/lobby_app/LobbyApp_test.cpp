@@ -27,6 +27,10 @@ TEST_F(LobbyApp, StartsPaintedAndShutsDownInOrder) {
     ASSERT_TRUE(XGetWindowAttributes(desktop.X(), w, &a));
     int px = a.x + lobbyapp::kLoginProbeX, py = a.y + lobbyapp::kLoginProbeY;
     EXPECT_TRUE(lobbyapp::WaitUntil([&] { return desktop.Pixel(px, py) == lobbyapp::kLoginProbeColour; })) << "not painted";
+    // The windows are painted with cairo alone: the display is opened without loading GL.
+    std::string maps = testsupport::ReadText("/proc/" + std::to_string(pid) + "/maps");
+    for (const char* gl : {"libGLX_", "libGL.so", "_dri.so", "libLLVM"})
+        EXPECT_EQ(maps.find(gl), std::string::npos) << gl << " is loaded";
 
     kill(pid, SIGTERM);  // the session ends
     EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);

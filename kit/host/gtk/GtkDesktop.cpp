@@ -1,6 +1,7 @@
 // The desktop on GTK: start-up, windows, pointer, screen, settings and clipboard.
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <pango/pangocairo.h>
 #include <cstdlib>
 #include "kit/ctrl/Keys.h"
 #include "kit/host/Desktop.h"
@@ -182,5 +183,7 @@ Desktop* OpenDesktop() {
     static GtkDesktop desktop;
     return state > 0 ? &desktop : nullptr;
 }
+
+void StartFontMap() { pango_cairo_font_map_get_default(); }
 
 }  // namespace kit::host::gtk
