@@ -39,7 +39,7 @@ protected:
         }
     }
     TipWindow& Open(int id = 1, const char* tip = "tip 1") {
-        window = std::make_unique<TipWindow>(id, "http://img.site.test/1.png", "game 1", "due", tip, "06-01 12:00");
+        window = std::make_unique<TipWindow>(id, "", "game 1", "due", tip, "06-01 12:00");
         window->WhenDismiss = [this](int id, bool on) { events.push_back("dismiss " + std::to_string(id) + (on ? " on" : " off")); };
         window->WhenJoin = [this](int id) { events.push_back("join " + std::to_string(id)); };
         window->WhenClose = [this] { events.push_back("close"); };
@@ -180,7 +180,7 @@ TEST_F(TipWindowTest, PopUpOfTheClient) {
     popup.join = [&](int id) { calls.push_back("open " + std::to_string(id)); };
     popup.dismiss = [&](int id, bool on) { calls.push_back("mark " + std::to_string(id) + (on ? " on" : " off")); };
     AppTimer timer{101, kit::Time(2021, 3, 4, 7, 5, 0), 0, "tip", "game"};
-    popup.Show(timer, AppItem{101, "http://img.site.test/101s.png", "", "星海传说", "http://g.site.test/101/"});
+    popup.Show(timer, AppItem{101, "", "", "星海传说", "http://g.site.test/101/"});
     TipWindow* w = popup.Get();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->IsOpen());
