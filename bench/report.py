@@ -112,7 +112,7 @@ def main():
     start = ("BM_StartToLoginWindow/iterations:7/manual_time")
     sign = ("BM_SignInToCatalogue/iterations:5/manual_time")
     tabs = ("BM_SignedInWithTwoTabs/iterations:3")
-    ctx = next((v.get("context", {}) for v in r.values() if v.get("context")), {})
+    ctx = r.get(w, {}).get("context") or next((v.get("context", {}) for v in r.values() if v.get("context")), {})
     searches = search_rows(r)
     worst_search = searches[0][0] if searches else None
     tab = find(r, "mainwindow_bench", "BM_TabFirstPaintAgainstMinimalWebKit/iterations:5/manual_time") or {}
