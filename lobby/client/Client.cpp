@@ -20,6 +20,7 @@
 #include "lobby/applist/IconCache.h"
 #include "lobby/browser/CookieRelay.h"
 #include "lobby/client/ClientSites.h"
+#include "lobby/client/MainWindowActions.h"
 #include "lobby/client/Relaunch.h"
 #include "lobby/client/SessionTexts.h"
 #include "lobby/client/SiteProbe.h"
@@ -293,12 +294,15 @@ void Client::CreateMainWindow() {
     if (quitting) return;
     auto* window = new MainWindow(this);
     mainWindow = window;
+    mainActions = std::make_unique<MainWindowActions>(*this);
+    mainActions->Wire(*window);
     window->OpenMain();
 }
 
 void Client::DeleteMainWindow() {
-    delete mainWindow.Get();
+    delete mainWindow.Get();  // its requests reach the actions while it goes
     mainWindow = nullptr;
+    mainActions.reset();
 }
 
 void Client::EndReminders() {

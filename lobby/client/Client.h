@@ -52,6 +52,7 @@ class DataManager;
 class InstanceWindow;
 class LoginWindow;
 class MainWindow;
+class MainWindowActions;
 class MainWindowCloser;
 class OutofDateWindow;
 class RegistrationWnd;
@@ -254,6 +255,8 @@ public:
     bool startUrlOpened = false;
     kit::Ptr<ctrls::ModelessPrompt> webLogoutPrompt;
     std::unique_ptr<Ads> ads;
+    // What the main window asks of the client, and the windows of its tabs; made with the window.
+    std::unique_ptr<MainWindowActions> mainActions;
     std::unique_ptr<CookieRelay> cookieRelay;
     bool loginUnderWay = false;
     bool quitting = false;  // Quit ran: no window opens any more

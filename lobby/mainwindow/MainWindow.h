@@ -91,6 +91,9 @@ public:
     ctrls::AsyncImageCtrl& GetPortrait() { return *portrait; }
     kit::StaticText& GetUserNameLabel() { return *userNameLabel; }
     kit::Button& GetBossKeyButton() { return *bossKeyButton; }
+    // The anchors of the sub menu and the main menu.
+    kit::Button& GetMainDropButton() { return *mainDropButton; }
+    kit::Button& GetMenuButton() { return menuButton; }
     DataManager* GetStore() const { return store; }
 
     // Emitted with the strip's tab count after every insertion and removal.
@@ -106,6 +109,8 @@ public:
     kit::Callback WhenMainDropMenu;
     kit::Callback WhenBossKey;
     kit::Callback WhenFeedback;
+    // Another tab became the active one (the add-friend message window closes).
+    kit::Callback WhenActiveTabChanged;
 
     // The boss key, the tray and the client show and hide the window's own windows with it:
     // those of WhenShowSecondaryWindows, then the popped-out tabs.

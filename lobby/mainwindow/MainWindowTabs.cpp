@@ -204,6 +204,7 @@ void MainWindow::OnActiveTabChanged() {
             b->titleLabel.Refresh();
         }
     }
+    WhenActiveTabChanged();
 }
 
 void MainWindow::ToggleSound() {

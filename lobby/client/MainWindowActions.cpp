@@ -1,0 +1,76 @@
+#include "lobby/client/MainWindowActions.h"
+
+#include "kit/ctrls/MenuBar.h"
+#include "lobby/browser/Browser.h"
+#include "lobby/client/Client.h"
+#include "lobby/instance/InstanceWindow.h"
+#include "lobby/mainwindow/MainWindow.h"
+
+namespace lobby {
+
+MainWindowActions::MainWindowActions(Client& client) : actions(this), client(client) {}
+
+MainWindowActions::~MainWindowActions() = default;
+
+void MainWindowActions::Wire(MainWindow& window) {
+    window.WhenAddFriend = [this](Browser* b) {
+        if (b) actions.OnAddFriend(TabOf(*b));
+    };
+    window.WhenGameTimer = [this](Browser* b) {
+        if (b) actions.OnGameTimer(TabOf(*b));
+    };
+    window.WhenRepair = [this](Browser* b) {
+        if (b) actions.OpenRepairWindow(TabOf(*b));
+    };
+    window.WhenShortcut = [this](Browser* b) {
+        if (b) actions.CreateDesktopShortcut(TabOf(*b));
+    };
+    window.WhenShowSecondaryWindows = [this](bool show) { actions.ShowSecondaryWindows(show); };
+    window.WhenActiveTabChanged = [this] { actions.CloseFriendMessage(); };
+    window.WhenSubDropMenu = [this] { ShowDropMenu(false); };
+    window.WhenMainDropMenu = [this] { ShowDropMenu(true); };
+    window.WhenBossKey = [this] { OnBossKeyButton(); };
+    window.WhenFeedback = [this] { client.SendFeedback(); };
+}
+
+GameTab MainWindowActions::TabOf(Browser& browser) {
+    kit::Ptr<Browser> tab = &browser;
+    return GameTab{&browser.page, browser.GetTopCtrl(), browser.GetTitle(),
+                   [tab] { return tab ? std::string(tab->currentUrl) : std::string(); }};
+}
+
+void MainWindowActions::ShowDropMenu(bool mainMenu) {
+    MainWindow* window = client.mainWindow;
+    if (!window || menuOpen) return;
+    menuOpen = true;
+    kit::Ctrl& anchor = mainMenu ? window->GetMenuButton() : window->GetMainDropButton();
+    kit::Rect r = anchor.GetScreenRect();
+    kit::MenuBar::Execute(
+        kit::Ctrl::GetFocusCtrl() ? kit::Ctrl::GetFocusCtrl() : window,
+        [this, mainMenu](kit::Bar& bar) {
+            if (mainMenu)
+                client.BuildMainDropMenu(bar);
+            else
+                client.BuildSubDropMenu(bar);
+        },
+        kit::Point(r.left, r.bottom));
+    menuOpen = false;
+}
+
+void MainWindowActions::OnBossKeyButton() {
+    client.hiddenByBossKey = 2;
+    if (MainWindow* window = client.mainWindow) window->Hide();
+    client.ToggleBossKey();
+    if (client.instanceWindow) BroadcastCommand(client.instanceWindow->hotKeyState, kBossKeyPressed);
+}
+
+DataManager* MainWindowActions::GetStore() { return client.mainWindow ? client.mainWindow->GetStore() : nullptr; }
+std::string MainWindowActions::GetSiteDomain() { return client.GetSiteDomain(); }
+void MainWindowActions::SendFeedback() { client.SendFeedback(); }
+std::string MainWindowActions::MakeTransferUrl(const std::string& url) { return client.MakeTransferUrl(url); }
+kit::String MainWindowActions::GetCookieText() { return client.GetCookieText(); }
+std::int64_t MainWindowActions::GetFriendInterval() { return client.GetFriendInterval(); }
+void MainWindowActions::OpenAppTimer(int appId) { client.OpenAppTimer(appId); }
+void MainWindowActions::OpenAppsTimerWnd() { client.OpenAppsTimerWnd(); }
+
+}  // namespace lobby
