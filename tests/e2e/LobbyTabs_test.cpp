@@ -1,0 +1,123 @@
+// Games from the search in tabs, popped out and back; a page host killed mid-game. Needs the
+// real main window (lobby/mainwindow wired into the client).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/e2e/LobbyDay.h"
+
+namespace {
+
+using e2e::LobbyDay;
+using e2e::Saved;
+
+constexpr char kAliceStore[] = "10001";
+
+class Tabs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!day.desktop.Ready()) GTEST_SKIP() << "no private X server (Xvfb)";
+        ASSERT_TRUE(day.site.Running()) << day.site.Error();
+    }
+    void ExpectCleanEnd() {
+        EXPECT_TRUE(e2e::WaitUntil([&] { return day.OurProcesses().empty(); }, 20000))
+            << day.OurProcesses().size() << " lobby or tlbrowser processes remain";
+        EXPECT_FALSE(day.SanitizerReported()) << day.Errors();
+    }
+    LobbyDay day;
+};
+
+// Games from the search and the catalogue in tabs, each page in its own host; a tab popped out
+// into its own window and put back keeps its host and its page (no new request).
+TEST_F(Tabs, SearchOpenGamesInTabsPopOutAndRestore) {
+    day.Prepare({Saved("alice", "demo-alice-1", true)});
+    pid_t pid = day.StartLobby();
+    ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready")) << day.Log();
+    LobbyDay::Shown main;
+    ASSERT_TRUE(day.WaitLargeWindow(pid, main));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return day.Hosts(pid).size() == 1; }, 60000)) << "the start page's host";
+    EXPECT_TRUE(e2e::WaitUntil([&] {
+        for (const auto& r : day.site.Requests())
+            if (r.path.rfind("/icons/", 0) == 0) return true;
+        return false;
+    })) << "the catalogue's icons";
+    const int x0 = main.a.x, y0 = main.a.y;
+
+    // Pinyin initials in the search box: the pop-up offers 中国象棋; Enter opens it in a tab.
+    day.Click(x0 + 100, y0 + 88);
+    day.Type("zg");
+    LobbyDay::Shown popup;
+    ASSERT_TRUE(day.WaitWindow(pid, [&](const LobbyDay::Shown& s) { return s.w != main.w; }, popup)) << "the search pop-up";
+    day.WaitStill(main);
+    day.Screenshot(LobbyDay::PicturePath("search"), main);
+    day.Key(XK_Return);
+    ASSERT_TRUE(day.site.WaitForHits("/109/", 1, std::chrono::seconds(60))) << "中国象棋's page\n" << day.Log();
+    ASSERT_TRUE(e2e::WaitUntil([&] { return day.Hosts(pid).size() == 2; }, 60000));
+
+    // A second game: clear the box, "xh" finds 星海传说.
+    day.Click(x0 + 171, y0 + 88);
+    day.Click(x0 + 100, y0 + 88);
+    day.Type("xh");
+    ASSERT_TRUE(day.WaitWindow(pid, [&](const LobbyDay::Shown& s) { return s.w != main.w; }, popup));
+    day.WaitStill(popup);
+    day.Key(XK_Return);
+    ASSERT_TRUE(day.site.WaitForHits("/101/", 1, std::chrono::seconds(60))) << "星海传说's page\n" << day.Log();
+    std::vector<pid_t> hosts;
+    ASSERT_TRUE(e2e::WaitUntil([&] {
+        hosts = day.Hosts(pid);
+        return hosts.size() == 3;
+    }, 60000)) << "a host per tab";
+    day.WaitStill(main);
+    day.Screenshot(LobbyDay::PicturePath("tabs"), main);
+
+    // Pop the active tab out and put it back: the same hosts, no new request for its page.
+    int64_t pageHits = day.site.Hits("/101/");
+    day.Click(x0 + 386, y0 + 85);
+    LobbyDay::Shown popped;
+    ASSERT_TRUE(day.WaitWindow(pid, [&](const LobbyDay::Shown& s) { return s.w != main.w && s.a.width > 600; }, popped))
+        << "the tab's own window";
+    day.WaitStill(popped);
+    day.Click(popped.a.x + 171, popped.a.y + 45);  // its restore button
+    EXPECT_TRUE(e2e::WaitUntil([&] { return day.Windows(pid).size() == 1; })) << "back in the strip";
+    auto after = day.Hosts(pid);
+    std::sort(hosts.begin(), hosts.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, hosts) << "the same host processes";
+    EXPECT_EQ(day.site.Hits("/101/"), pageHits) << "no reload";
+
+    EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    ExpectCleanEnd();
+}
+
+// A page host killed in the middle of a game: the lobby lives on with its other tab, and
+// quits cleanly afterwards.
+TEST_F(Tabs, AHostKilledMidGameLeavesTheLobbyRunning) {
+    day.Prepare({Saved("alice", "demo-alice-1", true)});
+    pid_t pid = day.StartLobby();
+    ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready")) << day.Log();
+    LobbyDay::Shown main;
+    ASSERT_TRUE(day.WaitLargeWindow(pid, main));
+    std::vector<pid_t> before, hosts;
+    ASSERT_TRUE(e2e::WaitUntil([&] { return (before = day.Hosts(pid)).size() == 1; }, 60000)) << "the start page";
+    day.Click(main.a.x + 100, main.a.y + 88);
+    day.Type("zg");
+    LobbyDay::Shown popup;
+    ASSERT_TRUE(day.WaitWindow(pid, [&](const LobbyDay::Shown& s) { return s.w != main.w; }, popup));
+    day.WaitStill(popup);
+    day.Key(XK_Return);
+    ASSERT_TRUE(day.site.WaitForHits("/109/", 1, std::chrono::seconds(60))) << "the game's page";
+    ASSERT_TRUE(e2e::WaitUntil([&] { return (hosts = day.Hosts(pid)).size() == 2; }, 60000)) << day.Log();
+    pid_t game = hosts[0] == before[0] ? hosts[1] : hosts[0];
+
+    kill(game, SIGKILL);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return day.Hosts(pid).size() == 1; })) << "the killed host is gone";
+    EXPECT_EQ(kill(before[0], 0), 0) << "the other tab's host lives on";
+    EXPECT_EQ(kill(pid, 0), 0) << "the lobby lives on";
+    EXPECT_TRUE(day.WaitLargeWindow(pid, main)) << "and shows its main window";
+
+    EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    ExpectCleanEnd();
+    EXPECT_FALSE(day.OpenStore(kAliceStore)->groupTree.subgroups.empty());
+}
+
+}  // namespace
