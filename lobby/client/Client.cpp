@@ -25,7 +25,6 @@
 #include "lobby/client/SessionTexts.h"
 #include "lobby/client/SiteProbe.h"
 
-#include "lobby/client/standin/StandInWindows.h"
 #include "lobby/login/AccountImportWindow.h"
 #include "lobby/login/AuthCodeWnd.h"
 #include "lobby/login/LoginWindow.h"

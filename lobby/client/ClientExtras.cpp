@@ -13,7 +13,6 @@
 #include "lobby/client/FormerName.h"
 #include "lobby/client/Relaunch.h"
 #include "lobby/client/SessionTexts.h"
-#include "lobby/client/standin/StandInWindows.h"
 #include "lobby/login/LoginWindow.h"
 #include "lobby/login/RegistrationWnd.h"
 #include "lobby/mainwindow/MainWindow.h"

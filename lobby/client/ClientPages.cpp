@@ -12,7 +12,6 @@
 #include "lobby/client/Client.h"
 #include "lobby/client/ClientSites.h"
 #include "lobby/client/SessionTexts.h"
-#include "lobby/client/standin/StandInWindows.h"
 #include "lobby/login/AccountImportWindow.h"
 #include "lobby/login/LoginWindow.h"
 #include "lobby/login/OutofDateWindow.h"

@@ -9,7 +9,6 @@
 #include "lobby/client/ClientSites.h"
 #include "lobby/client/SessionTexts.h"
 #include "lobby/client/SiteProbe.h"
-#include "lobby/client/standin/StandInWindows.h"
 #include "lobby/login/AuthCodeWnd.h"
 #include "lobby/login/LoginWindow.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"

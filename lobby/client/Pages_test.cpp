@@ -8,7 +8,6 @@
 #include "kit/core/App.h"
 #include "lobby/client/Relaunch.h"
 
-#include "lobby/client/standin/StandInWindows.h"
 #include "lobby/login/LoginWindow.h"
 #include "lobby/login/RegistrationWnd.h"
 #include "lobby/client/test/ClientHarness.h"

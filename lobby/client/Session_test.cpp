@@ -5,7 +5,6 @@
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/client/SessionTexts.h"
 
-#include "lobby/client/standin/StandInWindows.h"
 #include "lobby/login/LoginWindow.h"
 #include "lobby/login/OutofDateWindow.h"
 #include "lobby/reminderpopup/ReminderPopUp.h"

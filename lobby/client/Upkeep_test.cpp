@@ -6,7 +6,6 @@
 #include "ctrls/prompt/ModelessPrompt.h"
 #include "lobby/client/SiteProbe.h"
 
-#include "lobby/client/standin/StandInWindows.h"
 #include "lobby/login/AuthCodeWnd.h"
 #include "lobby/login/LoginWindow.h"
 #include "lobby/client/test/ClientHarness.h"
