@@ -34,9 +34,12 @@ TEST_F(Day, SignInCatalogueBossKeyQuitAndTheStoreKeepsTheSession) {
     ASSERT_GT(pid, 0);
 
     // The login window offers the saved account; Enter signs it in.
+    // The window is looked up again on each try: a window may map before it takes its size.
     LobbyDay::Shown login;
-    ASSERT_TRUE(day.WaitWindow(pid, [](const LobbyDay::Shown& s) { return s.a.width < 600; }, login)) << day.Log();
-    EXPECT_TRUE(e2e::WaitUntil([&] { return day.Colours(login) >= 16; })) << "a painted, skinned login window";
+    auto isLogin = [](const LobbyDay::Shown& s) { return s.a.width >= 200 && s.a.width < 600; };
+    ASSERT_TRUE(day.WaitWindow(pid, isLogin, login)) << day.Log();
+    EXPECT_TRUE(e2e::WaitUntil([&] { return day.WaitWindow(pid, isLogin, login, 0) && day.Colours(login) >= 16; }))
+        << "a painted, skinned login window";
     day.Screenshot(LobbyDay::PicturePath("login"), login);
     XTestFakeMotionEvent(day.X(), DefaultScreen(day.X()), login.cx(), login.cy(), CurrentTime);
     day.Key(XK_Return);
