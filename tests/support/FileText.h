@@ -12,10 +12,17 @@
 
 namespace testsupport {
 
-// The file's bytes; empty when it cannot be read.
+// The file's bytes; empty when it cannot be read. Plain reads, so a /proc file of a process that
+// ends meanwhile gives what was read (the stream library throws there).
 inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string out;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) out.append(buf, size_t(n));
+    close(fd);
+    return out;
 }
 
 // Replaces the file's content with text, byte for byte.
