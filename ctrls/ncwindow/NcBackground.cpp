@@ -38,11 +38,11 @@ void ChDraw(kit::Draw& w, const kit::Rect& r, const kit::Image& img, const kit::
 
 namespace {
 
-// One part of img, cut out and stretched whole.
+// One part of img stretched whole. The part is named by its rectangle, not cut out, so the
+// stretched result is cached under the picture's own id and made once per size.
 void DrawPart(kit::Draw& w, const kit::Rect& to, const kit::Image& img, const kit::Rect& from) {
     if (from.IsEmpty() || to.IsEmpty()) return;
-    kit::Image part = kit::Crop(img, from);
-    ChDraw(w, to, part, kit::Rect(part.GetSize()));
+    ChDraw(w, to, img, from);
 }
 
 void PaintNinePart(kit::Draw& w, const kit::Image& img, kit::Size sz) {
