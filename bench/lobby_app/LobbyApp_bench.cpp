@@ -74,20 +74,6 @@ void BM_StartToFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 
-double CpuSeconds(pid_t pid) {
-    std::string stat = testsupport::ReadText("/proc/" + std::to_string(pid) + "/stat");
-    auto close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream in(stat.substr(close + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && in >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
-    }
-    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
-}
-
 void BM_IdleCpu(benchmark::State& state) {
     for (auto _ : state) {
         LobbyDesktop desktop;
@@ -100,9 +86,9 @@ void BM_IdleCpu(benchmark::State& state) {
             state.SkipWithError("the lobby did not start");
             return;
         }
-        double before = CpuSeconds(pid);
+        double before = lobbyapp::CpuSeconds(pid);
         poll(nullptr, 0, 20000);  // the idle period measured
-        double used = CpuSeconds(pid) - before;
+        double used = lobbyapp::CpuSeconds(pid) - before;
         state.counters["cpu_percent_of_a_core"] = used / 20.0 * 100.0;  // goal: under 0.5
         kill(pid, SIGTERM);
         testsupport::WaitChild(pid);

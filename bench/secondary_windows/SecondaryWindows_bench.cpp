@@ -11,20 +11,6 @@
 
 namespace {
 
-double CpuSeconds(pid_t pid) {
-    std::string stat = testsupport::ReadText("/proc/" + std::to_string(pid) + "/stat");
-    auto close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream in(stat.substr(close + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && in >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
-    }
-    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
-}
-
 void BM_IdleCpuEveryWindow(benchmark::State& state) {
     const char* bin = std::getenv("LOBBY_BINARY_DIR");
     std::string example = std::string(bin ? bin : "build") + "/bin/secondary_windows_example";
@@ -52,9 +38,9 @@ void BM_IdleCpuEveryWindow(benchmark::State& state) {
             return;
         }
         poll(nullptr, 0, 2000);  // the pictures and pages settle
-        double before = CpuSeconds(child.pid);
+        double before = lobbyapp::CpuSeconds(child.pid);
         poll(nullptr, 0, 20000);  // the idle period measured
-        double used = CpuSeconds(child.pid) - before;
+        double used = lobbyapp::CpuSeconds(child.pid) - before;
         state.counters["cpu_percent_of_a_core"] = used / 20.0 * 100.0;  // goal: under 0.5
         kill(child.pid, SIGTERM);
         testsupport::WaitChild(child.pid);

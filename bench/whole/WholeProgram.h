@@ -114,21 +114,6 @@ inline long StatusKb(pid_t pid, const std::string& field) {
     return -1;
 }
 
-// CPU seconds (user and system) the process has used.
-inline double CpuSeconds(pid_t pid) {
-    std::string stat = testsupport::ReadText("/proc/" + std::to_string(pid) + "/stat");
-    auto close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream in(stat.substr(close + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && in >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
-    }
-    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
-}
-
 // The running processes whose parent is pid and whose program is named name.
 inline std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
     std::vector<pid_t> found;

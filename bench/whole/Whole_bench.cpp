@@ -135,11 +135,11 @@ void BM_SignedInWithTwoTabs(benchmark::State& state) {
         if (!ready) return state.SkipWithError(("no two tabs: " + home.desktop.LogText()).c_str());
         whole::PaintedAfter(home.desktop, pid, Clock::now(), [](const XWindowAttributes& a) { return a.width > 400; });
         poll(nullptr, 0, 5000);  // pages finish their scripts and timers
-        double lobby0 = whole::CpuSeconds(pid), hosts0 = 0;
-        for (pid_t h : hosts) hosts0 += whole::CpuSeconds(h);
+        double lobby0 = lobbyapp::CpuSeconds(pid), hosts0 = 0;
+        for (pid_t h : hosts) hosts0 += lobbyapp::CpuSeconds(h);
         poll(nullptr, 0, 20000);
-        double lobby1 = whole::CpuSeconds(pid), hosts1 = 0;
-        for (pid_t h : hosts) hosts1 += whole::CpuSeconds(h);
+        double lobby1 = lobbyapp::CpuSeconds(pid), hosts1 = 0;
+        for (pid_t h : hosts) hosts1 += lobbyapp::CpuSeconds(h);
         lobbyCpu.push_back((lobby1 - lobby0) / 20.0 * 100.0);
         hostCpu.push_back((hosts1 - hosts0) / 20.0 * 100.0 / double(hosts.size()));
         lobbyPeak.push_back(double(whole::StatusKb(pid, "VmHWM")));

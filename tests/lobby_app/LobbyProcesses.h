@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <list>
 #include <vector>
@@ -43,6 +44,21 @@ inline bool WaitUntil(const std::function<bool()>& cond, int limitMs = 20000) {
         poll(nullptr, 0, 20);
     }
     return true;
+}
+
+// CPU seconds (user and system) the process has used; -1 when it cannot be read.
+inline double CpuSeconds(pid_t pid) {
+    std::string stat = testsupport::ReadText("/proc/" + std::to_string(pid) + "/stat");
+    auto close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream in(stat.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && in >> field; ++i) {
+        if (i == 14) utime = std::stoull(field);
+        if (i == 15) stime = std::stoull(field);
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
 struct Child {
