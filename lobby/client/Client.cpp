@@ -77,7 +77,7 @@ Client::Client()
     serviceLink = std::make_unique<qvbase::MPClient>("lobby");
     qvbase::MPClient::RegisterWindowClass();
     serviceLink->Create();
-    if (accounts) accounts->Load(DataManager::GetDbPath("account"));
+    LoadAccountStore();
     instanceWindow = std::make_unique<InstanceWindow>(this);
     ApplySettingDefaults();
     ads = std::make_unique<Ads>();
@@ -129,6 +129,13 @@ Client::~Client() {
     }
     ReleaseMultiLoginMutex();
     serviceLink.reset();
+}
+
+void Client::LoadAccountStore() {
+    if (!accounts) return;
+    std::string path = DataManager::GetDbPath("account");
+    if (kit::FileExists(path)) accounts->Load(path);
+    else accounts->dbPath = path;
 }
 
 void Client::Start() {

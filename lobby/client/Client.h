@@ -173,6 +173,9 @@ public:
     void ReleaseMultiLoginMutex();
     void StoreMultiAccountInfo();
     void ApplySettingDefaults();
+    // The saved accounts, when their store exists; a first start only names the file, which
+    // the first saved account creates.
+    void LoadAccountStore();
 
     // --- What the main window and the login window ask.
     bool IsGuest() const override { return guest; }

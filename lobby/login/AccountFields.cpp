@@ -25,12 +25,12 @@ tavlin::Account BlankAccount(bool autologin, bool savepasswd) {
 
 bool LoadAccountPicture(const std::string& name, kit::Image& picture) {
     DataManager store(kSharedStore);
-    return store.GetAccountInfo(name, picture);
+    return store.Exists() && store.GetAccountInfo(name, picture);
 }
 
 std::string LoadAccountNickname(const std::string& name) {
     DataManager store(kSharedStore);
-    return store.GetNickname(name);
+    return store.Exists() ? store.GetNickname(name) : std::string();
 }
 
 bool ConfirmAndDeleteAccount(kit::Ctrl* owner, AccountManager* accounts, const std::string& name) {

@@ -107,7 +107,8 @@ MultiAccountEditorCtrl::~MultiAccountEditorCtrl() = default;
 void MultiAccountEditorCtrl::LoadSlots() {
     count = 0;
     DataManager store(kSharedStore);
-    if (!PrepareSharedStore(store)) return;
+    // A store never written holds no slots; it is made by the first save.
+    if (!store.Exists() || !PrepareSharedStore(store)) return;
     std::vector<MultiAccountEntry> rows;
     store.LoadMultiAccounts(rows);
     for (const MultiAccountEntry& row : rows) {

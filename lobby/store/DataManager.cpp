@@ -51,15 +51,26 @@ std::string DataManager::GetDbPath(const std::string& name) {
 
 bool DataManager::CreateTables() {
     sql::sqlite3_connection con(Path(), key);
+    // One commit for the whole schema: a new file waits on the disk once, not once per table.
     // A table that cannot be made (a file under another key) is left; the next one is tried.
+    bool inTransaction = OrOnStoreError(false, [&] {
+        con.executenonquery("begin immediate;");
+        return true;
+    });
     for (const char* statement : kSchema) {
         OrOnStoreError(false, [&] {
             con.executenonquery(statement);
             return true;
         });
     }
+    if (inTransaction) OrOnStoreError(false, [&] {
+        con.executenonquery("commit;");
+        return true;
+    });
     return true;
 }
+
+bool DataManager::Exists() const { return kit::FileExists(Path()); }
 
 void DataManager::ReadStoredRows() {
     sql::sqlite3_connection con(Path(), key);

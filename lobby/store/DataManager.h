@@ -64,8 +64,11 @@ public:
     // Converts a legacy file, creates the tables, reads reminders, user data and rectangle,
     // reports past-due reminders, fills the default games and reads the group tree. Always true.
     bool Load();
-    // The ten tables; true, or raises sql::database_error when the file cannot be opened.
+    // The ten tables, in one transaction; true, or raises sql::database_error when the file
+    // cannot be opened.
     bool CreateTables();
+    // Whether the store's file is there (a store never written has no rows to read).
+    bool Exists() const;
 
     // Games.
     void SetApps(const std::vector<AppItem>& list);

@@ -24,6 +24,7 @@ void WriteInTransaction(const std::string& path, int line, Body body) {
         con.open(path, AccountManager::StoreKey());
         con.executenonquery("begin;");
         try {
+            con.executenonquery(tavlin::kCreateAccountTable);  // a store not made by Load yet
             body(con);
             con.executenonquery("commit;");
         } catch (const sql::database_error&) {
@@ -45,14 +46,15 @@ std::string AccountManager::StoreKey() { return qvbase::GetStorePassword(); }
 
 void AccountManager::Load(const std::string& path) {
     dbPath = path;
+    sql::sqlite3_connection con;  // one connection for the table and the rows
     try {
-        sql::sqlite3_connection con(dbPath, StoreKey());
+        con.open(dbPath, StoreKey());
         con.executenonquery(tavlin::kCreateAccountTable);
     } catch (const sql::database_error& e) {
         LogStoreError(__LINE__, "common database create error:", e);
     }
     try {
-        sql::sqlite3_connection con(dbPath, StoreKey());
+        if (!con.is_open()) con.open(dbPath, StoreKey());
         tavlin::ReadAccountRows(con, [this](const tavlin::Account& a) {
             accounts.push_back(a);
             return true;

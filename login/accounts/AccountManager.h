@@ -11,7 +11,7 @@ namespace lobby {
 
 class AccountManager {
 public:
-    std::string dbPath;
+    std::string dbPath;  // set by Load, or directly for a store not made yet (writes make it)
     std::vector<tavlin::Account> accounts;  // newest login first after Load; later additions at the end
 
     AccountManager() = default;
@@ -21,7 +21,7 @@ public:
     // Remembers the path and reads the store (created when missing). A store that cannot be
     // read leaves the list as far as it was read.
     void Load(const std::string& path);
-    // Writes the whole list over the table in one transaction.
+    // Writes the whole list over the table in one transaction (creating the table when missing).
     void Save();
     // The first account with exactly this name, or null.
     tavlin::Account* Find(const std::string& name);

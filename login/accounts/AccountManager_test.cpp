@@ -109,6 +109,31 @@ TEST_F(AccountManagerTest, LoadReadsRowsNewestFirstWithFlagsAndNullTimes) {
     EXPECT_TRUE(kit::IsNull(m.accounts[2].logintime)) << "the Null count reads back as Null";
 }
 
+// A store that does not exist yet (the client does not load one it does not find) is made,
+// private, with its table, by the first write: an update or a whole save.
+TEST_F(AccountManagerTest, FirstWriteCreatesAMissingStore) {
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save" : "Update");
+        lobby::AccountManager m;
+        m.dbPath = path;
+        if (save) {
+            m.accounts.push_back(Make("s", "spw", 2, false));
+            m.Save();
+        } else {
+            m.Update(Make("u", "upw", 1, true));
+        }
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        lobby::AccountManager again;
+        again.Load(path);
+        ASSERT_EQ(again.accounts.size(), 1u);
+        EXPECT_EQ(again.accounts[0].name, save ? "s" : "u");
+        EXPECT_EQ(again.accounts[0].passwd, save ? "spw" : "upw");
+        fs::remove(path);
+    }
+}
+
 TEST_F(AccountManagerTest, CountsOutsideTheCalendarReadAsNull) {
     InsertRaw({{"far", "", 0, 3, INT64_MAX}, {"early", "", 0, 4, INT64_MIN}, {"year0", "", 0, 5, 366LL * 86400 - 1}});
     lobby::AccountManager m;
