@@ -62,6 +62,8 @@ public:
 
     // Writes the bytes of a named resource (a picture file of the skin) to out.
     virtual bool LoadSource(const std::string& name, std::ostream& out);
+    // The picture a value names as "@name": by default the decoded bytes of LoadSource.
+    virtual bool LoadPicture(const std::string& name, kit::Image& out);
 
     // Replace the tree with a parsed INFO text; on any error the old tree stays. Texts with
     // directives ("#include") are refused: a document never reads other files.

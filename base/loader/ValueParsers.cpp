@@ -93,6 +93,15 @@ bool DataLoader::ParseColor(const std::string& key, kit::Color& out) {
     return true;
 }
 
+bool DataLoader::LoadPicture(const std::string& name, kit::Image& out) {
+    std::ostringstream bytes;
+    if (!LoadSource(name, bytes)) return false;
+    kit::Image img = DecodePicture(bytes.str());
+    if (img.IsEmpty()) return false;
+    out = img;
+    return true;
+}
+
 bool DataLoader::ParseImage(const std::string& key, kit::Image& out) { return ParseImageAt(key, out, 0); }
 
 bool DataLoader::ParseImageAt(const std::string& key, kit::Image& out, int depth) {
@@ -120,12 +129,7 @@ bool DataLoader::ParseImageAt(const std::string& key, kit::Image& out, int depth
                               : kit::WithHotSpot(named, spots[0], spots[1]);
             return true;
         }
-        std::ostringstream bytes;
-        if (!LoadSource(f.substr(1), bytes)) return false;
-        kit::Image img = DecodePicture(bytes.str());
-        if (img.IsEmpty()) return false;
-        out = img;
-        return true;
+        return LoadPicture(f.substr(1), out);
     }
     std::string v;
     if (!GetValue(t, v) || v.empty()) return false;

@@ -54,15 +54,15 @@ bool ReadPackageText(std::string& text) {
     return true;
 }
 
-// A picture a package value names: one of the registered pictures, or a file of the package
-// that decodes.
+// A picture a package value names: one registered under its name, a file of the package that
+// decodes, or a built-in picture.
 bool HasPicture(const std::string& name) {
     SkinDataLoader* l = GetSkinLoader();
     auto& images = l->GetData<kit::Image>();
     auto it = images.find("@" + name);
     if (it != images.end() && !it->second.value.IsEmpty()) return true;
-    std::ostringstream bytes;
-    return l->LoadSource(name, bytes) && !qvbase::DecodePicture(bytes.str()).IsEmpty();
+    kit::Image picture;
+    return l->LoadPicture(name, picture);
 }
 
 // A text parsed as the loader parses it (directives and deep nesting refused).
@@ -105,8 +105,7 @@ void LoadSkinText(const std::string& text, const kit::Iml& images) {
     std::istringstream in(text);
     if (!l->LoadStream(in)) return;
     l->ResetCaches();
-    for (int i = images.GetCount() - 1; i >= 0; --i)
-        l->GetImage("@" + images.GetId(i) + ".png") = images.Get(i);
+    l->SetBuiltinPictures(&images);  // each decoded when first named
     ApplyLoadedSkin();
 }
 

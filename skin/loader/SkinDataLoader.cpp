@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 #include "kit/draw/SColor.h"
+#include "kit/image/Iml.h"
 
 namespace skin {
 
@@ -50,6 +51,16 @@ bool SkinDataLoader::LoadSource(const std::string& name, std::ostream& out) {
         if (in.gcount() > 0) out.write(buffer.data(), in.gcount());
     }
     return !in.bad() && bool(out);
+}
+
+bool SkinDataLoader::LoadPicture(const std::string& name, kit::Image& out) {
+    if (qvbase::DataLoader::LoadPicture(name, out)) return true;
+    constexpr std::string_view kSuffix = ".png";
+    if (!builtin || name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) return false;
+    kit::Image picture = builtin->Get(kit::String(name.substr(0, name.size() - kSuffix.size())));
+    if (picture.IsEmpty()) return false;
+    out = picture;
+    return true;
 }
 
 void ResetLoadedValues() {

@@ -7,6 +7,10 @@
 #include "base/loader/DataLoader.h"
 #include "kit/core/Callback.h"
 
+namespace kit {
+class Iml;
+}
+
 namespace skin {
 
 class SkinDataLoader : public qvbase::DataLoader {
@@ -15,6 +19,14 @@ public:
     // is read while no folder is set (the built-in skin), nor for names that are not plain
     // file names (absolute, with a separator or "..").
     bool LoadSource(const std::string& name, std::ostream& out) override;
+    // "@<id>.png": the skin's own file, else picture <id> of the built-in list (the first of
+    // that id), decoded only when a value first names it.
+    bool LoadPicture(const std::string& name, kit::Image& out) override;
+    // The list behind "@<id>.png" (it outlives the loader's use of it); null for none.
+    void SetBuiltinPictures(const kit::Iml* list) { builtin = list; }
+
+private:
+    const kit::Iml* builtin = nullptr;
 };
 
 // The one skin loader; it lives until the process ends, after every control that points into
