@@ -1,5 +1,6 @@
 #pragma once
 // Internal to net/http: the curl-multi engine behind a NetworkThread.
+#include <atomic>
 #include <map>
 #include "net/http/CurlCommon.h"
 #include "net/http/NetworkThread.h"
@@ -19,7 +20,11 @@ struct NetworkThread::Engine : sys::Waiter {
     // Ends every transfer; used when the thread goes away before its clients.
     void DetachAll();
 
-    CURLM* multi = nullptr;
+    // The multi handle, made by the network thread's first use (its run starts with it), so
+    // the thread that builds the engine never waits for libcurl to load. A wake-up before
+    // then finds no handle and is not needed: the thread has not looked at its queue yet.
+    CURLM* Start();
+    std::atomic<CURLM*> multi{nullptr};
     std::map<CURL*, HttpClient*> transfers;
 };
 

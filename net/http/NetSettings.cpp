@@ -24,8 +24,7 @@ Settings& GetSettings() {
 void InitNetwork() {
     static std::once_flag once;
     std::call_once(once, [] {
-        ::signal(SIGPIPE, SIG_IGN);
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        ::signal(SIGPIPE, SIG_IGN);  // libcurl itself is loaded and set up by its first call
     });
 }
 

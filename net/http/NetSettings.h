@@ -3,8 +3,9 @@
 
 namespace net {
 
-// Prepares the HTTP library once per process (also ignores SIGPIPE); every request does
-// it on first use, and main may call it before starting threads.
+// Prepares the process for requests once (ignores SIGPIPE); every request does it on first
+// use, and main may call it before starting threads. libcurl is loaded by its first call
+// (net/curl/LibcurlOnDemand.h), on the thread that makes it.
 void InitNetwork();
 
 // Proxy for every request of the process, for instance "http://127.0.0.1:8080";

@@ -1,5 +1,7 @@
 #include "net/http/NetworkThread.h"
+#include <chrono>
 #include <map>
+#include <thread>
 #include <vector>
 #include "net/http/CurlCommon.h"
 #include "net/http/EngineInternal.h"
@@ -8,44 +10,53 @@
 
 namespace net {
 
-NetworkThread::Engine::Engine() {
-    InitNetwork();
-    multi = curl_multi_init();
-    // Like a browser: a few kept-alive connections per server, further requests wait for one.
-    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
-}
+NetworkThread::Engine::Engine() { InitNetwork(); }
 
 NetworkThread::Engine::~Engine() {
-    curl_multi_cleanup(multi);
+    if (CURLM* m = multi.load()) curl_multi_cleanup(m);
+}
+
+CURLM* NetworkThread::Engine::Start() {
+    if (CURLM* m = multi.load()) return m;
+    CURLM* m = curl_multi_init();
+    // Like a browser: a few kept-alive connections per server, further requests wait for one.
+    curl_multi_setopt(m, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
+    multi.store(m);
+    return m;
 }
 
 void NetworkThread::Engine::Wait(int cms) {
     int wait = cms < 0 ? 1000 : cms;
+    CURLM* m = Start();
+    if (!m) {  // without libcurl nothing can be sent: wait out the time instead of spinning
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        return;
+    }
     long curlWait = -1;
-    curl_multi_timeout(multi, &curlWait);
+    curl_multi_timeout(m, &curlWait);
     if (curlWait >= 0 && curlWait < wait) wait = static_cast<int>(curlWait);
-    curl_multi_poll(multi, nullptr, 0, wait, nullptr);
+    curl_multi_poll(m, nullptr, 0, wait, nullptr);
 }
 
 void NetworkThread::Engine::WakeUp() {
-    curl_multi_wakeup(multi);
+    if (CURLM* m = multi.load()) curl_multi_wakeup(m);
 }
 
 void NetworkThread::Engine::Add(CURL* easy, HttpClient* client) {
     transfers[easy] = client;
-    curl_multi_add_handle(multi, easy);
+    curl_multi_add_handle(Start(), easy);
 }
 
 void NetworkThread::Engine::Remove(CURL* easy) {
-    curl_multi_remove_handle(multi, easy);
+    curl_multi_remove_handle(Start(), easy);
     transfers.erase(easy);
 }
 
 void NetworkThread::Engine::Drive() {
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl_multi_perform(Start(), &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl_multi_info_read(Start(), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode result = msg->data.result;
@@ -72,6 +83,7 @@ NetworkThread::~NetworkThread() {
 }
 
 void NetworkThread::Run() {
+    engine->Start();
     while (!IsQuitting()) {
         sys::Message msg;
         while (!IsQuitting() && Get(&msg, 0)) Dispatch(&msg);
