@@ -334,6 +334,10 @@ public:
     void SetForeground();
     HostWindow* GetHostWindow() const { return host.get(); }
 
+    // Runs action once, right after the first paint of a top-level window of the process (at
+    // once when that is past): the moment a start has something on the screen. It runs inside
+    // that paint, so it must be short.
+    static void WhenFirstPaint(Callback action);
     static void InstallStateHook(bool (*hook)(Ctrl*, int));
     static void DeinstallStateHook(bool (*hook)(Ctrl*, int));
     // Seen before any control gets a mouse event (the control it goes to, whether it falls in

@@ -12,6 +12,22 @@ namespace kit {
 namespace {
 const Ctrl* configuring = nullptr;
 
+struct FirstPaint {
+    bool done = false;
+    std::vector<Callback> actions;
+};
+FirstPaint& TheFirstPaint() {
+    static FirstPaint first;
+    return first;
+}
+void FirstPaintDone() {
+    FirstPaint& first = TheFirstPaint();
+    if (first.done) return;
+    first.done = true;
+    std::vector<Callback> actions = std::move(first.actions);
+    for (Callback& action : actions) action();
+}
+
 int ButtonEventBase(HostButton b) {
     return b == HOST_LEFT ? int(Ctrl::LEFT) : b == HOST_RIGHT ? int(Ctrl::RIGHT) : int(Ctrl::MIDDLE);
 }
@@ -59,6 +75,7 @@ public:
         if (!self || !topp) return;
         topp->CtrlPaint(w, clip);
         internal::PaintCaret(topp, w);
+        FirstPaintDone();
     }
 
     void HostMouseEvent(const HostMouse& m) override {
@@ -312,6 +329,12 @@ bool GetShift() { return host::GetMouseKeyFlags() & K_SHIFT; }
 bool GetCtrl() { return host::GetMouseKeyFlags() & K_CTRL; }
 bool GetAlt() { return host::GetMouseKeyFlags() & K_ALT; }
 bool GetCapsLock() { return host::GetCapsLock(); }
+void Ctrl::WhenFirstPaint(Callback action) {
+    FirstPaint& first = TheFirstPaint();
+    if (first.done) action();
+    else first.actions.push_back(std::move(action));
+}
+
 Rect GetWorkArea() { return host::GetWorkArea(); }
 Rect GetWorkArea(const Rect& r) { return host::GetWorkAreaAt(r); }
 Image CaptureScreen(const Rect& r) { return host::CaptureScreen(r); }
