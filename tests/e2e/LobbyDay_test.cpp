@@ -73,7 +73,13 @@ TEST_F(Day, SignInCatalogueBossKeyQuitAndTheStoreKeepsTheSession) {
     day.Click(trayX, trayY);
     EXPECT_TRUE(day.desktop.WaitShown(pid, true)) << "back from the tray\n" << day.Log();
 
-    EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    // The tray icon's menu: "退出" quits.
+    day.Click(trayX, trayY, 3);
+    LobbyDay::Shown menu;
+    ASSERT_TRUE(day.WaitWindow(pid, [&](const LobbyDay::Shown& s) { return s.w != main.w; }, menu)) << "the tray menu";
+    day.WaitStill(menu);
+    day.Click(menu.a.x + 40, menu.a.y + menu.a.height - 14);
+    EXPECT_EQ(lobbyapp::ExitCodeOf(testsupport::WaitChild(pid)), 0) << day.Log();
     ExpectCleanEnd();
 
     // What the session wrote, as the next one opens it.
