@@ -25,7 +25,6 @@
 #include "lobby/jingle/JingleTimer.h"
 #include "lobby/shortcut/RemoveOwnDesktopShortcuts.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
-#include "net/curl/LibcurlOnDemand.h"
 #include "net/http/NetSettings.h"
 #include "skin/builtin/SkinLoading.h"
 #include "sys/file/WholeFile.h"
@@ -181,9 +180,6 @@ int AppMain() {
     }
 
     ApplyProxySetting();
-    // Threads that need libcurl load it once the first window is on the screen.
-    net::HoldLibcurl();
-    kit::Ctrl::WhenFirstPaint([] { net::ReleaseLibcurl(); });
     kit::host::OpenDisplayWithoutGl();  // before any thread starts
     sys::ThreadManager::WrapCurrentThread();
     qvbase::HttpKeeper::Init(CacheFolderFromSettings(), CacheSizeFromSettings(), false);
