@@ -179,6 +179,9 @@ TEST_F(Day, ReminderSettingsAndQuitThroughTheMenu) {
     EXPECT_TRUE(savedExitMode());
     auto store = day.OpenStore(kAliceStore);
     EXPECT_TRUE(store->timers[101].empty()) << "the fired reminder is not kept";
+    std::vector<std::string> texts;
+    store->LoadRemindTexts(texts);
+    EXPECT_EQ(texts, std::vector<std::string>{"lingjiang"}) << "the reminder's text in the history";
 }
 
 // SIGKILL at moments spread over a session's first writes (the user's store is created and the
