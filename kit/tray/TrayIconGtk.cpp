@@ -33,6 +33,9 @@ GdkPixbuf* ToPixbuf(const Image& img) {
 
 struct TrayIcon::Native {
     GtkStatusIcon* icon = nullptr;
+    // Making the status icon (its widgets, style and font) costs a start about 10 ms: it is
+    // made when the icon is first shown.
+    void Make();
     ~Native() {
         if (icon) {
             g_signal_handlers_disconnect_matched(icon, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, owner);
@@ -53,14 +56,15 @@ gboolean OnPress(GtkStatusIcon*, GdkEventButton* e, gpointer data) {
 void OnPopupMenu(GtkStatusIcon*, guint, guint, gpointer data) { static_cast<TrayIcon*>(data)->Menu(); }
 }  // namespace
 
-TrayIcon::TrayIcon() : native(std::make_unique<Native>()) {
-    native->owner = this;
-    if (host::GetBackend() != host::Backend::GTK || !host::HasDisplay()) return;
-    native->icon = gtk_status_icon_new();
-    gtk_status_icon_set_visible(native->icon, FALSE);
-    g_signal_connect(native->icon, "button-press-event", G_CALLBACK(OnPress), this);
-    g_signal_connect(native->icon, "popup-menu", G_CALLBACK(OnPopupMenu), this);
+void TrayIcon::Native::Make() {
+    if (icon || host::GetBackend() != host::Backend::GTK || !host::HasDisplay()) return;
+    icon = gtk_status_icon_new();
+    gtk_status_icon_set_visible(icon, FALSE);
+    g_signal_connect(icon, "button-press-event", G_CALLBACK(OnPress), owner);
+    g_signal_connect(icon, "popup-menu", G_CALLBACK(OnPopupMenu), owner);
 }
+
+TrayIcon::TrayIcon() : native(std::make_unique<Native>()) { native->owner = this; }
 
 TrayIcon::~TrayIcon() {
     StopBlink();
@@ -68,6 +72,7 @@ TrayIcon::~TrayIcon() {
 }
 
 bool TrayIcon::SendToTray(NotifyMessage message) {
+    if (message == NOTIFY_ADD) native->Make();
     if (!native->icon) return false;
     if (message == NOTIFY_DELETE) {
         gtk_status_icon_set_visible(native->icon, FALSE);

@@ -44,7 +44,7 @@ InstanceWindow::InstanceWindow(Client* c) : client(c) {
     Hide();  // opened, never shown
     hotKeyState.programPath = kit::GetExeFilePath();
     trayIcon.Icon(AppImage("main_icon16_gray")).Tip(kTrayTip);
-    trayIcon.Show();
+    ShowTrayAfterFirstPaint();
     trayIcon.WhenBar = [this](kit::Bar& bar) { client->BuildTrayMenu(bar); };
     trayIcon.WhenLeftDown = [this] { OnTrayLeftDown(); };
     hotKey.WhenPressed = [this] { WindowProc(kit::WM_HOTKEY, kBossKeyId, 0); };
@@ -53,7 +53,18 @@ InstanceWindow::InstanceWindow(Client* c) : client(c) {
     if (client->webLogin) client->webLogin->SignalLoggedIn.connect(this, &InstanceWindow::OnLoginStateChanged);
 }
 
-InstanceWindow::~InstanceWindow() { KillTimeCallback(kReRegisterTimer); }
+InstanceWindow::~InstanceWindow() {
+    KillTimeCallback(kReRegisterTimer);
+    KillTimeCallback(kShowTrayTimer);
+}
+
+// Making the tray icon costs the start about 10 ms that its first window need not wait for.
+void InstanceWindow::ShowTrayAfterFirstPaint() {
+    SetTimeCallback(kShowTrayLateMs, [this] { trayIcon.Show(); }, kShowTrayTimer);
+    kit::Ctrl::WhenFirstPaint([self = kit::Ptr<InstanceWindow>(this)] {
+        if (self) self->SetTimeCallback(0, [w = self.Get()] { w->trayIcon.Show(); }, kShowTrayTimer);
+    });
+}
 
 void InstanceWindow::OpenHidden() {
     Open();

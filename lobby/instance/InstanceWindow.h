@@ -26,6 +26,10 @@ inline constexpr int kCommandTimeoutMs = 100;
 inline constexpr int kBossKeyId = 100;
 inline constexpr int kReRegisterTimer = 1;
 inline constexpr int kReRegisterDelayMs = 100;
+// The tray icon joins the tray right after the first window has painted, or after this long
+// when none paints (a start into the tray).
+inline constexpr int kShowTrayTimer = 2;
+inline constexpr int kShowTrayLateMs = 500;
 
 // The link between the instance windows of the lobby processes: one side, three codes; any
 // other code is logged and dropped by the receiving endpoint.
@@ -61,6 +65,7 @@ public:
     void SetUserTip(const std::string& userName);
     void OnTrayLeftDown();
     void StartReRegisterTimer();
+    void ShowTrayAfterFirstPaint();
 
     // Opens the window hidden, keeps its handle and starts the first registration timer.
     void OpenHidden();
