@@ -50,7 +50,14 @@ std::unique_ptr<HostWindow> CreateHostWindow(HostEvents& events, const HostWindo
     return Current().CreateWindow(events, options);
 }
 
-bool Iterate(bool wait) { return g_main_context_iteration(nullptr, wait); }
+namespace {
+std::uint64_t loopPasses = 0;
+}
+
+bool Iterate(bool wait) {
+    ++loopPasses;
+    return g_main_context_iteration(nullptr, wait);
+}
 
 void PostIdle(std::function<void()> fn) {
     g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, RunIdle, new std::function<void()>(std::move(fn)), FreeIdle);
@@ -60,7 +67,20 @@ void Wakeup() { g_main_context_wakeup(nullptr); }
 
 Point GetMousePos() { return Current().GetMousePos(); }
 std::uint32_t GetMouseKeyFlags() { return Current().GetMouseKeyFlags(); }
-Rect GetWorkArea() { return Current().GetWorkArea(); }
+// One answer serves a whole loop pass: the work area changes only as the desktop's events are
+// handled, and controls placed before they join their window ask for it dozens of times (on
+// X11 each question is a round trip to the server).
+Rect GetWorkArea() {
+    static Rect area;
+    static std::uint64_t askedInPass = 0;
+    static const Desktop* askedOf = nullptr;
+    if (askedOf != &Current() || askedInPass != loopPasses + 1) {
+        area = Current().GetWorkArea();
+        askedOf = &Current();
+        askedInPass = loopPasses + 1;  // 0 means never asked
+    }
+    return area;
+}
 int PointerOverWindow(Hwnd top) { return Current().PointerOverWindow(top); }
 Rect GetScreenRect() { return Current().GetScreenRect(); }
 Rect GetWorkAreaAt(const Rect& r) { return Current().GetWorkAreaAt(r); }
