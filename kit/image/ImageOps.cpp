@@ -122,14 +122,23 @@ Image Rescale(const Image& img, Size sz, const Rect& src0) {
             d[x] = acc.Get();
         }
     }
+    // Vertical pass, a whole row at a time over the channel bytes (the sums are those of Acc:
+    // at most 255 * 65536 and a little, so 32 bits hold them).
     ImageBuffer out(sz);
+    const size_t channels = size_t(sz.cx) * 4;
+    std::vector<std::int32_t> sums(channels);
     for (int y = 0; y < sz.cy; y++) {
         const Tap& t = ty[size_t(y)];
+        std::fill(sums.begin(), sums.end(), 0);
+        for (size_t k = 0; k < t.weights.size(); k++) {
+            const auto* s = reinterpret_cast<const std::uint8_t*>(&rows[size_t(t.first - src.top + int(k)) * size_t(sz.cx)]);
+            const std::int32_t w = t.weights[k];
+            for (size_t i = 0; i < channels; i++) sums[i] += s[i] * w;
+        }
         RGBA* d = out[y];
         for (int x = 0; x < sz.cx; x++) {
-            Acc acc;
-            for (size_t k = 0; k < t.weights.size(); k++)
-                acc.Add(rows[size_t(t.first - src.top + int(k)) * size_t(sz.cx) + size_t(x)], t.weights[k]);
+            const std::int32_t* c = &sums[size_t(x) * 4];
+            Acc acc{c[0], c[1], c[2], c[3]};  // RGBA's byte order: b, g, r, a
             d[x] = acc.Get();
         }
     }
