@@ -1,6 +1,7 @@
 #include "sys/sound/SoundPlayer.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -13,6 +14,32 @@
 
 namespace sys {
 namespace {
+
+// libcanberra and the codec libraries under it, loaded by the first sound rather than at every
+// start of the program. Null when the library is missing.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_strerror) strerror = nullptr;
+};
+
+const Canberra* LoadCanberra() {
+    static const Canberra* loaded = [] () -> const Canberra* {
+        void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return nullptr;
+        static Canberra api;
+        api.create = reinterpret_cast<decltype(api.create)>(dlsym(library, "ca_context_create"));
+        api.open = reinterpret_cast<decltype(api.open)>(dlsym(library, "ca_context_open"));
+        api.play = reinterpret_cast<decltype(api.play)>(dlsym(library, "ca_context_play"));
+        api.destroy = reinterpret_cast<decltype(api.destroy)>(dlsym(library, "ca_context_destroy"));
+        api.strerror = reinterpret_cast<decltype(api.strerror)>(dlsym(library, "ca_strerror"));
+        bool complete = api.create && api.open && api.play && api.destroy && api.strerror;
+        return complete ? &api : nullptr;
+    }();
+    return loaded;
+}
 
 bool IsRegularFile(const std::string& path) {
     struct stat st;
@@ -28,7 +55,7 @@ public:
         }
         wake.notify_one();
         if (worker.joinable()) worker.join();
-        if (context) ca_context_destroy(context);
+        if (context) canberra->destroy(context);
     }
 
     void PlayFile(const std::string& path) override {
@@ -59,18 +86,24 @@ private:
     // Worker thread only.
     void Play(const std::string& path) {
         if (!context && !failed) {
-            int rc = ca_context_create(&context);
-            if (rc == CA_SUCCESS) rc = ca_context_open(context);
+            canberra = LoadCanberra();
+            if (!canberra) {
+                LOG(LS_WARNING) << "no event-sound service: libcanberra could not be loaded";
+                failed = true;
+                return;
+            }
+            int rc = canberra->create(&context);
+            if (rc == CA_SUCCESS) rc = canberra->open(context);
             if (rc != CA_SUCCESS) {
-                LOG(LS_WARNING) << "no event-sound service: " << ca_strerror(rc);
+                LOG(LS_WARNING) << "no event-sound service: " << canberra->strerror(rc);
                 failed = true;
                 return;
             }
         }
         if (failed) return;
-        int rc = ca_context_play(context, 0, CA_PROP_MEDIA_FILENAME, path.c_str(), CA_PROP_EVENT_DESCRIPTION,
-                                 "reminder alert", nullptr);
-        if (rc != CA_SUCCESS) LOG(LS_WARNING) << "sound not played: " << ca_strerror(rc);
+        int rc = canberra->play(context, 0, CA_PROP_MEDIA_FILENAME, path.c_str(), CA_PROP_EVENT_DESCRIPTION,
+                                "reminder alert", nullptr);
+        if (rc != CA_SUCCESS) LOG(LS_WARNING) << "sound not played: " << canberra->strerror(rc);
     }
 
     std::mutex mutex;
@@ -78,7 +111,8 @@ private:
     std::deque<std::string> queue;
     bool stopping = false;
     std::thread worker;
-    ca_context* context = nullptr;  // the worker's
+    const Canberra* canberra = nullptr;  // the worker's, with its context
+    ca_context* context = nullptr;       // the worker's
     bool failed = false;            // the worker's
     std::atomic<bool> missingLogged{false};
 };
