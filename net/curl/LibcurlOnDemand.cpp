@@ -4,12 +4,8 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdarg>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -38,47 +34,16 @@ bool Resolve(void* library, Api& api) {
     return complete;
 }
 
-struct Hold {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool held = false;
-    std::thread::id holder;
-    std::chrono::steady_clock::time_point until;
-    int waiting = 0;
-};
-
-Hold& TheHold() {
-    static Hold hold;
-    return hold;
-}
-
-void WaitForRelease() {
-    Hold& hold = TheHold();
-    std::unique_lock lock(hold.mutex);
-    if (!hold.held || std::this_thread::get_id() == hold.holder) return;
-    ++hold.waiting;
-    hold.released.wait_until(lock, hold.until, [&] { return !hold.held; });
-    --hold.waiting;
-}
-
-Api& Loaded() {
-    static Api api;
-    return api;
-}
-std::atomic<bool> ready{false};
-
 const Api& Curl() {
-    if (ready.load(std::memory_order_acquire)) return Loaded();
-    WaitForRelease();
+    static Api api;
     static std::once_flag once;
     std::call_once(once, [] {
         void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        Api api;
-        if (library && Resolve(library, api) && api.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK)
-            Loaded() = api;  // the library stays loaded for the life of the process
-        ready.store(true, std::memory_order_release);
+        Api loaded;
+        if (!library || !Resolve(library, loaded) || loaded.curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return;
+        api = loaded;  // the library stays loaded for the life of the process
     });
-    return Loaded();
+    return api;
 }
 
 // An option's argument, read as the type its number range gives (the rule of curl.h's
@@ -94,34 +59,7 @@ auto ForwardOption(Setter set, Handle* handle, Option option, va_list args) {
 }  // namespace
 
 namespace net {
-
 bool LoadLibcurl() { return Curl().curl_global_init != nullptr; }
-
-void HoldLibcurl(int limitMs) {
-    Hold& hold = TheHold();
-    std::lock_guard lock(hold.mutex);
-    hold.held = true;
-    hold.holder = std::this_thread::get_id();
-    hold.until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-}
-
-bool IsLibcurlLoadDone() { return ready.load(std::memory_order_acquire); }
-
-int ThreadsWaitingForLibcurl() {
-    Hold& hold = TheHold();
-    std::lock_guard lock(hold.mutex);
-    return hold.waiting;
-}
-
-void ReleaseLibcurl() {
-    Hold& hold = TheHold();
-    {
-        std::lock_guard lock(hold.mutex);
-        hold.held = false;
-    }
-    hold.released.notify_all();
-}
-
 }  // namespace net
 
 extern "C" {

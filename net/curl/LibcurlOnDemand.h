@@ -12,15 +12,4 @@ namespace net {
 // Loads libcurl now (once); whether it is there.
 bool LoadLibcurl();
 
-// Loading maps thirty libraries, and every mapping change of a process interrupts all of its
-// threads: a program whose start must not share its time with that holds the load. Until
-// ReleaseLibcurl, or for at most limitMs, a first call on any other thread waits before
-// loading; on the holding thread a first call loads at once.
-inline constexpr int kLibcurlHoldLimitMs = 1000;
-void HoldLibcurl(int limitMs = kLibcurlHoldLimitMs);
-void ReleaseLibcurl();
-// Whether the load has been done (found or not), and how many threads wait for a release.
-bool IsLibcurlLoadDone();
-int ThreadsWaitingForLibcurl();
-
 }  // namespace net

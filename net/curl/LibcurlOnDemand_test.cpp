@@ -3,10 +3,8 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "tests/support/TempDir.h"
 
@@ -15,29 +13,6 @@ namespace {
 size_t Collect(char* data, size_t size, size_t count, void* out) {
     static_cast<std::string*>(out)->append(data, size * count);
     return size * count;
-}
-
-// A held load: the holding thread loads at once; another thread's first call waits until the
-// release. Each case runs in a fresh process (the load happens once per process).
-void HeldLoad(bool holderFirst) {
-    net::HoldLibcurl(60000);
-    if (holderFirst) {
-        if (!net::LoadLibcurl() || net::ThreadsWaitingForLibcurl() != 0) std::exit(1);
-        std::exit(0);
-    }
-    std::thread other([] { net::LoadLibcurl(); });
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (net::ThreadsWaitingForLibcurl() == 0 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
-    bool waited = net::ThreadsWaitingForLibcurl() == 1 && !net::IsLibcurlLoadDone();
-    net::ReleaseLibcurl();
-    other.join();
-    std::exit(waited && net::IsLibcurlLoadDone() ? 0 : 2);
-}
-
-TEST(LibcurlOnDemand, AHeldLoadWaitsForTheReleaseExceptOnTheHoldingThread) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(HeldLoad(true), ::testing::ExitedWithCode(0), "") << "the holding thread";
-    EXPECT_EXIT(HeldLoad(false), ::testing::ExitedWithCode(0), "") << "another thread";
 }
 
 // Each kind of option argument (text, function, pointer, long, 64-bit size) and of information
