@@ -138,7 +138,7 @@ def main():
         f"| ≤ 1.3x | {verdict(counter(r, w, start, 'ratio'), 1.3, below=False)} |",
         f"| sign-in (login request at the site) to painted main window with its catalogue "
         f"| {fmt(counter(r, w, sign, 'sign_in_ms'), ' ms', 0)} | | | | |",
-        f"| tab open to first painted page, against a minimal WebKitGTK program (mean of 5, bench/mainwindow) "
+        f"| tab open to first painted page, against a minimal WebKitGTK program (median of 5, bench/mainwindow) "
         f"| {fmt(tab.get('tab_ms'), ' ms', 0)} | {fmt(tab.get('minimal_ms'), ' ms', 0)} "
         f"| {fmt(tab.get('ratio'), 'x', 2)} | ≤ 1.2x | {verdict(tab.get('ratio'), 1.2, below=False)} |",
         f"| pinyin search over 10,000 games, per keystroke (slowest case) | {fmt(worst_search, ' µs', 0)} | | "

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include "bench/support/Median.h"
 #include "ctrls/browser/BrowserCtrl.h"
 #include "kit/ctrl/TopWindow.h"
 #include "kit/host/Host.h"
@@ -152,7 +153,7 @@ void BM_TabFirstPaintAgainstMinimalWebKit(benchmark::State& state) {
     // The first tab stays (the last tab cannot be closed), showing a blue page.
     lobby.window->OpenSitePage("http://dragon.game.site.test/", "", false);
     WaitUntil([&] { return !lobby.window->GetTabBrowser(0)->currentUrl.IsEmpty(); });
-    double tabs = 0, minimal = 0, views = 0;
+    std::vector<double> tabs, minimal, views;
     int n = 1;
     for (auto _ : state) {
         WaitUntil([&] { return !GreenAt(lobby.PageProbe(0)); });
@@ -169,16 +170,18 @@ void BM_TabFirstPaintAgainstMinimalWebKit(benchmark::State& state) {
         if (floor < 0) state.SkipWithError("the minimal program's page never showed");
         double view = PageViewFirstPaint(++n);
         if (view < 0) state.SkipWithError("the page view's page never showed");
-        tabs += took;
-        minimal += floor;
-        views += view;
+        tabs.push_back(took * 1000);
+        minimal.push_back(floor * 1000);
+        views.push_back(view * 1000);
         ++n;
     }
-    state.counters["tab_ms"] = tabs * 1000 / double(state.iterations());
-    state.counters["minimal_ms"] = minimal * 1000 / double(state.iterations());
-    state.counters["page_view_ms"] = views * 1000 / double(state.iterations());
-    state.counters["ratio"] = minimal > 0 ? tabs / minimal : 0;
-    state.counters["tab_over_page_view"] = views > 0 ? tabs / views : 0;
+    // Medians of the runs.
+    double tab = benchsupport::Median(tabs), least = benchsupport::Median(minimal), view = benchsupport::Median(views);
+    state.counters["tab_ms"] = tab;
+    state.counters["minimal_ms"] = least;
+    state.counters["page_view_ms"] = view;
+    state.counters["ratio"] = least > 0 ? tab / least : 0;
+    state.counters["tab_over_page_view"] = view > 0 ? tab / view : 0;
 }
 
 void BM_LobbyMemoryWithFiveTabs(benchmark::State& state) {

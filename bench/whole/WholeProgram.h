@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Median.h"
 #include "tests/lobby_app/LobbyProcesses.h"
 
 namespace whole {
@@ -19,12 +20,7 @@ inline double MsSince(Clock::time_point t0, Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(t - t0).count();
 }
 
-inline double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using benchsupport::Median;
 
 // The largest shown top-level window of the process, or None.
 inline Window LargestWindow(lobbyapp::LobbyDesktop& desktop, pid_t pid, XWindowAttributes& attributes) {

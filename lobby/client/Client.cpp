@@ -15,6 +15,7 @@
 #include "kit/core/App.h"
 #include "kit/core/Path.h"
 #include "kit/core/TimeCallback.h"
+#include "kit/ctrls/MenuPopUp.h"
 #include "lobby/ads/Ads.h"
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/applist/IconCache.h"
@@ -226,6 +227,13 @@ void Client::StartMultiLogin() {
 }
 
 void Client::Quit() {
+    // An open menu runs a loop of its own inside whoever opened it: it closes first, and the
+    // quit runs once that caller has returned.
+    if (kit::MenuPopUp* menu = kit::MenuBar::GetOpenMenu()) {
+        menu->Dismiss();
+        AfterMenu([this] { Quit(); });
+        return;
+    }
     LOG(LS_INFO) << "Quit";
     quitting = true;
     // A prompt waiting for an answer gives way, so its caller goes on and the loop can end.

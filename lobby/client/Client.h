@@ -13,6 +13,7 @@
 #include "base/image/CachedImageDownloader.h"
 #include "kit/core/Ptr.h"
 #include "kit/core/String.h"
+#include "kit/core/TimeCallback.h"
 #include "lobby/apps/AppTimer.h"
 #include "lobby/client/MultiLoginWait.h"
 #include "lobby/instance/NamedMutex.h"
@@ -260,6 +261,7 @@ public:
     std::unique_ptr<CookieRelay> cookieRelay;
     bool loginUnderWay = false;
     bool quitting = false;  // Quit ran: no window opens any more
+    kit::TimeCallback afterMenu;
     // The tick count of the last automatic re-login; none before the first.
     std::optional<std::uint32_t> lastReloginTick;
     // Logins of a "/background" start that failed so far.
@@ -290,6 +292,11 @@ private:
     // Hides a window when a tray can bring it back, else minimises it.
     void Conceal(kit::TopWindow& window);
     void BuildAccountEntries(kit::Bar& bar, bool session);
+    // A menu entry that takes windows down (quit, switch account) runs from the main loop: the
+    // menu's loop runs inside whoever opened it (a main window button, the tray icon), which
+    // must have returned before its window goes.
+    void AfterMenu(kit::Callback action);
+    void SwitchAccount();
     void SetTrayImage(const char* name);
 };
 

@@ -157,20 +157,22 @@ void Client::BuildAccountEntries(kit::Bar& bar, bool session) {
     if (session) {
         bar.Add("帐号导入/导出", [this] { OpenAccountImportWindow(); });
         bar.Add("帐号多开", SkinImage("menu_multiuser"), [this] { RelaunchNonAutomatic(); });
-        bar.Add("切换帐号", SkinImage("menu_changeuser"), [this] {
-            if (webLogin) webLogin->Logout();
-        });
+        bar.Add("切换帐号", SkinImage("menu_changeuser"), [this] { AfterMenu([this] { SwitchAccount(); }); });
     }
-    bar.Add("退出", [this] { Quit(); });
+    bar.Add("退出", [this] { AfterMenu([this] { Quit(); }); });
 }
 
 void Client::BuildSubDropMenu(kit::Bar& bar) {
     bar.Add("进入澜星网", [this] { OpenSiteInBrowser(GetClientSites().homePage); });
     bar.Add("刷新游戏列表", [this] { RefreshGameList(); });
     bar.Add("系统设置", SkinImage("menu_setting"), [this] { OpenSettingsWindow(); });
-    bar.Add("切换帐号", SkinImage("menu_changeuser"), [this] {
-        if (webLogin) webLogin->Logout();
-    });
+    bar.Add("切换帐号", SkinImage("menu_changeuser"), [this] { AfterMenu([this] { SwitchAccount(); }); });
+}
+
+void Client::AfterMenu(kit::Callback action) { afterMenu.Post(std::move(action)); }
+
+void Client::SwitchAccount() {
+    if (webLogin) webLogin->Logout();
 }
 
 void Client::BuildHelpMenu(kit::Bar& bar) {

@@ -12,6 +12,18 @@ using e2e::Saved;
 
 constexpr char kAliceStore[] = "10001";
 
+// Which of the settings window's two close-box choices shows its dot (-1: neither or both).
+int ChosenExitMode(LobbyDay& day, const LobbyDay::Shown& settings) {
+    auto dotted = [&](int y) {
+        LobbyDay::Shown centre = settings;
+        centre.a.x += 245, centre.a.y += y, centre.a.width = 1, centre.a.height = 1;
+        std::string pixel = day.Picture(centre);
+        return pixel.size() == 3 && static_cast<unsigned char>(pixel[1]) < 0xa0;  // not white or grey
+    };
+    bool stay = dotted(174), quit = dotted(193);
+    return stay == quit ? -1 : quit ? 1 : 0;
+}
+
 class Day : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,13 +73,112 @@ TEST_F(Day, SignInCatalogueBossKeyQuitAndTheStoreKeepsTheSession) {
     day.Click(trayX, trayY);
     EXPECT_TRUE(day.desktop.WaitShown(pid, true)) << "back from the tray\n" << day.Log();
 
-    EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    // The tray icon's menu: "退出" quits.
+    day.Click(trayX, trayY, 3);
+    LobbyDay::Shown menu;
+    ASSERT_TRUE(day.WaitWindow(pid, [&](const LobbyDay::Shown& s) { return s.w != main.w; }, menu)) << "the tray menu";
+    day.WaitStill(menu);
+    day.Click(menu.a.x + 40, menu.a.y + menu.a.height - 14);
+    EXPECT_EQ(lobbyapp::ExitCodeOf(testsupport::WaitChild(pid)), 0) << day.Log();
     ExpectCleanEnd();
 
     // What the session wrote, as the next one opens it.
     auto store = day.OpenStore(kAliceStore);
     EXPECT_FALSE(store->groupTree.subgroups.empty()) << "the catalogue's groups";
     EXPECT_EQ(store->userName, "alice");
+}
+
+// The rest of the day through the lobby's own windows and menus: a reminder set on a game's tab
+// fires (the lobby's clock runs an hour a second here); the settings window changes how the close
+// box ends the lobby, which the next start shows again; the menu's "退出" quits, and so does the
+// session's end while a menu is open.
+TEST_F(Day, ReminderSettingsAndQuitThroughTheMenu) {
+    day.Prepare({Saved("alice", "demo-alice-1", true)});
+    pid_t pid = day.StartLobby();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready")) << day.Log();
+    LobbyDay::Shown main;
+    ASSERT_TRUE(day.WaitLargeWindow(pid, main));
+    day.WaitStill(main);
+    auto other = [&](int minWidth, int maxWidth) {
+        return [&main, minWidth, maxWidth](const LobbyDay::Shown& s) {
+            return s.w != main.w && s.a.width >= minWidth && s.a.width <= maxWidth;
+        };
+    };
+    auto at = [](const LobbyDay::Shown& s, int x, int y) { return std::pair{s.a.x + x, s.a.y + y}; };
+    auto click = [&](std::pair<int, int> p) { day.Click(p.first, p.second); };
+
+    // 星海传说, one of alice's own games, in a tab; its toolbar's reminder button opens the
+    // set-reminder window, where a reminder one minute ahead is set.
+    click(at(main, 100, 88));
+    day.Type("xh");
+    LobbyDay::Shown popup;
+    ASSERT_TRUE(day.WaitWindow(pid, other(1, 10000), popup)) << "the search pop-up";
+    day.WaitStill(popup);
+    day.Key(XK_Return);
+    ASSERT_TRUE(day.site.WaitForHits("/101/", 1, std::chrono::seconds(60))) << day.Log();
+    ASSERT_TRUE(e2e::WaitUntil([&] { return day.Windows(pid).size() == 1; })) << "the pop-up closed";
+    day.WaitStill(main, 1000);  // the toolbar takes clicks once the page has loaded
+    click(at(main, 442, 85));
+    LobbyDay::Shown setTimer;
+    ASSERT_TRUE(day.WaitWindow(pid, other(370, 385), setTimer)) << "the set-reminder window\n" << day.Log();
+    day.WaitStill(setTimer);
+    click(at(setTimer, 200, 226));  // the minutes
+    for (KeySym k : {XK_End, XK_BackSpace, XK_BackSpace, XK_1}) day.Key(k);
+    click(at(setTimer, 168, 286));  // the text
+    day.Type("lingjiang");
+    click(at(setTimer, 243, 325));  // 确定
+    LobbyDay::Shown fired;
+    ASSERT_TRUE(day.WaitWindow(pid, other(330, 350), fired)) << "the reminder's pop-up\n" << day.Log();
+    day.WaitStill(fired);
+    day.Screenshot(LobbyDay::PicturePath("reminder"), fired);
+    EXPECT_GE(day.Colours(fired), 16u) << "a painted pop-up";
+
+    // The settings window from the main menu: "退出程序" for the close box, saved with 确定.
+    auto openMenu = [&](LobbyDay::Shown& menu) {
+        click(at(main, 899, 14));
+        return day.WaitWindow(pid, other(100, 200), menu);
+    };
+    LobbyDay::Shown menu, settings;
+    ASSERT_TRUE(openMenu(menu)) << "the main menu";
+    click(at(menu, 40, 12));  // 系统设置
+    ASSERT_TRUE(day.WaitWindow(pid, other(480, 495), settings)) << "the settings window\n" << day.Log();
+    day.WaitStill(settings);
+    EXPECT_EQ(ChosenExitMode(day, settings), 0);
+    click(at(settings, 246, 193));  // 退出程序
+    day.WaitStill(settings);
+    EXPECT_EQ(ChosenExitMode(day, settings), 1);
+    click(at(settings, 276, 359));  // 确定
+    EXPECT_TRUE(e2e::WaitUntil([&] { return day.Windows(pid).size() == 2; })) << "closed (main window and pop-up)";
+    auto savedExitMode = [&] {
+        return testsupport::ReadText(day.Folder() + "/lobby.conf").find("exit_mode 1") != std::string::npos;
+    };
+    EXPECT_TRUE(savedExitMode()) << testsupport::ReadText(day.Folder() + "/lobby.conf");
+
+    // Quit through the menu.
+    ASSERT_TRUE(openMenu(menu));
+    click(at(menu, 40, menu.a.height - 14));  // 退出
+    EXPECT_EQ(lobbyapp::ExitCodeOf(testsupport::WaitChild(pid)), 0) << day.Log();
+    ExpectCleanEnd();
+
+    // The next start keeps the setting and shows it; the session's end closes an open menu.
+    pid = day.StartLobby();
+    ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready")) << day.Log();
+    ASSERT_TRUE(day.WaitLargeWindow(pid, main));
+    day.WaitStill(main);
+    ASSERT_TRUE(openMenu(menu));
+    click(at(menu, 40, 12));
+    ASSERT_TRUE(day.WaitWindow(pid, other(480, 495), settings));
+    day.WaitStill(settings);
+    EXPECT_EQ(ChosenExitMode(day, settings), 1) << "the settings window shows \"退出程序\" chosen";
+    click(at(settings, 276, 359));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return day.Windows(pid).size() == 1; }));
+    ASSERT_TRUE(openMenu(menu));
+    EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    ExpectCleanEnd();
+    EXPECT_TRUE(savedExitMode());
+    auto store = day.OpenStore(kAliceStore);
+    EXPECT_TRUE(store->timers[101].empty()) << "the fired reminder is not kept";
 }
 
 // SIGKILL at moments spread over a session's first writes (the user's store is created and the

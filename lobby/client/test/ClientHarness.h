@@ -14,6 +14,7 @@
 #include "base/config/SettingKeys.h"
 #include "base/image/CachedImageDownloader.h"
 #include "base/keeper/HttpKeeper.h"
+#include "kit/core/TimeCallback.h"
 #include "kit/ctrl/test/Headless.h"
 #include "kit/ctrls/Bar.h"
 #include "kit/shell/LaunchUrl.h"
@@ -141,11 +142,17 @@ protected:
         }
         return out;
     }
+    // Chooses the entry as the menu would, then lets the loop run what it posted (entries that
+    // take windows down run from the loop).
     static void Choose(const std::function<void(kit::Bar&)>& build, const std::string& text) {
         kit::Bar bar;
         build(bar);
         for (int i = 0; i < bar.GetItemCount(); ++i)
-            if (bar.GetItem(i).text == text) return bar.GetItem(i).action();
+            if (bar.GetItem(i).text == text) {
+                bar.GetItem(i).action();
+                kit::ProcessTimeCallbacks();
+                return;
+            }
         ADD_FAILURE() << "no entry " << text;
     }
 
