@@ -295,17 +295,26 @@ void Ctrl::UpdateRect(bool force_layout) {
 }
 
 bool Ctrl::LayoutSelf() {
-    if (layout_running) return false;
+    if (layout_running) {
+        layout_again = true;
+        return false;
+    }
     layout_running = true;
     Ref self(this);
-    Rect view(rect.GetSize());
-    for (auto& f : frames) {
-        f.frame->FrameLayout(view);
-        f.view = view;
+    // A layout that shows or hides one of the control's frames (a scroll bar) lays out again, so
+    // the frames and the view agree; a few passes at most.
+    for (int pass = 0; pass < 3; ++pass) {
+        layout_again = false;
+        Rect view(rect.GetSize());
+        for (auto& f : frames) {
+            f.frame->FrameLayout(view);
+            f.view = view;
+        }
+        LayoutChildren();
+        if (self) Layout();
+        if (!self) return false;
+        if (!layout_again) break;
     }
-    LayoutChildren();
-    if (self) Layout();
-    if (!self) return false;
     layout_running = false;
     return true;
 }

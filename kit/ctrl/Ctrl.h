@@ -472,6 +472,7 @@ private:
     bool popup = false;
     bool delete_pending = false;
     bool layout_running = false;
+    bool layout_again = false;  // asked for while running: a frame shown or hidden by the layout
     bool is_open = false;
     bool no_input_method = false;
 

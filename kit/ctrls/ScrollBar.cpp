@@ -290,6 +290,7 @@ void ScrollBar::FrameAddSize(Size& sz) {
 
 ScrollBars::ScrollBars() {
     x.Horz();
+    y.Vert();  // not guessed from its shape: in a view lower than the bar is wide it would turn
     x.WhenScroll = [this] { WhenScroll(); };
     y.WhenScroll = [this] { WhenScroll(); };
 }

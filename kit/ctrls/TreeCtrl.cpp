@@ -277,15 +277,26 @@ void TreeCtrl::ScrollIntoLine(int line) {
 
 void TreeCtrl::SyncScroll() {
     SyncLines();
-    Size sz = GetSize();
-    int cx = 0;
+    const Size sz = GetSize();
+    // Bars that show only when needed are decided against the whole area: measured against the
+    // view left by bars shown for an earlier, smaller size, each would keep the other shown.
+    Size full = sz;
+    if (sb.x.IsAutoHide()) sb.x.FrameAddSize(full);
+    if (sb.y.IsAutoHide()) sb.y.FrameAddSize(full);
     // Widths only of the lines in view: the horizontal range is a hint, not a full pass.
-    sb.y.Set(sb.y.Get(), sz.cy, total_cy);
-    sb.y.SetLine(std::max(1, StdFont().GetCy()));
+    int cx = 0;
     int first = std::max(0, LineAtY(0));
-    for (int i = first; i < int(lines.size()) && lines[i].y - sb.y.Get() < sz.cy; ++i)
+    for (int i = first; i < int(lines.size()) && lines[i].y - sb.y.Get() < full.cy; ++i)
         cx = std::max(cx, ItemX(lines[i].level) + sb.x.Get() + ItemSize(items[lines[i].id]).cx);
-    sb.x.Set(sb.x.Get(), sz.cx, cx);
+    const int barCx = sb.y.GetStdSize().cx, barCy = sb.x.GetStdSize().cy;
+    bool needY = total_cy > full.cy;
+    const bool needX = cx > full.cx - (needY ? barCx : 0);
+    needY = needY || (needX && total_cy > full.cy - barCy);
+    const int pageCx = sb.y.IsAutoHide() ? full.cx - (needY ? barCx : 0) : sz.cx;
+    const int pageCy = sb.x.IsAutoHide() ? full.cy - (needX ? barCy : 0) : sz.cy;
+    sb.y.Set(sb.y.Get(), pageCy, total_cy);
+    sb.y.SetLine(std::max(1, StdFont().GetCy()));
+    sb.x.Set(sb.x.Get(), pageCx, cx);
 }
 
 void TreeCtrl::SyncCtrls() {

@@ -103,6 +103,31 @@ TEST(TreeCtrl, ControlRowsAreLaidOutOnlyInView) {
     EXPECT_EQ(rows[10]->GetParent(), nullptr);
 }
 
+// Grown from a size that needed both bars to one where every row fits, the list shows no bar: a
+// bar shown before must not keep the other one (and itself) shown.
+TEST(TreeCtrl, BarsGoWhenTheListGrowsToFitItsRows) {
+    Window w(Size(200, 200));
+    Row row;
+    TreeCtrl t;
+    t.NoRoot().LevelCx(0);
+    t.Add(0, Image(), row, 150);
+    w.win << t.SetRect(0, 0, 190, 10);
+    w.Open();
+    Ctrl::ProcessEvents();
+    ASSERT_TRUE(t.GetScrollBars().y.IsShown()) << t.GetSize().cy << " " << t.GetScrollBars().y.GetTotal() << " " << t.GetScrollBars().y.GetPage();
+    for (int cy : {26, 22, 60}) {
+        t.SetRect(0, 0, 190, cy);
+        Ctrl::ProcessEvents();
+        EXPECT_FALSE(t.GetScrollBars().x.IsShown()) << cy;
+        EXPECT_FALSE(t.GetScrollBars().y.IsShown()) << cy;
+        EXPECT_EQ(t.GetSize(), Size(190, cy));
+    }
+    t.SetRect(0, 0, 140, 60);  // narrower than the row: only the horizontal bar
+    Ctrl::ProcessEvents();
+    EXPECT_TRUE(t.GetScrollBars().x.IsShown());
+    EXPECT_FALSE(t.GetScrollBars().y.IsShown());
+}
+
 TEST(TreeCtrl, MultiSelectWithCtrlClicks) {
     Window w(Size(200, 200));
     TreeCtrl t;

@@ -240,6 +240,11 @@ public:
             return t - since >= std::chrono::milliseconds(stillMs);
         }, limitMs);
     }
+    // Waits until the window shows a painted picture (many colours) and keeps it: a window that
+    // is mapped but not yet painted is black, and still.
+    bool WaitPainted(const Shown& s, int limitMs = 30000) {
+        return WaitUntil([&] { return Colours(s) >= 16; }, limitMs) && WaitStill(s);
+    }
     // The window's pixels as bytes (every fourth pixel of every fourth row).
     std::string Picture(const Shown& s) {
         XImage* img = XGetImage(X(), DefaultRootWindow(X()), s.a.x, s.a.y, unsigned(s.a.width), unsigned(s.a.height),

@@ -62,6 +62,7 @@ TEST_F(Day, SignInCatalogueBossKeyQuitAndTheStoreKeepsTheSession) {
     LobbyDay::Shown main;
     ASSERT_TRUE(day.WaitLargeWindow(pid, main)) << "the main window";
     EXPECT_TRUE(day.desktop.WaitShown(pid, true));
+    EXPECT_TRUE(day.WaitPainted(main));
     day.Screenshot(LobbyDay::PicturePath("main"), main);
 
     // The boss key hides every window of the lobby; its tray icon brings them back.
@@ -130,9 +131,8 @@ TEST_F(Day, ReminderSettingsAndQuitThroughTheMenu) {
     click(at(setTimer, 243, 325));  // 确定
     LobbyDay::Shown fired;
     ASSERT_TRUE(day.WaitWindow(pid, other(330, 350), fired)) << "the reminder's pop-up\n" << day.Log();
-    day.WaitStill(fired);
+    EXPECT_TRUE(day.WaitPainted(fired));
     day.Screenshot(LobbyDay::PicturePath("reminder"), fired);
-    EXPECT_GE(day.Colours(fired), 16u) << "a painted pop-up";
 
     // The settings window from the main menu: "退出程序" for the close box, saved with 确定.
     auto openMenu = [&](LobbyDay::Shown& menu) {
@@ -179,6 +179,9 @@ TEST_F(Day, ReminderSettingsAndQuitThroughTheMenu) {
     EXPECT_TRUE(savedExitMode());
     auto store = day.OpenStore(kAliceStore);
     EXPECT_TRUE(store->timers[101].empty()) << "the fired reminder is not kept";
+    std::vector<std::string> texts;
+    store->LoadRemindTexts(texts);
+    EXPECT_EQ(texts, std::vector<std::string>{"lingjiang"}) << "the reminder's text in the history";
 }
 
 // SIGKILL at moments spread over a session's first writes (the user's store is created and the

@@ -48,7 +48,7 @@ TEST_F(Tabs, SearchOpenGamesInTabsPopOutAndRestore) {
     day.Type("zg");
     LobbyDay::Shown popup;
     ASSERT_TRUE(day.WaitWindow(pid, [&](const LobbyDay::Shown& s) { return s.w != main.w; }, popup)) << "the search pop-up";
-    day.WaitStill(main);
+    EXPECT_TRUE(day.WaitPainted(main));
     day.Screenshot(LobbyDay::PicturePath("search"), main);
     day.Key(XK_Return);
     ASSERT_TRUE(day.site.WaitForHits("/109/", 1, std::chrono::seconds(60))) << "中国象棋's page\n" << day.Log();
@@ -67,7 +67,7 @@ TEST_F(Tabs, SearchOpenGamesInTabsPopOutAndRestore) {
         hosts = day.Hosts(pid);
         return hosts.size() == 3;
     }, 60000)) << "a host per tab";
-    day.WaitStill(main);
+    EXPECT_TRUE(day.WaitPainted(main));
     day.Screenshot(LobbyDay::PicturePath("tabs"), main);
 
     // Pop the active tab out and put it back: the same hosts, no new request for its page.
