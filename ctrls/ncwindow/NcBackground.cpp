@@ -41,7 +41,7 @@ namespace {
 // One part of img stretched whole. The part is named by its rectangle, not cut out, so the
 // stretched result is cached under the picture's own id and made once per size.
 void DrawPart(kit::Draw& w, const kit::Rect& to, const kit::Image& img, const kit::Rect& from) {
-    if (from.IsEmpty() || to.IsEmpty()) return;
+    if (from.IsEmpty() || to.IsEmpty() || !w.IsPainting(to)) return;
     ChDraw(w, to, img, from);
 }
 
@@ -53,7 +53,7 @@ void PaintNinePart(kit::Draw& w, const kit::Image& img, kit::Size sz) {
     kit::Point p = n.p;
     kit::Size m = n.m;
     auto corner = [&](int x, int y, const kit::Rect& src) {
-        if (!src.IsEmpty()) w.DrawImage(x, y, img, src);
+        if (!src.IsEmpty() && w.IsPainting(kit::RectC(x, y, src.Width(), src.Height()))) w.DrawImage(x, y, img, src);
     };
     corner(0, 0, kit::RectC(0, 0, p.x, p.y));
     corner(0, c.bottom, kit::RectC(0, sr.bottom, p.x, m.cy));
@@ -63,7 +63,7 @@ void PaintNinePart(kit::Draw& w, const kit::Image& img, kit::Size sz) {
     DrawPart(w, kit::RectC(p.x, c.bottom, c.Width(), m.cy), img, kit::RectC(p.x, sr.bottom, sr.Width(), m.cy));
     DrawPart(w, kit::RectC(0, p.y, p.x, c.Height()), img, kit::RectC(0, p.y, p.x, sr.Height()));
     DrawPart(w, kit::RectC(c.right, p.y, m.cx, c.Height()), img, kit::RectC(sr.right, p.y, m.cx, sr.Height()));
-    ChDraw(w, c, img, sr);
+    if (w.IsPainting(c)) ChDraw(w, c, img, sr);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ void PaintCaption(const NcCtrlBase::Style& s, const kit::String& caption, bool f
     kit::Color color = focus ? s.title_color : s.title_color_nofocus;
     kit::Rect rect = ResolveLogPos(s.title_pos, size);
     if (rect.Width() == 0) rect.right = rect.left + 30000;
+    // Measuring and drawing the text is most of a frame's paint: skipped where nothing of it shows.
+    if (!w.IsPainting(kit::Rect(rect.left - 3, rect.top - 3, rect.right + 3, rect.top + s.font.GetCy() + 3))) return;
     if (s.title_shadow) {
         kit::Size tsz = kit::GetTextSize(caption, s.font);
         kit::Size box(tsz.cx + 6, tsz.cy + 6);

@@ -196,6 +196,40 @@ TEST(NcFrame, BackgroundLogoAndCaptionByFocus) {
     EXPECT_FALSE(HasColor(paint("", true), Probe(5), Rect(0, 0, 100, 60))) << "no caption, no shadow";
 }
 
+// A repaint of a small area (a caret's blink) skips the parts that lie outside it: painting
+// in clipped tiles must give the picture painted whole.
+TEST(NcFrame, PaintedInTilesEqualsPaintedWhole) {
+    ImageBuffer b(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) b[y][x] = ToRGBA(Probe(x + 2 * y));
+    b.SetHotSpot(Point(2, 2));
+    NcCtrlBase::Style s = NcCtrlBase::StyleDefault();
+    s.bg = Image(b);
+    s.logo = CreateImage(Size(4, 4), Probe(1));
+    s.logo_pos = LogPos(Ctrl::PosLeft(20, 0), Ctrl::PosTop(40, 0));
+    s.title_color = Probe(2);
+    s.title_pos = LogPos(Ctrl::PosLeft(5, 0), Ctrl::PosTop(5, 20));
+    s.title_shadow = true;
+    s.title_shadow_color = Probe(5);
+    const Size size(100, 60);
+    ImageDraw whole(size);
+    ctrls::PaintNcFrame(&s, "Wg title", true, Rect(size), size, whole, Rect(size), nullptr);
+    for (int tile : {7, 13, 31}) {
+        ImageDraw tiled(size);
+        for (int y = 0; y < size.cy; y += tile)
+            for (int x = 0; x < size.cx; x += tile) {
+                tiled.Clip(RectC(x, y, tile, tile));
+                ctrls::PaintNcFrame(&s, "Wg title", true, Rect(size), size, tiled, Rect(size), nullptr);
+                tiled.End();
+            }
+        Image a = whole, t = tiled;
+        int differ = 0;
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x) differ += Hex(At(a, x, y)) != Hex(At(t, x, y));
+        EXPECT_EQ(differ, 0) << "tiles of " << tile;
+    }
+}
+
 TEST(NcFrame, RingBackgroundsAreMadeOpaque) {
     ImageBuffer b(2, 1);
     b[0][0] = RGBA{0, 0, 0, 0};

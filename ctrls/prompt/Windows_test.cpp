@@ -31,6 +31,7 @@ TEST(UpdatePromptWnd, ClosesItselfAfter40SecondsAndTakesItsTimerAlong) {
     dword now = 1000;
     SetTimeCallbackClock([&] { return now; });
     host::SetBackend(host::Backend::HEADLESS);
+    ProcessTimeCallbacks();  // what earlier tests left due (a tool tip's watch ends itself)
     int before = GetTimeCallbackCount();
     {
         lobby::UpdatePromptWnd w("", "2.3");

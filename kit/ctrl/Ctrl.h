@@ -252,7 +252,7 @@ public:
     Ctrl& IgnoreMouse(bool i = true) { ignoremouse = i; return *this; }
     Ctrl& NoIgnoreMouse() { return IgnoreMouse(false); }
     bool IsIgnoreMouse() const { return ignoremouse; }
-    Ctrl& Tip(const String& text) { tip = text; return *this; }
+    Ctrl& Tip(const String& text);
     // Keys reach the control untranslated by the input method while it has the focus
     // (password boxes).
     Ctrl& NoInputMethod(bool no = true);
@@ -346,6 +346,9 @@ public:
     using MouseHook = bool (*)(Ctrl* ctrl, bool inframe, int event, Point screen_p, int zdelta, dword keyflags);
     static void InstallMouseHook(MouseHook hook);
     static void DeinstallMouseHook(MouseHook hook);
+    // Called when the control under the pointer (GetMouseCtrl) changes and when a tip is set on
+    // it or a parent of it: a tool tip watch can sleep while nothing under the pointer has one.
+    static void SetMouseCtrlWatch(void (*watch)());
     // Seen before the focused control gets a key; answering true eats it.
     using KeyHook = bool (*)(Ctrl* ctrl, dword key, int count);
     static void InstallKeyHook(KeyHook hook);

@@ -13,6 +13,12 @@ std::vector<Ctrl::MouseHook>& MouseHooks() {
     return hooks;
 }
 
+void (*mouse_ctrl_watch)() = nullptr;
+
+void NotifyMouseCtrlWatch() {
+    if (mouse_ctrl_watch) mouse_ctrl_watch();
+}
+
 // The control that took a button press keeps the pointer until every button is up.
 Ctrl::Ref implicit_capture;
 Ctrl::Ref drag_ctrl;
@@ -86,6 +92,14 @@ void Ctrl::DeinstallMouseHook(MouseHook hook) {
     hooks.erase(std::remove(hooks.begin(), hooks.end(), hook), hooks.end());
 }
 
+void Ctrl::SetMouseCtrlWatch(void (*watch)()) { mouse_ctrl_watch = watch; }
+
+Ctrl& Ctrl::Tip(const String& text) {
+    tip = text;
+    if (HasMouseDeep()) NotifyMouseCtrlWatch();
+    return *this;
+}
+
 bool Ctrl::HasMouseDeep() const { return mouse_ctrl && (mouse_ctrl == this || HasChildDeep(mouse_ctrl)); }
 
 bool Ctrl::SetCapture() {
@@ -132,6 +146,7 @@ void Ctrl::MouseEnterChain(Ctrl* target, Point p, dword keyflags) {
     Ref old(mouse_ctrl);
     Ref t(target);
     mouse_ctrl = target;
+    NotifyMouseCtrlWatch();
     // Parents hear a child's enter and leave first, as they hear its other events.
     if (old && old->parent) old->parent->ChildMouseEvent(old.Get(), MOUSELEAVE, Point(), 0, keyflags);
     if (old) old->MouseEvent(MOUSELEAVE, Point(), 0, keyflags);

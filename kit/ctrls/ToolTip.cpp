@@ -95,23 +95,29 @@ void ToolTip::Poll() {
     }
     Ctrl* c = Ctrl::GetMouseCtrl();
     while (c && c->GetTip().IsEmpty()) c = c->GetParent();
-    bool down = GetMouseLeft() || GetMouseRight();
+    // The buttons matter only over a control with a tip; asking costs a round trip to the display.
+    bool down = c && (GetMouseLeft() || GetMouseRight());
     if (c != s.hovered.Get() || down || (c && !c->IsVisible())) {
         if (s.open) CloseOpen();
         s.hovered = c;
         s.since = msecs();
         s.pressed = down;   // a press keeps the tip away until the pointer moves to another control
-        return;
+    } else if (c && !s.pressed && !s.open && msecs(s.since) >= kDelayMs) {
+        s.open = std::make_unique<ToolTip>();
+        s.open->Set(c->GetTip());
+        s.open->PopUpAt(GetMousePos(), c->GetTopCtrl());
     }
-    if (!c || s.pressed || s.open || msecs(s.since) < kDelayMs) return;
-    s.open = std::make_unique<ToolTip>();
-    s.open->Set(c->GetTip());
-    s.open->PopUpAt(GetMousePos(), c->GetTopCtrl());
+    // Nothing to show until another control comes under the pointer: the watch sleeps until the
+    // kit says so.
+    if (!s.open && (!c || s.pressed)) kit::KillTimeCallback(&poll_key);
 }
 
 namespace {
+// The first look comes at once, so a tip's delay counts from the pointer's arrival.
 void StartPolling() {
-    if (!ExistsTimeCallback(&poll_key)) SetTimeCallback(-kPollMs, [] { ToolTip::Poll(); }, &poll_key);
+    if (ExistsTimeCallback(&poll_key)) return;
+    SetTimeCallback(-kPollMs, [] { ToolTip::Poll(); }, &poll_key);
+    PostCallback([] { ToolTip::Poll(); }, &poll_key);
 }
 
 // Whether a window other than the tip itself is open.
@@ -127,13 +133,18 @@ bool TipStateHook(Ctrl* c, int reason) {
 }
 }  // namespace
 
-// Every control's Tip shows through here. The pointer is watched only while a window is
-// open: the first window opening starts the watch, the watch ends itself when none is left.
+// Every control's Tip shows through here. The pointer is watched only while a window is open
+// and a control with a tip is under the pointer (or its tip shows): opening a window or the kit
+// telling of another control under the pointer starts the watch, and it ends itself when
+// nothing is left to show.
 void InstallToolTips() {
     auto& s = Tips();
     if (s.installed) return;
     s.installed = true;
     Ctrl::InstallStateHook(&TipStateHook);
+    Ctrl::SetMouseCtrlWatch([] {
+        if (AnyWindowOpen()) StartPolling();
+    });
     if (AnyWindowOpen()) StartPolling();
 }
 

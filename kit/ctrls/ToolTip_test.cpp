@@ -1,4 +1,5 @@
 #include "kit/ctrls/ToolTip.h"
+#include <functional>
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrls/Button.h"
 #include "kit/ctrls/test/Paint.h"
@@ -50,4 +51,53 @@ TEST(ToolTip, AppearsAfterThePointerRestsAndPaintsFromTheTipStyle) {
     EXPECT_EQ(ToolTip::GetOpen(), nullptr) << "no tip: nothing shows";
     SetTimeCallbackClock(nullptr);
     ToolTip::SetTipStyle(ToolTip::StyleDefault());
+}
+
+// Where nothing under the pointer has a tip, no timer is left: the loop sleeps until the pointer
+// moves. A tip set on the control under a resting pointer still shows after the delay.
+TEST(ToolTip, NothingRunsWhileNoTipCanShow) {
+    dword now = 1000;
+    SetTimeCallbackClock([&] { return now; });
+    Window w;
+    Button tipped, plain;
+    tipped.Tip("tip");
+    w.win << tipped.SetRect(10, 10, 60, 20) << plain.SetRect(100, 10, 60, 20);
+    w.Open();
+    auto tick = [&](int ms) {
+        now += ms;
+        ProcessTimeCallbacks();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a control without a tip", [&] { w.Move(Point(120, 20)); }},
+        {"the window's empty part", [&] { w.Move(Point(200, 150)); }},
+        {"a press on the tipped control", [&] {
+             w.Move(Point(20, 20));
+             tick(100);
+             host::SetHeadlessMousePos(w.win.GetScreenRect().TopLeft() + Point(20, 20), K_MOUSELEFT);
+             w.Down(Point(20, 20));
+             tick(100);
+             host::SetHeadlessMousePos(w.win.GetScreenRect().TopLeft() + Point(20, 20), 0);
+             w.Up(Point(20, 20));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        for (int i = 0; i < 10; ++i) tick(100);
+        EXPECT_EQ(ToolTip::GetOpen(), nullptr) << c.what;
+        EXPECT_EQ(GetTimeCallbackCount(), 0) << c.what;
+    }
+    w.Move(Point(120, 20));
+    tick(100);
+    plain.Tip("set late");
+    for (int i = 0; i < 7; ++i) tick(100);
+    ASSERT_NE(ToolTip::GetOpen(), nullptr);
+    EXPECT_EQ(ToolTip::GetOpen()->Get(), "set late");
+    w.win.Close();
+    tick(100);
+    EXPECT_EQ(ToolTip::GetOpen(), nullptr);
+    SetTimeCallbackClock(nullptr);
 }

@@ -48,14 +48,20 @@ void DndSnapshotWnd::SetSnapshot(const kit::Image& image) {
 }
 
 void DndSnapshotWnd::Follow() {
-    if (owner && owner->IsDragging() && owner->HasCapture()) {
+    const bool dragged = owner && owner->IsDragging() && owner->HasCapture();
+    if (dragged) {
         kit::Point m = kit::GetMousePos();
         kit::Rect r = GetRect();
         SetRect(m.x - 30, m.y - 10, r.Width(), r.Height());
     } else if (IsShown() && IsOpen()) {
         Hide();
     }
-    SetTimeCallback(kFollowMs, [this] { Follow(); });
+    // Hidden and without a drag, a tick would find nothing to do: the next drag starts it again.
+    if (dragged || IsShown()) SetTimeCallback(kFollowMs, [this] { Follow(); });
+}
+
+void DndSnapshotWnd::StartFollowing() {
+    if (!ExistsTimeCallback()) SetTimeCallback(kFollowMs, [this] { Follow(); });
 }
 
 }  // namespace lobby

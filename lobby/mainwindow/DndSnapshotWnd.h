@@ -25,8 +25,12 @@ public:
     // The page's picture scaled to the window less its caption.
     void SetSnapshot(const kit::Image& image);
     const kit::Image& GetSnapshot() const { return snapshot; }
-    // Keeps the window under the pointer while the owner drags a tab; hides it otherwise.
+    // Keeps the window under the pointer while the owner drags a tab; hides it otherwise. Runs
+    // every kFollowMs while a drag is on or the window shows, and rests in between drags.
     void Follow();
+    // Called when a drag starts: the ticks run again.
+    void StartFollowing();
+    bool IsFollowing() const { return ExistsTimeCallback(); }
 
 private:
     kit::Image snapshot;

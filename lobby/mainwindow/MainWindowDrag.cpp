@@ -79,6 +79,7 @@ void MainWindow::OnTabDragStart(ctrls::TabsBase::Tab* tab) {
     snapshotWnd->SetTab(b->GetTitle(), b->tabIcon.GetImage());
     snapshotWnd->SetSnapshot(image);
     if (!snapshotWnd->IsShown()) snapshotWnd->Show();
+    snapshotWnd->StartFollowing();
     dragBrowser = b;
     SetCapture();
     // The release reaches this window wherever it happens, window manager or not.

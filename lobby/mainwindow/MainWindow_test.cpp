@@ -329,5 +329,37 @@ TEST_F(MainWindowTest, DraggingAHeaderOutPopsTheTabOutWhereItWasDropped) {
     popped.GetBrowser()->OnFitSize();
     EXPECT_EQ(popped.GetRect(), kit::RectC(10, 10, 835, 720));
 }
+// The snapshot's ticks run while a drag is on and rest between drags, so an idle main window
+// sets no timer for it.
+TEST_F(MainWindowTest, TheSnapshotTicksOnlyWhileATabIsDragged) {
+    kit::dword now = 1000;
+    kit::SetTimeCallbackClock([&] { return now; });
+    auto tick = [&] {
+        now += DndSnapshotWnd::kFollowMs;
+        kit::ProcessTimeCallbacks();
+    };
+    MainWindow& w = Window();
+    w.Open();
+    w.OpenGameTab(kGameA, "c", false);
+    w.OpenGameTab(kGameB, "c", false);
+    DndSnapshotWnd& snapshot = w.GetSnapshotWnd();
+    tick();
+    EXPECT_FALSE(snapshot.IsFollowing()) << "nothing dragged";
+
+    kit::host::SetHeadlessMousePos(w.GetTabs().GetTab(0).GetScreenRect().CenterPoint(), kit::K_MOUSELEFT);
+    w.OnTabDragStart(&w.GetTabs().GetTab(0));
+    EXPECT_TRUE(snapshot.IsFollowing());
+    for (kit::Point p : {kit::Point(300, 400), kit::Point(500, 420)}) {
+        kit::host::SetHeadlessMousePos(p, kit::K_MOUSELEFT);
+        tick();
+        EXPECT_EQ(snapshot.GetRect().TopLeft(), p - kit::Point(30, 10)) << "follows every tick";
+    }
+    w.SetDragging(false);   // the drag ends without the release reaching the window
+    tick();
+    EXPECT_FALSE(snapshot.IsShown());
+    EXPECT_FALSE(snapshot.IsFollowing());
+    w.ReleaseCapture();
+    kit::SetTimeCallbackClock(nullptr);
+}
 }  // namespace
 }  // namespace lobby
