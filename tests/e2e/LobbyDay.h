@@ -286,6 +286,25 @@ private:
     std::vector<pid_t> started;
 };
 
+// The store of the demo account alice (her user id).
+inline constexpr char kAliceStore[] = "10001";
+
+// A test with a day of its own: skipped without a private X server; every session it ends is
+// checked to leave no process of ours and no sanitizer report.
+class DayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!day.desktop.Ready()) GTEST_SKIP() << "no private X server (Xvfb)";
+        ASSERT_TRUE(day.site.Running()) << day.site.Error();
+    }
+    void ExpectCleanEnd() {
+        EXPECT_TRUE(WaitUntil([&] { return day.OurProcesses().empty(); }, 20000))
+            << day.OurProcesses().size() << " lobby or tlbrowser processes remain";
+        EXPECT_FALSE(day.SanitizerReported()) << day.Errors();
+    }
+    LobbyDay day;
+};
+
 inline tavlin::Account Saved(const std::string& name, const std::string& password, bool autologin = false) {
     tavlin::Account a;
     a.name = name;

@@ -10,7 +10,7 @@ namespace {
 using e2e::LobbyDay;
 using e2e::Saved;
 
-constexpr char kAliceStore[] = "10001";
+using e2e::kAliceStore;
 
 // Which of the settings window's two close-box choices shows its dot (-1: neither or both).
 int ChosenExitMode(LobbyDay& day, const LobbyDay::Shown& settings) {
@@ -24,20 +24,7 @@ int ChosenExitMode(LobbyDay& day, const LobbyDay::Shown& settings) {
     return stay == quit ? -1 : quit ? 1 : 0;
 }
 
-class Day : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!day.desktop.Ready()) GTEST_SKIP() << "no private X server (Xvfb)";
-        ASSERT_TRUE(day.site.Running()) << day.site.Error();
-    }
-    // At the end of every session: no process of ours is left, and no sanitizer spoke.
-    void ExpectCleanEnd() {
-        EXPECT_TRUE(e2e::WaitUntil([&] { return day.OurProcesses().empty(); }, 20000))
-            << day.OurProcesses().size() << " lobby or tlbrowser processes remain";
-        EXPECT_FALSE(day.SanitizerReported()) << day.Errors();
-    }
-    LobbyDay day;
-};
+class Day : public e2e::DayTest {};
 
 TEST_F(Day, SignInCatalogueBossKeyQuitAndTheStoreKeepsTheSession) {
     day.Prepare({Saved("alice", "demo-alice-1")});  // remembered, no automatic login

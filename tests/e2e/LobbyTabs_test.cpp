@@ -11,21 +11,9 @@ namespace {
 using e2e::LobbyDay;
 using e2e::Saved;
 
-constexpr char kAliceStore[] = "10001";
+using e2e::kAliceStore;
 
-class Tabs : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!day.desktop.Ready()) GTEST_SKIP() << "no private X server (Xvfb)";
-        ASSERT_TRUE(day.site.Running()) << day.site.Error();
-    }
-    void ExpectCleanEnd() {
-        EXPECT_TRUE(e2e::WaitUntil([&] { return day.OurProcesses().empty(); }, 20000))
-            << day.OurProcesses().size() << " lobby or tlbrowser processes remain";
-        EXPECT_FALSE(day.SanitizerReported()) << day.Errors();
-    }
-    LobbyDay day;
-};
+class Tabs : public e2e::DayTest {};
 
 // Games from the search and the catalogue in tabs, each page in its own host; a tab popped out
 // into its own window and put back keeps its host and its page (no new request).
