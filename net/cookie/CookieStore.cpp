@@ -19,6 +19,21 @@ namespace net {
 namespace {
 
 constexpr size_t kMaxCookies = 3000;
+// The latest expiry kept: the end of the year 9999. Later dates and longer lives end there.
+constexpr int64_t kLatestExpiry = 253402300799;
+
+// Max-Age seconds from now, clamped so the sum cannot overflow; 1 (long past) when not positive.
+int64_t ExpiryAfter(int64_t now, long long seconds) {
+    if (seconds <= 0) return 1;
+    if (now >= kLatestExpiry || seconds >= kLatestExpiry - now) return kLatestExpiry;
+    return now + seconds;
+}
+
+// An Expires date: 1 (long past) for dates before 1970, the year 9999 for later ones.
+int64_t ExpiryAt(time_t date) {
+    if (date <= 0) return 1;
+    return std::min<int64_t>(static_cast<int64_t>(date), kLatestExpiry);
+}
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t");
@@ -159,12 +174,12 @@ bool CookieStore::StoreOne(const std::string& host, const std::string& scheme, c
             char* end = nullptr;
             long long seconds = std::strtoll(val.c_str(), &end, 10);
             if (end && *end == 0) {
-                c.expires = seconds <= 0 ? 1 : now + seconds;
+                c.expires = ExpiryAfter(now, seconds);
                 haveMaxAge = true;
             }
         } else if (key == "expires" && !haveMaxAge) {
             time_t t = curl_getdate(val.c_str(), nullptr);
-            if (t != -1) c.expires = t <= 0 ? 1 : static_cast<int64_t>(t);
+            if (t != -1) c.expires = ExpiryAt(t);
         }
     }
     (void)scheme;

@@ -61,6 +61,43 @@ TEST(CookieStore, ExpiryReplacesAndDeletes) {
     EXPECT_EQ(jar.GetCookieHeader("http://site.test/"), "");
 }
 
+TEST(CookieStore, ExpiryExtremesAreClampedNeverOverflowed) {
+    constexpr int64_t kNow = 1'700'000'000, kLatest = 253402300799;  // the end of the year 9999
+    constexpr int64_t kGone = -1, kSession = 0;
+    struct Case { const char* attributes; int64_t expires; } cases[] = {
+        {"Max-Age=99999999999999999999", kLatest},
+        {"Max-Age=9223372036854775807", kLatest},
+        {"Max-Age=253402300799", kLatest},
+        {"Max-Age=10", kNow + 10},
+        {"Max-Age=0", kGone},
+        {"Max-Age=-1", kGone},
+        {"Max-Age=-99999999999999999999", kGone},
+        {"Max-Age=ten", kSession},
+        {"Max-Age=", kSession},
+        {"Expires=Fri, 31 Dec 9999 23:59:59 GMT", kLatest},
+        {"Expires=Tue, 19 Jan 2038 03:14:08 GMT", 2147483648},
+        {"Expires=Sun, 01 Jan 2090 00:00:00 GMT", 3786912000},
+        {"Expires=Mon, 01 Jan 1601 00:00:00 GMT", kGone},
+        {"Expires=Thu, 01 Jan 1970 00:00:00 GMT", kGone},
+        {"Expires=Wed, 32 Dec 2040 99:99:99 GMT", kSession},
+        {"Expires=soon", kSession},
+        {"Expires=Fri, 31 Dec 9999 23:59:59 GMT; Max-Age=10", kNow + 10},
+        {"Max-Age=99999999999999999999; Expires=Thu, 01 Jan 1970 00:00:00 GMT", kLatest},
+    };
+    for (const Case& c : cases) {
+        net::CookieStore jar;
+        jar.SetClock([] { return kNow; });
+        jar.SetCookieText("http://site.test/", std::string("zz=1; ") + c.attributes);
+        std::vector<net::Cookie> kept = jar.GetAll();
+        if (c.expires == kGone) {
+            EXPECT_TRUE(kept.empty()) << c.attributes;
+            continue;
+        }
+        ASSERT_EQ(kept.size(), 1u) << c.attributes;
+        EXPECT_EQ(kept[0].expires, c.expires) << c.attributes;
+    }
+}
+
 TEST(CookieStore, PersistentCookiesSurviveInAPrivateFile) {
     testsupport::TempDir dir("cookietest");
     ASSERT_FALSE(dir.path.empty());
