@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include "net/cookie/PublicSuffix.h"
 #include "net/cookie/Url.h"
 #include "sys/file/FileReplacement.h"
 
@@ -19,6 +20,8 @@ namespace net {
 namespace {
 
 constexpr size_t kMaxCookies = 3000;
+// The longest name and value together that a browser keeps.
+constexpr size_t kMaxNameAndValue = 4096;
 // The latest expiry kept: the end of the year 9999. Later dates and longer lives end there.
 constexpr int64_t kLatestExpiry = 253402300799;
 
@@ -70,6 +73,13 @@ bool DomainMatches(const std::string& host, const std::string& domain) {
     if (host == domain) return true;
     return host.size() > domain.size() && host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
            host[host.size() - domain.size() - 1] == '.' && !IsIpAddress(host);
+}
+
+// A cookie reaches the hosts under its domain, except those under a public suffix: a cookie
+// that a suffix's own host set stays with that host.
+bool CookieReaches(const std::string& host, const std::string& domain) {
+    if (host == domain) return true;
+    return DomainMatches(host, domain) && !IsPublicSuffix(domain);
 }
 
 bool PathMatches(const std::string& requestPath, const std::string& cookiePath) {
@@ -149,6 +159,7 @@ bool CookieStore::StoreOne(const std::string& host, const std::string& scheme, c
     c.name = Trim(pair.substr(0, eq));
     c.value = Trim(pair.substr(eq + 1));
     if (c.name.empty() || HasControl(c.name) || HasControl(c.value)) return false;
+    if (c.name.size() + c.value.size() > kMaxNameAndValue) return false;
     c.domain = host;
     c.path = DefaultPath(requestPath);
     const int64_t now = Now();
@@ -161,7 +172,8 @@ bool CookieStore::StoreOne(const std::string& host, const std::string& scheme, c
             std::string d = Lower(val);
             while (!d.empty() && d[0] == '.') d.erase(0, 1);
             if (d.empty() || !DomainMatches(host, d)) return false;
-            if (d != host && d.find('.') == std::string::npos) return false;  // a whole top-level domain
+            if (d == host && IsPublicSuffix(d)) continue;  // a suffix's own host: host-only
+            if (d != host && (d.find('.') == std::string::npos || IsPublicSuffix(d))) return false;
             c.domain = d;
             c.domainAttr = true;
         } else if (key == "path" && !val.empty() && val[0] == '/') {
@@ -221,7 +233,7 @@ std::string CookieStore::GetCookieHeader(const std::string& url) {
     DropExpired(Now());
     std::vector<const Cookie*> matched;
     for (const Cookie& c : cookies) {
-        if (!DomainMatches(u.host, c.domain) || !PathMatches(u.path, c.path)) continue;
+        if (!CookieReaches(u.host, c.domain) || !PathMatches(u.path, c.path)) continue;
         if (c.secure && u.scheme != "https") continue;
         matched.push_back(&c);
     }

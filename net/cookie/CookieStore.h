@@ -20,8 +20,10 @@ struct Cookie {
 };
 
 // A thread-safe cookie jar. A cookie is sent to its domain and to every host under it,
-// whether or not a Domain attribute named the domain, to the paths under its path, over
-// https only when secure, until it expires. Persistent cookies are kept in a file
+// whether or not a Domain attribute named the domain (never under a public suffix), to the
+// paths under its path, over https only when secure, until it expires. A Domain attribute
+// that names a public suffix refuses the cookie, so does a name and value of more than
+// 4096 bytes; expiries are clamped to the end of the year 9999. Persistent cookies are kept in a file
 // (mode 0600) once SetFile named one.
 class CookieStore {
 public:

@@ -37,12 +37,36 @@ TEST(CookieStore, JoinedSetCookieTextStoresEveryCookie) {
     EXPECT_EQ(jar.GetCookieHeader("http://site.test/"), "t=T1; id=42");
 }
 
-TEST(CookieStore, KeepsLongValuesAndRefusesLineBreaks) {
+TEST(CookieStore, KeepsLongValuesUpToTheBrowsersLimitAndRefusesLineBreaks) {
     net::CookieStore jar;
-    std::string big(5000, 'x');
+    std::string big(4096 - 3, 'x');  // name and value together: 4096 bytes
     EXPECT_TRUE(jar.SetCookie("http://site.test/", "big", big));
+    EXPECT_FALSE(jar.SetCookie("http://site.test/", "bigger", big));
+    EXPECT_FALSE(jar.SetCookieText("http://site.test/", "huge=" + std::string(5000, 'y')));
     EXPECT_FALSE(jar.SetCookie("http://site.test/", "bad", "a\r\nX-Evil: 1"));
     EXPECT_EQ(jar.GetCookieHeader("http://site.test/"), "big=" + big);
+}
+
+TEST(CookieStore, NoCookieCoversAPublicSuffix) {
+    struct Case { const char* from; const char* text; const char* sentTo; const char* notSentTo; } cases[] = {
+        {"http://www.example.co.uk/", "a=1; Domain=co.uk", nullptr, "http://www.other.co.uk/"},
+        {"http://www.example.co.uk/", "a=1; Domain=.co.uk", nullptr, "http://co.uk/"},
+        {"http://evil.github.io/", "a=1; Domain=github.io", nullptr, "http://victim.github.io/"},
+        {"http://a.b.s3.amazonaws.com/", "a=1; Domain=s3.amazonaws.com", nullptr, "http://c.s3.amazonaws.com/"},
+        {"http://www.example.co.uk/", "a=1; Domain=example.co.uk", "http://shop.example.co.uk/", "http://www.other.co.uk/"},
+        {"http://www.site.test/", "a=1; Domain=.site.test", "http://g.site.test/", "http://other.test/"},
+        {"http://www.site.test/", "a=1; Domain=test", nullptr, "http://other.test/"},
+        // A suffix's own host may set a cookie for itself alone.
+        {"http://github.io/", "a=1; Domain=github.io", "http://github.io/", "http://victim.github.io/"},
+    };
+    for (const Case& c : cases) {
+        net::CookieStore jar;
+        EXPECT_EQ(jar.SetCookieText(c.from, c.text), c.sentTo != nullptr) << c.from << " " << c.text;
+        if (c.sentTo) {
+            EXPECT_EQ(jar.GetCookieHeader(c.sentTo), "a=1") << c.text;
+        }
+        EXPECT_EQ(jar.GetCookieHeader(c.notSentTo), "") << c.from << " " << c.text;
+    }
 }
 
 TEST(CookieStore, ExpiryReplacesAndDeletes) {
