@@ -227,11 +227,9 @@ std::unique_ptr<WebPage> WebPage::Create(const WebPageOptions& options, Events e
     }
     impl->context = webkit_web_context_new_with_website_data_manager(impl->data);
     WebKitCookieManager* cookies = webkit_website_data_manager_get_cookie_manager(impl->data);
+    // Cookies stay in this page's memory: pages of several processes sharing one data folder
+    // would race for one cookie database. Whoever hosts the page hands it the cookies it keeps.
     webkit_cookie_manager_set_accept_policy(cookies, WEBKIT_COOKIE_POLICY_ACCEPT_ALWAYS);
-    if (!options.dataFolder.empty()) {
-        std::string file = options.dataFolder + "/cookies.sqlite";
-        webkit_cookie_manager_set_persistent_storage(cookies, file.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
-    }
     GtkWidget* w = webkit_web_view_new_with_context(impl->context);
     if (!w) return nullptr;
     impl->view = WEBKIT_WEB_VIEW(g_object_ref_sink(w));

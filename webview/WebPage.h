@@ -33,7 +33,7 @@ enum : std::uint32_t { NWMF_USERINITED = 0x2, NWMF_FIRST = 0x4 };
 enum : std::uint32_t { HOSTUI_DIALOG = 0x1, HOSTUI_NO3DBORDER = 0x4, HOSTUI_SCROLL_NO = 0x8 };
 
 struct WebPageOptions {
-    std::string dataFolder;   // cookies and local storage; empty: kept in memory
+    std::string dataFolder;   // local storage; empty: kept in memory. Cookies are always kept in memory
     std::string cacheFolder;  // disk cache; empty: the default
     std::string proxyUrl;     // "http://host:port" or empty for a direct connection; loopback goes direct
     // http's own proxy ("http://127.0.0.1:port", the host's monitor), loopback addresses

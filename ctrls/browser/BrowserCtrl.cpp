@@ -87,7 +87,11 @@ bool BrowserCtrl::SendCopyData(const char* text, int code, int data) {
     return true;
 }
 
-bool BrowserCtrl::SendCookies(const std::string& text) { return SendCopyData(text.c_str(), TLB_DATA_COOKIES, 0); }
+bool BrowserCtrl::SendCookies(const std::string& text) {
+    // Sent whole: a record may carry its address after a NUL.
+    if (host) kit::SendCopyData(host, kit::WPARAM(TLB_DATA_COOKIES), 0, text, kCopyDataTimeoutMs);
+    return true;
+}
 
 bool BrowserCtrl::SendUrl(const String& url) {
     SendCopyData(url.c_str(), TLB_DATA_NAVIGATE, 0);
@@ -135,6 +139,7 @@ void BrowserCtrl::Handshake(kit::Hwnd hostWindow) {
     if (!ExistsTimeCallback(TIMEID_HOSTCHECK)) ArmHostCheck();  // a new host is watched again
     SendPosition();
     SendCopyData(cookies.c_str(), TLB_DATA_COOKIES, 0);
+    WhenHostStarting();
     if (!userAgent.empty()) SendCopyData(userAgent.c_str(), TLB_DATA_USERAGENT, 0);
     Post(WM_TLB_SETMODE, kit::WPARAM(mode));
     Post(WM_TLB_SETHOSTFLAGS, kit::WPARAM(hostUiFlags));

@@ -26,6 +26,8 @@ public:
     void CloseHWND() override;
 
     kit::Callback WhenHostClosed;
+    // A new host has its cookie text; cookies sent now are stored before its first page loads.
+    kit::Callback WhenHostStarting;
     kit::Callback2<String, std::uint32_t> WhenNewWindow;
     kit::Callback2<int, bool> WhenCommandStateChange;
     kit::Callback1<bool> WhenCanGoBack;

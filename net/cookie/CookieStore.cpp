@@ -141,18 +141,19 @@ bool CookieStore::SetCookie(const std::string& url, const std::string& name, con
     return StoreOne(u.host, u.scheme, u.path, parts[0].first, attributes);
 }
 
-bool CookieStore::SetCookieText(const std::string& url, const std::string& text) {
+bool CookieStore::SetCookieText(const std::string& url, const std::string& text, std::vector<Cookie>* taken) {
     UrlParts u;
     if (!ParseUrl(url, u) || (u.scheme != "http" && u.scheme != "https")) return false;
     bool stored = false;
     std::lock_guard<std::mutex> hold(lock);
     for (auto& [pair, attributes] : SplitCookies(text))
-        stored = StoreOne(u.host, u.scheme, u.path, pair, attributes) || stored;
+        stored = StoreOne(u.host, u.scheme, u.path, pair, attributes, taken) || stored;
     return stored;
 }
 
 bool CookieStore::StoreOne(const std::string& host, const std::string& scheme, const std::string& requestPath,
-                           const std::string& pair, const std::vector<std::string>& attributes) {
+                           const std::string& pair, const std::vector<std::string>& attributes,
+                           std::vector<Cookie>* taken) {
     size_t eq = pair.find('=');
     if (eq == std::string::npos) return false;
     Cookie c;
@@ -206,6 +207,7 @@ bool CookieStore::StoreOne(const std::string& host, const std::string& scheme, c
         c.created = ++counter;
     }
     const bool expired = c.expires != 0 && c.expires <= now;
+    if (taken) taken->push_back(c);
     if (!expired) {
         cookies.push_back(c);
         if (cookies.size() > kMaxCookies) {
@@ -305,6 +307,33 @@ void CookieStore::SaveLocked() {
                 c.value + "\n";
     }
     sys::ReplaceFile(file, text, 0600, sys::FilePermissions::Exactly);
+}
+
+bool CookieReachesHost(const Cookie& cookie, const std::string& host) { return CookieReaches(host, cookie.domain); }
+
+std::string SetCookieTextOf(const Cookie& cookie) {
+    std::string text = cookie.name + "=" + cookie.value + "; Path=" + cookie.path;
+    if (cookie.domainAttr) text += "; Domain=" + cookie.domain;
+    if (cookie.expires != 0) {
+        static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+        static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        time_t when = static_cast<time_t>(cookie.expires);
+        struct tm p {};
+        char date[64] = {};
+        if (gmtime_r(&when, &p)) {
+            std::snprintf(date, sizeof date, "%s, %02d %s %04d %02d:%02d:%02d GMT", days[p.tm_wday], p.tm_mday,
+                          months[p.tm_mon], p.tm_year + 1900, p.tm_hour, p.tm_min, p.tm_sec);
+            text += std::string("; Expires=") + date;
+        }
+    }
+    if (cookie.secure) text += "; Secure";
+    if (cookie.httpOnly) text += "; HttpOnly";
+    return text;
+}
+
+std::string AddressOf(const Cookie& cookie) {
+    return (cookie.secure ? "https://" : "http://") + cookie.domain + cookie.path;
 }
 
 CookieStore& Cookies() {

@@ -34,8 +34,9 @@ public:
 
     // Stores the cookies of one Set-Cookie value received from (or set for) url. Several
     // cookies joined by ";" are taken one after another: a pair whose name is not an
-    // attribute name starts the next cookie. False when nothing could be stored.
-    bool SetCookieText(const std::string& url, const std::string& text);
+    // attribute name starts the next cookie. False when nothing could be stored. The cookies
+    // taken (deleted ones too) are added to *taken when given.
+    bool SetCookieText(const std::string& url, const std::string& text, std::vector<Cookie>* taken = nullptr);
     // Stores name=value (value may carry attributes after ";") for url.
     bool SetCookie(const std::string& url, const std::string& name, const std::string& value);
     // The Cookie header value for a request to url: "a=1; b=2", longest path first.
@@ -51,7 +52,8 @@ public:
 
 private:
     bool StoreOne(const std::string& host, const std::string& scheme, const std::string& path,
-                  const std::string& pair, const std::vector<std::string>& attributes);
+                  const std::string& pair, const std::vector<std::string>& attributes,
+                  std::vector<Cookie>* taken = nullptr);
     void DropExpired(int64_t now);
     void SaveLocked();
     int64_t Now() const;
@@ -62,6 +64,12 @@ private:
     std::string file;
     std::function<int64_t()> clock;
 };
+
+// Whether the cookie goes with requests to host.
+bool CookieReachesHost(const Cookie& cookie, const std::string& host);
+// The cookie as a Set-Cookie text, and an address it may be set from.
+std::string SetCookieTextOf(const Cookie& cookie);
+std::string AddressOf(const Cookie& cookie);
 
 // The process's cookie jar, shared by every request of the process. Never destroyed, so
 // worker threads that outlive main can still use it.

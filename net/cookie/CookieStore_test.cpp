@@ -1,6 +1,7 @@
 #include "net/cookie/CookieStore.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tuple>
 #include "net/cookie/Url.h"
 #include "tests/support/TempDir.h"
 
@@ -119,6 +120,31 @@ TEST(CookieStore, ExpiryExtremesAreClampedNeverOverflowed) {
         }
         ASSERT_EQ(kept.size(), 1u) << c.attributes;
         EXPECT_EQ(kept[0].expires, c.expires) << c.attributes;
+    }
+}
+
+TEST(CookieStore, TakenCookiesAreToldAndWrittenBackAlike) {
+    net::CookieStore jar;
+    jar.SetClock([] { return int64_t{1'700'000'000}; });
+    std::vector<net::Cookie> taken;
+    ASSERT_TRUE(jar.SetCookieText("https://g.site.test/a/b", "h=1; Secure; HttpOnly; Max-Age=60", &taken));
+    ASSERT_TRUE(jar.SetCookieText("http://g.site.test/", "d=2; Domain=site.test; Path=/x", &taken));
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_TRUE(net::CookieReachesHost(taken[0], "g.site.test"));
+    EXPECT_FALSE(net::CookieReachesHost(taken[0], "www.site.test"));
+    EXPECT_TRUE(net::CookieReachesHost(taken[1], "www.site.test"));
+    EXPECT_EQ(net::SetCookieTextOf(taken[0]), "h=1; Path=/a; Expires=Tue, 14 Nov 2023 22:14:20 GMT; Secure; HttpOnly");
+    EXPECT_EQ(net::AddressOf(taken[0]), "https://g.site.test/a");
+    EXPECT_EQ(net::SetCookieTextOf(taken[1]), "d=2; Path=/x; Domain=site.test");
+    // Written back, each text sets the same cookie again.
+    net::CookieStore again;
+    again.SetClock([] { return int64_t{1'700'000'000}; });
+    for (const net::Cookie& c : taken) ASSERT_TRUE(again.SetCookieText(net::AddressOf(c), net::SetCookieTextOf(c)));
+    std::vector<net::Cookie> copy = again.GetAll();
+    ASSERT_EQ(copy.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(std::tie(copy[i].name, copy[i].domain, copy[i].path, copy[i].expires, copy[i].secure, copy[i].httpOnly),
+                  std::tie(taken[i].name, taken[i].domain, taken[i].path, taken[i].expires, taken[i].secure, taken[i].httpOnly));
     }
 }
 

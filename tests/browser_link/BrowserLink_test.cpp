@@ -1,5 +1,9 @@
 // The lobby's browser control and a real tlbrowser host, end to end on an X display.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <fstream>
+#include <iterator>
 #include "ctrls/browser/BrowserCtrl.h"
 #include "kit/ctrl/TopWindow.h"
 #include "lobby/browser/CookieRelay.h"
@@ -9,6 +13,8 @@
 #include "sys/process/Spawn.h"
 #include "tests/browser_link/LinkHarness.h"
 #include "tests/support/Ports.h"
+#include "tests/support/TempDir.h"
+#include "tlbrowser/protocol/CookieRecord.h"
 
 namespace browser_link {
 namespace {
@@ -381,7 +387,10 @@ TEST(BrowserLink, AResponseCookieOfOneHostReachesTheOthersThroughTheLobbysStore)
 
     std::string setter = sitesim::SiteSim::Url("game", "/cookies?set=relayed%3D7%3B%20domain%3D.site.test%3B%20path%3D%2F");
     a.Navigate(setter);
-    ASSERT_TRUE(WaitFor([&] { return logA.Has("setcookies relayed=7; domain=.site.test; path=/\r\n "); })) << logA.Dump();
+    // The report carries the address of the response that set the cookie.
+    ASSERT_TRUE(WaitFor([&] {
+        return logA.Has("setcookies " + tlb::JoinCookieRecord("relayed=7; domain=.site.test; path=/\r\n ", setter));
+    })) << logA.Dump();
     EXPECT_NE(net::Cookies().GetCookieHeader("http://www.site.test/").find("relayed=7"), std::string::npos);
 
     // Host b's next request carries it, once the text has reached b.
@@ -394,6 +403,71 @@ TEST(BrowserLink, AResponseCookieOfOneHostReachesTheOthersThroughTheLobbysStore)
         return !requests.empty() && requests.back().Cookie("relayed") == "7";
     }, 30000)) << "host b never sent the cookie";
     win.Close();
+}
+
+// The text written to this process's stderr (and so its children's) while it lives.
+class StderrCapture {
+public:
+    explicit StderrCapture(const std::string& path) : saved(dup(2)), file(path) {
+        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            dup2(fd, 2);
+            close(fd);
+        }
+    }
+    ~StderrCapture() { Stop(); }
+    void Stop() {
+        if (saved < 0) return;
+        dup2(saved, 2);
+        close(saved);
+        saved = -1;
+    }
+    std::string Text() const {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    int saved;
+    std::string file;
+};
+
+TEST(BrowserLink, HostsStartedTogetherShareNoCookieDatabaseAndEachGetsTheStoresCookies) {
+    SKIP_WITHOUT_DISPLAY();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    net::Cookies().SetCookieText("http://game.site.test/", "kept=5; Max-Age=600");
+    testsupport::TempDir dir("tlb-stderr");
+    StderrCapture capture(dir.File("stderr"));
+    kit::TopWindow win;
+    win.FrameLess().SetRect(0, 600, 800, 200);
+    constexpr int kHosts = 4;
+    lobby::LobbyBrowserCtrl pages[kHosts];
+    Log logs[kHosts];
+    lobby::CookieRelay relay;
+    std::vector<std::string> readers;
+    for (int i = 0; i < kHosts; ++i) {
+        Watch(pages[i], logs[i]);
+        relay.Attach(pages[i]);
+        win << pages[i].LeftPos(200 * i, 200).VSizePos();
+        readers.push_back(sitesim::SiteSim::Url("game", "/cookies?host=" + std::to_string(i)));
+        pages[i].Navigate(readers.back());
+    }
+    win.Open();
+    for (int i = 0; i < kHosts; ++i)
+        ASSERT_TRUE(WaitFor([&] { return logs[i].Has("docurl " + readers[i]); }, kStartMs)) << logs[i].Dump();
+    for (int i = 0; i < kHosts; ++i) {
+        bool sent = false;
+        for (const auto& r : env.site.Requests("/cookies"))
+            if (r.Param("host") == std::to_string(i) && r.Cookie("kept") == "5") sent = true;
+        EXPECT_TRUE(sent) << "host " << i << " lacked the store's cookie";
+    }
+    win.Close();
+    capture.Stop();
+    std::string text = capture.Text();
+    EXPECT_EQ(text.find("database is locked"), std::string::npos) << text;
+    EXPECT_EQ(text.find("moz_cookies"), std::string::npos) << text;
+    net::Cookies().Clear();
 }
 
 }  // namespace

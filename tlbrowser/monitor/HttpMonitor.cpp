@@ -513,7 +513,7 @@ void HttpMonitor::State::Serve(int clientFd) {
         } while (status >= 100 && status < 200 && status != 101);
 
         std::string cookies = CollectSetCookies(response.raw);
-        if (!cookies.empty()) NotifyHttpCookies(cookies);
+        if (!cookies.empty()) NotifyHttpCookies(cookies, url);
         if (status >= 300 && status < 400)
             if (auto location = response.Get("Location"); location && !location->empty())
                 TellRedirect(ResolveLocation(url, *location));

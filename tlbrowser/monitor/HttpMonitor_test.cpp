@@ -60,7 +60,7 @@ struct Recorder : IHttpObserver {
     std::vector<std::string> told;
     std::string name;
     std::vector<std::string>* shared = nullptr;
-    void OnHttpCookies(const std::string& c) override { Add("cookies " + c); }
+    void OnHttpCookies(const std::string& c, const std::string& u) override { Add("cookies " + c + " from " + u); }
     void OnHttpUrl(const std::string& u) override { Add("url " + u); }
     void Add(const std::string& s) {
         std::lock_guard lock(mutex);
@@ -180,7 +180,7 @@ TEST_F(HttpMonitorTest, ReportsResponseCookiesAndRedirectsAsTheyCome) {
     site.SetFault(sitesim::FaultSpec("/cookies").Header("set-cookie", "lower=1"));
     std::string cookies = SiteSim::Url("www", "/cookies?set=a%3D1%3B%20path%3D%2F&set=b%3D2");
     ASSERT_EQ(Exchange(Get(cookies)).status, 200);
-    EXPECT_TRUE(Told("cookies a=1; path=/\r\n b=2\r\n ")) << ::testing::PrintToString(recorder.Told());
+    EXPECT_TRUE(Told("cookies a=1; path=/\r\n b=2\r\n  from " + cookies)) << ::testing::PrintToString(recorder.Told());
     RemoveHttpObserver(&second);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "first", "second"}));  // the address, the cookies
 

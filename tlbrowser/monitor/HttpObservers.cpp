@@ -24,9 +24,9 @@ void RemoveHttpObserver(IHttpObserver* observer) {
     all.erase(std::remove(all.begin(), all.end(), observer), all.end());
 }
 
-void NotifyHttpCookies(const std::string& cookies) {
+void NotifyHttpCookies(const std::string& cookies, const std::string& url) {
     std::lock_guard lock(mutex);
-    for (IHttpObserver* o : Observers()) o->OnHttpCookies(cookies);
+    for (IHttpObserver* o : Observers()) o->OnHttpCookies(cookies, url);
 }
 
 void NotifyHttpUrl(const std::string& url) {

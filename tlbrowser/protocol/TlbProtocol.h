@@ -93,7 +93,7 @@ inline constexpr kit::LinkMessage kPostedMessages[] = {
 
 inline constexpr kit::LinkMessage kCopyDataCodes[] = {
     {TLB_DATA_NAVIGATE, "TLB_DATA_NAVIGATE", HOST, "address (UTF-8)"},
-    {TLB_DATA_COOKIES, "TLB_DATA_COOKIES", HOST, "cookie text for the site's cookie address"},
+    {TLB_DATA_COOKIES, "TLB_DATA_COOKIES", HOST, "cookie text for the site's cookie address, or NUL + the address to store it under"},
     {TLB_DATA_TITLE, "TLB_DATA_TITLE", LOBBY, "page title (UTF-8)"},
     {TLB_DATA_NAVIGATEERROR, "TLB_DATA_NAVIGATEERROR", LOBBY, "\"url=\" address \"framename=\" frame \"statuscode=\" signed decimal"},
     {TLB_DATA_FAVICON, "TLB_DATA_FAVICON", LOBBY, "icon address of the completed top-level page"},
@@ -101,7 +101,7 @@ inline constexpr kit::LinkMessage kCopyDataCodes[] = {
     {TLB_DATA_NEWWINDOW, "TLB_DATA_NEWWINDOW", LOBBY, "address the page wanted to open; dwData: new-window flags"},
     {TLB_DATA_NAVIGATECOMPLETE, "TLB_DATA_NAVIGATECOMPLETE", LOBBY, "address the top-level page reached"},
     {TLB_DATA_DOCUMENTCOOKIE, "TLB_DATA_DOCUMENTCOOKIE", LOBBY, "document cookie of the completed top-level page"},
-    {TLB_DATA_RESPONSECOOKIES, "TLB_DATA_RESPONSECOOKIES", LOBBY, "Set-Cookie values of one response, each + CR LF + blank"},
+    {TLB_DATA_RESPONSECOOKIES, "TLB_DATA_RESPONSECOOKIES", LOBBY, "Set-Cookie values of one response, each + CR LF + blank; NUL + the response's address"},
     {TLB_DATA_COOKIEREPLY, "TLB_DATA_COOKIEREPLY", LOBBY, "document cookie, answer to WM_TLB_QUERYCOOKIE"},
     {TLB_DATA_REQUESTURL, "TLB_DATA_REQUESTURL", LOBBY, "address of an http request or redirect"},
     {TLB_DATA_GAMEURL, "TLB_DATA_GAMEURL", LOBBY, "value of the page's input#gameurl"},
