@@ -51,9 +51,11 @@ void PostScript(PromptDlgWnd__& dlg, const kit::String& title, const kit::String
         PromptScript script = GetPromptScript();
         if (!script) return;
         kit::Ctrl::Ref alive(&dlg);
+        const int unanswered = dlg.GetExitCode();
         PromptShown shown{dlg, title, qtf};
         std::optional<int> answer = script(shown);
-        if (answer && alive && dlg.InLoop()) dlg.Break(*answer);
+        // A prompt something else closed meanwhile (a quit) keeps that answer.
+        if (answer && alive && dlg.InLoop() && dlg.GetExitCode() == unanswered) dlg.Break(*answer);
     }, &dlg);
 }
 

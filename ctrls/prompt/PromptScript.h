@@ -17,7 +17,8 @@ struct PromptShown {
     kit::String qtf;
 };
 
-// The answer the prompt gives; none leaves the prompt open (a quit closes it, say).
+// The answer the prompt gives, unless something closed it while the script ran (a quit); none
+// leaves the prompt open.
 using PromptScript = std::function<std::optional<int>(PromptShown&)>;
 
 // An empty script ends the test mode.

@@ -67,6 +67,7 @@ TEST(PromptScript, TheScriptRunsInsideThePromptsLoopWhereTheProgramIsReentered) 
         {"a signal", signal, 0, 0},
         {"a deferred delete", deferredDelete, -1, -1},
         {"a quit breaks the loop: no answer", quit, std::nullopt, IDEXIT},
+        {"a quit breaks the loop: its answer stays", quit, 1, IDEXIT},
     };
     for (const Case& c : cases) {
         bool ran = false, reentered = false, shown = false;

@@ -13,6 +13,8 @@
 #include "lobby/client/test/ClientHarness.h"
 #include "lobby/reminders/ReminderWindows.h"
 #include "lobby/reminders/SetTimerWindow.h"
+#include "lobby/login/LoginCtrl.h"
+#include "lobby/login/LoginWindow.h"
 #include "lobby/settings/ConfigWindow.h"
 #include "kit/ctrls/MenuBar.h"
 #include "kit/ctrls/MenuPopUp.h"
@@ -82,7 +84,10 @@ protected:
                 Choose([this](kit::Bar& bar) { client->BuildTrayMenu(bar); }, "退出");
                 break;
             case Reentry::kLogout:
-                Choose([this](kit::Bar& bar) { client->BuildTrayMenu(bar); }, "切换帐号");
+                if (client->loggedIn)
+                    Choose([this](kit::Bar& bar) { client->BuildTrayMenu(bar); }, "切换帐号");
+                else
+                    client->webLogin->Logout();
                 break;
         }
     }
@@ -134,6 +139,21 @@ TEST_P(ModalReentry, TheSettingsWindowsSaveQuestion) {
     if (window) {
         EXPECT_FALSE(window->IsOpen()) << "answered: saved and closed";
     }
+}
+
+TEST_P(ModalReentry, TheLoginPanelsDeleteQuestion) {
+    tavlin::Account account;
+    account.name = "alice";
+    client->accounts->Update(account);
+    client->ShowLoginWindow(true);
+    ASSERT_TRUE(client->loginWindow);
+    LoginCtrl& panel = client->loginWindow->Panel();
+    panel.ReloadAccounts();
+    panel.nameBox.SetText("alice");
+    ScriptPrompts();
+    panel.OnDeleteAccount();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(client->accounts->Find("alice") == nullptr, !client->quitting) << "deleted when answered";
 }
 
 // The main window's drop menu runs its own loop; a notice during it re-enters the program.
