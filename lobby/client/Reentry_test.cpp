@@ -1,6 +1,7 @@
-// Prompts with their real nested loop, and the program re-entered during them: another tab's
-// failed page, a timer, SIGTERM, a quit from the menu, a logout. Whatever ran the prompt goes on
-// afterwards only with what is still alive (the sanitizers see to the rest).
+// Prompts and menus with their real nested loop on the display (the headless desktop without
+// one), and the program re-entered during them: another tab's failed page, a timer, SIGTERM, a
+// quit from the menu, a logout. Whatever ran the loop goes on afterwards only with what is still
+// alive (the sanitizers see to the rest).
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -19,6 +20,8 @@
 #include "kit/ctrls/MenuBar.h"
 #include "kit/ctrls/MenuPopUp.h"
 #include "lobby/client/MainWindowActions.h"
+#include "kit/host/Host.h"
+#include "tests/support/DisplayTest.h"
 #include "tests/support/GLibPump.h"
 
 namespace lobby::test {
@@ -42,6 +45,8 @@ const char* NameOf(Reentry r) {
 class ModalReentry : public ClientTest, public ::testing::WithParamInterface<Reentry> {
 protected:
     void SetUp() override {
+        // The windows and the prompts' loops on the display, where one is given.
+        if (testsupport::HasXDisplay()) kit::host::SetBackend(kit::host::Backend::GTK);
         ASSERT_NO_FATAL_FAILURE(ClientTest::SetUp());
         client->showPrompt = &Client::ShowSkinnedPrompt;  // the real prompt
         // A script that never answers would hang the run: a real-time bound closes the prompt.
@@ -51,6 +56,7 @@ protected:
         g_source_remove(bound);
         ctrls::SetPromptScript({});
         ClientTest::TearDown();
+        kit::test::UseHeadless();
     }
     static gboolean CloseOpenPrompts(gpointer) {
         for (kit::Ctrl* top : kit::Ctrl::GetTopCtrls())
@@ -61,6 +67,9 @@ protected:
     void ScriptPrompts() {
         ctrls::SetPromptScript([this](ctrls::PromptShown& p) -> std::optional<int> {
             shown.push_back(p.qtf.ToString());
+            if (testsupport::HasXDisplay()) {
+                EXPECT_EQ(kit::host::GetBackend(), kit::host::Backend::GTK) << "the prompt is on the display";
+            }
             Reenter(GetParam());
             return 1;
         });
