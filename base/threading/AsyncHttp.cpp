@@ -1,4 +1,8 @@
 #include "base/threading/AsyncHttp.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "sys/log/Logging.h"
 
 namespace qvbase {
@@ -13,6 +17,12 @@ bool MayGoOn(HttpReqEx* r, std::atomic<bool>& cancelled, const MutexProxy& mutex
         return false;
     }
     return !cancelled;
+}
+
+// The requests whose WhenDone runs now, innermost last; one deleted meanwhile turns null.
+std::vector<AsyncHttp*>& Completing() {
+    static std::vector<AsyncHttp*> running;
+    return running;
 }
 
 // The job's end: the owner gets the request back, or the job deletes an abandoned one.
@@ -31,6 +41,7 @@ AsyncHttp::AsyncHttp() {
 }
 
 AsyncHttp::~AsyncHttp() {
+    std::replace(Completing().begin(), Completing().end(), this, static_cast<AsyncHttp*>(nullptr));
     Cancel();
     delete req;
 }
@@ -68,9 +79,15 @@ void AsyncHttp::Cancel() {
     if (!worker.Stop() && abandoned) delete abandoned;
 }
 
+// WhenDone may run a modal loop, in which the owner can delete this request: it is looked at
+// again only while it lives.
 void AsyncHttp::OnWorkerDone() {
-    WhenDone();
-    if (autoDelete) delete this;
+    Completing().push_back(this);
+    kit::Callback done = WhenDone;
+    done();
+    const bool alive = Completing().back() != nullptr;
+    Completing().pop_back();
+    if (alive && autoDelete) delete this;
 }
 
 void AsyncHttp::RunSendAndRead(HttpReq* data, std::atomic<bool>& cancelled, const MutexProxy& mutex) {

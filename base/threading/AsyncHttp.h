@@ -9,7 +9,9 @@ namespace qvbase {
 // Cancelling is cooperative: a request abandoned while its job runs is deleted by the job.
 class AsyncHttp {
 public:
-    kit::Callback WhenDone;  // must not delete this object; set autoDelete instead
+    // Must not delete this object itself (set autoDelete instead); a modal loop run from it may,
+    // and the object then touches nothing of itself afterwards.
+    kit::Callback WhenDone;
     bool autoDelete = false;
 
     AsyncHttp();

@@ -52,7 +52,8 @@ void AsyncWorker::PostCompletion() {
 
 void AsyncWorker::OnActorDone() {
     { MutexProxy::ScopedLock hold(mutex); }
-    WhenDone();
+    kit::Callback done = WhenDone;  // its owner may go while it runs
+    done();
 }
 
 void RunJobSafely(const kit::Callback& job) {

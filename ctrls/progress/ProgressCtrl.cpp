@@ -23,7 +23,8 @@ ProgressCtrl& ProgressCtrl::SetStyle(const Style* s) {
 
 int ProgressCtrl::BlockWidth(int cx, int pos, int total) {
     double t = total ? total : 1;
-    return std::clamp(int(cx * pos / t), 0, std::max(cx, 0));
+    double width = double(cx) * pos / t;  // in floating point: cx * pos overflows an int
+    return int(std::clamp(width, 0.0, double(std::max(cx, 0))));
 }
 
 void ProgressCtrl::Paint(kit::Draw& w) {

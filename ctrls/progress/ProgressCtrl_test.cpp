@@ -9,7 +9,9 @@ using kit::test::Hex;
 TEST(ProgressCtrl, BlockFollowsPositionOverTotal) {
     struct Case { int cx, pos, total, want; };
     for (Case c : {Case{200, 1, 3, 66}, Case{200, 0, 0, 0}, Case{200, 3, 3, 200}, Case{200, 5, 3, 200},
-                   Case{200, -2, 3, 0}, Case{200, 1, 0, 200}, Case{200, 1, -4, 0}, Case{0, 1, 1, 0}})
+                   Case{200, -2, 3, 0}, Case{200, 1, 0, 200}, Case{200, 1, -4, 0}, Case{0, 1, 1, 0},
+                   Case{400, 10000000, 20000000, 200}, Case{400, 2000000000, 1, 400},
+                   Case{400, -2000000000, 1, 0}})
         EXPECT_EQ(ProgressCtrl::BlockWidth(c.cx, c.pos, c.total), c.want) << c.pos << "/" << c.total;
 }
 

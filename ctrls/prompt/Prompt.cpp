@@ -3,8 +3,10 @@
 #include "base/config/Config.h"
 #include "ctrls/config/Option.h"
 #include "ctrls/prompt/PromptLayout.h"
+#include "ctrls/prompt/PromptScript.h"
 #include "ctrls/prompt/PromptSettings.h"
 #include "ctrls/prompt/PromptSkin.h"
+#include "kit/core/TimeCallback.h"
 #include "kit/ctrls/ScrollBar.h"
 #include "kit/ctrls/StaticText.h"
 #include "kit/draw/TextUtil.h"
@@ -41,6 +43,21 @@ bool PromptDlgWnd__::HotKey(kit::dword key) {
 namespace {
 
 constexpr const char* kDefaultCheckText = "下次不再提示";
+
+// In the test mode the script runs inside the prompt's loop, once that loop runs.
+void PostScript(PromptDlgWnd__& dlg, const kit::String& title, const kit::String& qtf) {
+    if (!GetPromptScript()) return;
+    kit::PostCallback([&dlg, title, qtf] {
+        PromptScript script = GetPromptScript();
+        if (!script) return;
+        kit::Ctrl::Ref alive(&dlg);
+        const int unanswered = dlg.GetExitCode();
+        PromptShown shown{dlg, title, qtf};
+        std::optional<int> answer = script(shown);
+        // A prompt something else closed meanwhile (a quit) keeps that answer.
+        if (answer && alive && dlg.InLoop() && dlg.GetExitCode() == unanswered) dlg.Break(*answer);
+    }, &dlg);
+}
 
 }  // namespace
 
@@ -146,7 +163,9 @@ int PromptCore(kit::Ctrl* owner, const char* remember_key, kit::CallbackN<const 
     auto* prompt_owner = dynamic_cast<PromptOwner*>(top);
     bool cancelled = false;
     if (prompt_owner) prompt_owner->SetPrompt([&dlg] { dlg.Break(0); }, &cancelled);
+    PostScript(dlg, caption, body);
     int result = dlg.Run();
+    kit::KillPostCallback(&dlg);
     if (cancelled) return 0;
     // The answer is kept for every owner: a ticked box means the user asked for it.
     if (remember_key && check.Get() == 1) qvbase::Config::Instance().Set(remember_key, result);

@@ -114,8 +114,9 @@ void AsyncImageCtrl::Relayout() {
         n = kit::Size(n.cx + m.left + m.right, n.cy + m.top + m.bottom);
     }
     natural = n;
-    if (natural != GetSize()) WhenAction();
-    Refresh();
+    Ref self(this);
+    if (natural != GetSize()) WhenAction();  // the owner may delete the control
+    if (self) Refresh();
 }
 
 kit::Size AsyncImageCtrl::GetStdSize() const {

@@ -95,6 +95,13 @@ TEST_F(AsyncImage, NaturalSizeFollowsDisplaySizePictureAndLook) {
     EXPECT_EQ(img.GetRect(), RectC(7, 8, 66, 26)) << "takes its natural size where it stands";
 }
 
+TEST_F(AsyncImage, AnOwnerMayDeleteTheControlWhenItsSizeChanges) {
+    auto* img = new ctrls::AsyncImageCtrl;
+    img->SetRect(0, 0, 5, 5);
+    img->WhenAction = [img] { delete img; };
+    img->SetImage(CreateImage(Size(60, 20), Probe(1)));  // another size: the owner lets it go
+}
+
 TEST_F(AsyncImage, ShowsThePictureOnceLoadedAndThePlaceholderOrFailurePictureOtherwise) {
     Window w(Size(200, 100));
     ctrls::AsyncImageCtrl ok, missing, garbage;

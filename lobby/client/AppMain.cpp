@@ -1,7 +1,5 @@
 #include "lobby/client/AppMain.h"
 
-#include <glib-unix.h>
-#include <signal.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -22,6 +20,7 @@
 #include "kit/host/Host.h"
 #include "lobby/client/Client.h"
 #include "lobby/client/ClientSites.h"
+#include "lobby/client/QuitOnSignals.h"
 #include "lobby/jingle/JingleTimer.h"
 #include "lobby/shortcut/RemoveOwnDesktopShortcuts.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
@@ -107,27 +106,6 @@ void StoreSystemVersion() {
     std::string text = SystemVersionText(name.release);
     if (!text.empty()) qvbase::Config::Instance().Set(qvbase::kRunSysVersion, text);
 }
-
-// SIGTERM, SIGINT and SIGHUP (the session's end) quit as the user would, so the shutdown
-// runs in its order.
-class QuitOnSignals {
-public:
-    explicit QuitOnSignals(Client& client) {
-        for (int signal : {SIGTERM, SIGINT, SIGHUP})
-            sources.push_back(g_unix_signal_add(signal, &QuitOnSignals::OnSignal, &client));
-    }
-    ~QuitOnSignals() {
-        for (guint id : sources) g_source_remove(id);
-    }
-
-private:
-    static gboolean OnSignal(gpointer data) {
-        LOG(LS_INFO) << "quit on a signal";
-        static_cast<Client*>(data)->Quit();
-        return G_SOURCE_CONTINUE;
-    }
-    std::vector<guint> sources;
-};
 
 }  // namespace
 

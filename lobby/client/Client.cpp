@@ -69,9 +69,7 @@ kit::Image NamedAppImage(const std::string& name) { return skin::AppImgs::Iml().
 Client::Client()
     : waitClock{[](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
                 [] { return kit::GetTickCount(); }} {
-    showPrompt = [](const PromptRequest& p) {
-        ctrls::Prompt(p.owner, p.title.c_str(), NamedAppImage(p.image), p.qtf.c_str(), "确定");
-    };
+    showPrompt = &Client::ShowSkinnedPrompt;
     accounts = std::make_unique<AccountManager>();
     cookieRelay = std::make_unique<CookieRelay>();
     webLogin = std::make_unique<tavlin::WebLogin>(LoginSitesFromSettings());
@@ -95,6 +93,10 @@ Client::Client()
         if (MainWindow* main = mainWindow)
             HideToTrayOrMinimize(*main, instanceWindow ? &instanceWindow->trayIcon : nullptr);
     };
+}
+
+void Client::ShowSkinnedPrompt(const PromptRequest& p) {
+    ctrls::Prompt(p.owner, p.title.c_str(), NamedAppImage(p.image), p.qtf.c_str(), "确定");
 }
 
 Client::~Client() {

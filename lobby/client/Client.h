@@ -207,6 +207,8 @@ public:
         std::string qtf;
     };
     std::function<void(const PromptRequest&)> showPrompt;
+    // The default: the skinned modal prompt, whose loop runs until the user answers.
+    static void ShowSkinnedPrompt(const PromptRequest& p);
     // How WaitForPreviousInstance waits and reads the time (tests replace them).
     WaitClock waitClock;
 

@@ -213,6 +213,8 @@ void Client::OnUserInfo() {
     if (!store || !userDownload) return;
     store->SetUserData(userDownload->name, userDownload->headUrl);
     if (!userDownload->bigHeadUrl.empty()) {
+        // The same account's picture is the same cache entry: one connection, however many sign-ins.
+        if (headImage) headImage->SignalLoaded.disconnect(this);
         headImage = qvbase::CachedImageDownloader::Instance().Get(userDownload->bigHeadUrl);
         headImage->SignalLoaded.connect(this, &Client::StoreMultiAccountInfo);
         StoreMultiAccountInfo();

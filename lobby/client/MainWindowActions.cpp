@@ -45,6 +45,9 @@ void MainWindowActions::ShowDropMenu(bool mainMenu) {
     menuOpen = true;
     kit::Ctrl& anchor = mainMenu ? window->GetMenuButton() : window->GetMainDropButton();
     kit::Rect r = anchor.GetScreenRect();
+    // The window and these actions go together: a session that ends during the menu's loop
+    // takes both.
+    kit::Ptr<MainWindow> alive = window;
     kit::MenuBar::Execute(
         kit::Ctrl::GetFocusCtrl() ? kit::Ctrl::GetFocusCtrl() : window,
         [this, mainMenu](kit::Bar& bar) {
@@ -54,7 +57,7 @@ void MainWindowActions::ShowDropMenu(bool mainMenu) {
                 client.BuildSubDropMenu(bar);
         },
         kit::Point(r.left, r.bottom));
-    menuOpen = false;
+    if (alive) menuOpen = false;
 }
 
 void MainWindowActions::OnBossKeyButton() {

@@ -11,6 +11,7 @@
 #include "lobby/reminders/AppTimerManager.h"
 #include "lobby/reminders/ReminderWindows.h"
 #include "lobby/client/test/ClientHarness.h"
+#include "lobby/profile/Userdownload.h"
 
 namespace lobby::test {
 namespace {
@@ -83,6 +84,16 @@ TEST_F(Session, SwitchingAccountsEndsTheSessionAndSavesItsReminders) {
     ASSERT_TRUE(reread.FindAppTimers(101));
     EXPECT_EQ(reread.FindAppTimers(101)->size(), 1u) << "the reminder was saved before the store went";
     EXPECT_EQ(Reports("/stat", "200003"), 1u) << "one \"logout\" report";
+}
+
+TEST_F(Session, SigningInAgainKeepsOneHeadPictureConnection) {
+    for (int round = 0; round < 2; ++round) {
+        LogInAlice();
+        ASSERT_TRUE(pump->Until([&] { return client->userDownload && !client->userDownload->name.empty(); }));
+        ASSERT_TRUE(client->headImage);
+        EXPECT_EQ(client->headImage->SignalLoaded.connection_count(), 1u) << "sign-in " << round + 1;
+        Choose([&](kit::Bar& bar) { client->BuildSubDropMenu(bar); }, "切换帐号");
+    }
 }
 
 // Another process holds the account (by name, or by user id): the login is refused over the

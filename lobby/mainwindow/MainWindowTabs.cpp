@@ -45,12 +45,15 @@ void MainWindow::OpenGameTab(const std::string& url, const std::string& cookies,
     int index = InsertTab(*b);
     PlaceTopBarAfterFirstTab();
     LayoutTabHeader(tabs->GetTab(index), *b);
-    if (!kit::GetShift() && !kit::GetCtrl()) {
+    const bool foreground = !kit::GetShift() && !kit::GetCtrl();
+    if (foreground) {
         b->page.SetFocus();
         tabs->ScrollToTab(index);
         tabs->SetActive(tabs->GetCount() - 1);
     }
-    OnActiveTabChanged();  // the first tab is active without a change of the strip's
+    // The first tab is active without a change of the strip's; a tab opened in the background
+    // leaves the active one as it was.
+    if (foreground || tabs->GetCount() == 1) OnActiveTabChanged();
     b->SetSound(!SoundOff());
 }
 

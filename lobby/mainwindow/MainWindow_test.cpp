@@ -158,9 +158,14 @@ TEST_F(MainWindowTest, OpensOneTabPerGameAndBringsAShownGameForward) {
     EXPECT_EQ(Tab(0).page.GetPendingUrl(), std::string("http://passport.site.test/transfer.do?origURL=") + kGameA);
     EXPECT_EQ(Tab(0).cookies, "c2");
 
-    // With Shift held a tab opens at the end, in the background.
+    // With Shift held a tab opens at the end, in the background: the active tab stays as it
+    // was (an open add-friend message stays open).
+    int activeChanges = 0;
+    w.WhenActiveTabChanged = [&] { ++activeChanges; };
     kit::host::SetHeadlessMousePos(kit::Point(0, 0), kit::K_SHIFT);
     w.OpenSitePage("http://s1.sanguo.site.test/", "c", false);
+    EXPECT_EQ(activeChanges, 0);
+    EXPECT_EQ(Tab(3).titleLabel.ink, kit::White());
     EXPECT_EQ(w.GetTabs().GetCount(), 4);
     EXPECT_EQ(w.GetTabs().GetActiveIndex(), 0);
     EXPECT_EQ(Tab(3).initialUrl, "http://s1.sanguo.site.test/");

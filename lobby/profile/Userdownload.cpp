@@ -2,6 +2,7 @@
 
 #include "kit/core/TimeCallback.h"
 #include "kit/core/WString.h"
+#include <algorithm>
 #include <cstdint>
 #include "lobby/gameservice/GameServiceSites.h"
 #include "lobby/gameservice/ReplyXml.h"
@@ -37,6 +38,8 @@ int64_t LeadingInt64(std::string_view text) {
     return negative ? -value : value;
 }
 
+int32_t ClampToInt32(int64_t value) { return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
 const std::string* Attribute(const XmlElement& e, size_t index) {
     return index < e.attributes.size() ? &e.attributes[index].second : nullptr;
 }
@@ -61,7 +64,7 @@ bool Userdownload::Parse(const std::string& page) {
             if (c.name == "span" && *first == "name") {
                 if (std::string text = BodyText(c); IsDisplayName(text)) name = text;
             } else if (c.name == "span" && *first == "time") {
-                serverTime = LeadingInt64(BodyText(c));
+                serverTime = ClampToInt32(LeadingInt64(BodyText(c)));
                 serverTimeTick = kit::GetTickCount();
             } else if (c.name == "img" && *first == "head" && second && IsWebAddress(*second)) {
                 headUrl = *second;
@@ -74,7 +77,9 @@ bool Userdownload::Parse(const std::string& page) {
     return true;
 }
 
-int64_t Userdownload::ServiceTimeNow() const { return serverTime + uint32_t(kit::GetTickCount() - serverTimeTick) / 1000; }
+int32_t Userdownload::ServiceTimeNow() const {
+    return ClampToInt32(int64_t(serverTime) + uint32_t(kit::GetTickCount() - serverTimeTick) / 1000);
+}
 
 void Userdownload::OnReply(const std::string& body) {
     Parse(body);

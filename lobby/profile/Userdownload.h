@@ -18,7 +18,7 @@ public:
     std::string name;                 // UTF-8
     std::string headUrl;              // http or https
     std::string bigHeadUrl;           // the head picture to show; http or https
-    int64_t serverTime = 0;           // the service's time in seconds, as the page gave it
+    int32_t serverTime = 0;           // the service's time in seconds, as the page gave it (clamped)
     uint32_t serverTimeTick = 0;      // the tick count when serverTime was read
 
     Userdownload() = default;
@@ -28,8 +28,8 @@ public:
     // whose value is unfit (a name with control characters, a head address other than http or
     // https) keeps what it held. False, changing nothing, when the page is not XML.
     bool Parse(const std::string& body);
-    // serverTime advanced by the ticks since it was read.
-    int64_t ServiceTimeNow() const;
+    // serverTime advanced by the ticks since it was read, at most INT32_MAX.
+    int32_t ServiceTimeNow() const;
 
 protected:
     void OnReply(const std::string& body) override;

@@ -32,7 +32,8 @@ TEST(Userdownload, PageFieldsByTheFirstAttributeValue) {
         {"head without a second attribute", Page("<img a='head'/>"), "", "", "", 0},
         {"leading digits", Page("<span a='time'>12ab</span>"), "", "", "", 12},
         {"no digits", Page("<span a='time'>abc</span>"), "", "", "", 0},
-        {"beyond 2038", Page("<span a='time'>4102444800</span>"), "", "", "", 4102444800},
+        {"beyond 2038: the largest int32", Page("<span a='time'>4102444800</span>"), "", "", "", INT32_MAX},
+        {"below int32", Page("<span a='time'>-4102444800</span>"), "", "", "", INT32_MIN},
         {"outside body", "<html><span a='name'>x</span><body><div><span a='name'>y</span></div></body></html>", "",
          "", "", 0},
         {"text with markup", Page("<span a='name'>a<b>b</b></span>"), "", "", "", 0},
@@ -45,6 +46,18 @@ TEST(Userdownload, PageFieldsByTheFirstAttributeValue) {
         EXPECT_EQ(user.bigHeadUrl, c.bigHead) << c.what;
         EXPECT_EQ(user.serverTime, c.time) << c.what;
     }
+}
+
+TEST(Userdownload, TheServiceClockStaysWithinInt32) {
+    kit::dword now = 5000;
+    kit::SetTimeCallbackClock([&] { return now; });
+    for (const char* text : {"9223372036854775807", "2147483600"}) {
+        Userdownload user;
+        ASSERT_TRUE(user.Parse(Page(std::string("<span a='time'>") + text + "</span>")));
+        now += 3600 * 1000;
+        EXPECT_EQ(user.ServiceTimeNow(), INT32_MAX) << text;
+    }
+    kit::SetTimeCallbackClock(nullptr);
 }
 
 TEST(Userdownload, UnfitFieldsAndBrokenPagesChangeNothing) {

@@ -128,14 +128,18 @@ void SetTimerWindow::OnAdd() {
     if (!store) return;
     store->AddRemindText(tipBox.GetText());
     int h = GetEditInt(hours), m = GetEditInt(minutes);
+    // The prompt's loop may take the window down (a quit, a logout): then nothing is left to reset.
+    auto refuse = [this](const char* message) {
+        Ref self(this);
+        showError(message);
+        if (self) ResetTime();
+    };
     if (h == 0 && m == 0) {
-        showError("您输入的提醒时间不能为0时0分!");
-        ResetTime();
+        refuse("您输入的提醒时间不能为0时0分!");
         return;
     }
     if (h < 0 || m < 0) {
-        showError("您输入的提醒时间超过限制!");
-        ResetTime();
+        refuse("您输入的提醒时间超过限制!");
         return;
     }
     AppTimer timer;

@@ -92,8 +92,12 @@ void ConfigWindow::OnApply() {
     applyButton.Disable();
 }
 
+// The question's loop may take the window down (a quit, a logout): then nothing is saved.
 void ConfigWindow::AskSaveAndClose() {
-    if (HasUnsavedChanges() && askSave && askSave()) {
+    Ref self(this);
+    const bool save = HasUnsavedChanges() && askSave && askSave();
+    if (!self) return;
+    if (save) {
         SaveAll();
         qvbase::Config::Instance().Flush();
     }

@@ -75,8 +75,8 @@ Shifts ComputeShifts(kit::Color base, kit::Color cur) {
     Shifts d;
     d.dH = hc - hb;
     if (d.dH < 0) d.dH += 1;
-    // Equal saturations give a factor of 0, as the shift formula has it; a base without
-    // saturation gives an unbounded factor (every coloured pixel fully saturated).
+    // Equal saturations keep the factor 1; a base without saturation gives an unbounded
+    // factor (every coloured pixel fully saturated).
     if (sc != sb) d.dS = sc / sb;
     if (ic != ib) d.dI = 2 * (ic - 0.5);
     return d;

@@ -21,11 +21,12 @@ kit::Color HsiToColor(double h, double s, double i);
 // stored bytes: white).
 void ColorToHsi(kit::Color c, double& h, double& s, double& i);
 
+// A hue offset, a saturation factor and an intensity shift; the identity changes nothing.
 struct Shifts {
-    double dH = 0, dS = 0, dI = 0;
-    bool IsZero() const { return dH == 0 && dS == 0 && dI == 0; }
+    double dH = 0, dS = 1, dI = 0;
+    bool IsIdentity() const { return dH == 0 && dS == 1 && dI == 0; }
 };
-// The shifts from base to cur: equal colours give three zeros (no tinting).
+// The shifts from base to cur: equal colours give the identity (no tinting).
 Shifts ComputeShifts(kit::Color base, kit::Color cur);
 
 // One premultiplied pixel shifted: transparent pixels become all zero, opaque white stays;

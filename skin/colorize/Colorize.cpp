@@ -78,7 +78,7 @@ const kit::Image& GetBaseImage() { return State().baseImage; }
 int GetBaseImageMode() { return State().baseImageMode; }
 const imgutil::Shifts& GetShifts() { return State().shifts; }
 
-bool IsColorizing() { return !State().shifts.IsZero(); }
+bool IsColorizing() { return !State().shifts.IsIdentity(); }
 
 kit::Color Colorize(kit::Color c) {
     if (!IsColorizing() || kit::IsNull(c)) return c;

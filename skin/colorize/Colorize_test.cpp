@@ -62,8 +62,8 @@ TEST(ColorModel, ShiftsAndShiftedPixels) {
     EXPECT_NEAR(d.dH, 0.458404, 1e-5);
     EXPECT_NEAR(d.dS, 0.934718, 1e-5);
     EXPECT_NEAR(d.dI, -0.301961, 1e-5);
-    EXPECT_TRUE(imgutil::ComputeShifts(Color(1, 2, 3), Color(1, 2, 3)).IsZero());
-    EXPECT_TRUE(imgutil::ComputeShifts(Color(), Color()).IsZero());
+    EXPECT_TRUE(imgutil::ComputeShifts(Color(1, 2, 3), Color(1, 2, 3)).IsIdentity());
+    EXPECT_TRUE(imgutil::ComputeShifts(Color(), Color()).IsIdentity());
     struct Case {
         RGBA in, out;
     } cases[] = {
@@ -78,6 +78,14 @@ TEST(ColorModel, ShiftsAndShiftedPixels) {
         RGBA out = imgutil::ShiftPixel(c.in, d);
         EXPECT_EQ(out, c.out) << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b) << "," << int(c.in.a);
     }
+}
+
+TEST(ColorModel, EqualSaturationsKeepEveryPixelsSaturation) {
+    // The same saturation and intensity, another hue: only the hue turns.
+    const Shifts d = imgutil::ComputeShifts(Color(180, 60, 27), Color(27, 60, 180));
+    EXPECT_EQ(d.dS, 1);
+    RGBA q = imgutil::ShiftPixel(Px(180, 60, 27, 255), d);
+    EXPECT_EQ(q, Px(27, 60, 180, 255)) << int(q.r) << "," << int(q.g) << "," << int(q.b);
 }
 
 TEST(ColorModel, ShiftedPixelsKeepAlphaAndStayPremultiplied) {
