@@ -2,17 +2,27 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 
 namespace sys {
 namespace {
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // ALSA names its playback devices pcmC<card>D<device>p.
+bool IsPlaybackDevice(std::string_view name) {
+    if (name.size() < 7 || name.substr(0, 4) != "pcmC" || name.back() != 'p') return false;
+    std::string_view numbers = name.substr(4, name.size() - 5);  // "<card>D<device>"
+    size_t d = numbers.find('D');
+    return d != std::string_view::npos && AllDigits(numbers.substr(0, d)) && AllDigits(numbers.substr(d + 1));
+}
+
 bool HasPlaybackDevice(const std::string& folder) {
-    static const std::regex playback("pcmC[0-9]+D[0-9]+p");
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (std::regex_match(it->path().filename().string(), playback)) return true;
+        if (IsPlaybackDevice(it->path().filename().string())) return true;
     return false;
 }
 
