@@ -34,7 +34,9 @@ GdkPixbuf* ToPixbuf(const Image& img) {
 struct TrayIcon::Native {
     GtkStatusIcon* icon = nullptr;
     // Making the status icon (its widgets, style and font) costs a start about 10 ms: it is
-    // made when the icon is first shown.
+    // made when the icon is first shown, and made shown. Hiding a status icon whose tray
+    // window is still on its way into the tray leaves GDK's count of that window's unmaps one
+    // short, and GDK complains when the tray maps it (gdk_window_thaw_toplevel_updates).
     void Make();
     ~Native() {
         if (icon) {
@@ -59,7 +61,6 @@ void OnPopupMenu(GtkStatusIcon*, guint, guint, gpointer data) { static_cast<Tray
 void TrayIcon::Native::Make() {
     if (icon || host::GetBackend() != host::Backend::GTK || !host::HasDisplay()) return;
     icon = gtk_status_icon_new();
-    gtk_status_icon_set_visible(icon, FALSE);
     g_signal_connect(icon, "button-press-event", G_CALLBACK(OnPress), owner);
     g_signal_connect(icon, "popup-menu", G_CALLBACK(OnPopupMenu), owner);
 }

@@ -62,6 +62,41 @@ TEST_F(SiteSimEndpoints, DemoGamesHaveTheirPagesAtTheirAddresses) {
     EXPECT_EQ(site.ProxyGet("g", "/nogame/x.png").status, 404);
 }
 
+// A data folder's own pages (the demo's) come before the generated ones; the game template is
+// filled in with the game's name and icons as markup.
+TEST_F(SiteSimEndpoints, PagesOfTheDataFolderComeFirst) {
+    const std::pair<std::string, std::string> files[] = {
+        {"pages/g.site.test/101/index.html", "own game page"},
+        {"pages/gadget.site.test/zuviduzedu/hot.html", "own start page"},
+        {"pages/www.site.test/index.html", "own home page"},
+        {"pages/game.html", "<title>{{name}}</title><img src=\"{{icon}}\"><link href=\"{{favicon}}\">{{name}}"},
+    };
+    for (const auto& [file, text] : files) {
+        std::filesystem::create_directories(std::filesystem::path(site.DataDir() + "/" + file).parent_path());
+        std::ofstream(site.DataDir() + "/" + file) << text;
+    }
+    struct Case {
+        const char *host, *path;
+        std::string body;
+    } cases[] = {
+        {"g", "/101/", "own game page"},
+        {"gadget", "/zuviduzedu/hot", "own start page"},
+        {"www", "/", "own home page"},
+        {"g", "/105/", "<title>仙剑奇缘</title><img src=\"http://img.site.test/icons/105l.png\">"
+                       "<link href=\"http://img.site.test/icons/105s.png\">仙剑奇缘"},
+        {"g", "/110/", "<title>&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;</title><img src=\"http://img.site.test/icons/104l.png\">"
+                       "<link href=\"img.site.test/icons/104s.png\">&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;"},
+    };
+    for (const Case& c : cases) {
+        RawResponse page = site.ProxyGet(c.host, c.path);
+        EXPECT_EQ(page.status, 200) << c.host << c.path;
+        EXPECT_EQ(page.Header("Content-Type"), "text/html; charset=utf-8") << c.host << c.path;
+        EXPECT_EQ(page.body, c.body) << c.host << c.path;
+    }
+    EXPECT_NE(site.ProxyGet("g", "/108/").body.find("Jpeg Kingdom"), std::string::npos) << "template used";
+    EXPECT_EQ(site.ProxyGet("g", "/favicon.ico").Header("Content-Type"), "image/x-icon");
+}
+
 TEST_F(SiteSimEndpoints, RecordsStatisticsReports) {
     EXPECT_EQ(site.ProxyGet("stat", "/stat?event=200001,200014&val=1,0&ver=2.3.1.4&subver=7&uid=123").status, 200);
     EXPECT_EQ(site.ProxyGet("stat", "/alert?event=300002&val=1&ver=2.3.1.4&subver=7&uid=0").status, 200);

@@ -1,6 +1,7 @@
 // The demo games' pages and the lobby's fixed site pages, for the main window's tabs: each an
 // HTML page titled the way the site titles its game pages ("溪庭 - <name> - 澜星网"), with the
-// site's icon and a counter that runs from the page's load (a reload starts it again).
+// site's icon and a counter that runs from the page's load (a reload starts it again). A data
+// folder with pages of its own (DemoPages.h) has those served instead.
 //
 //   GET <game host>/<path>   the game of games.json whose address this is, else the host's page
 //                            ("/") or its files (as every host's)
@@ -9,6 +10,7 @@
 
 #include <sstream>
 
+#include "sitesim/endpoints/DemoPages.h"
 #include "sitesim/endpoints/Endpoints.h"
 #include "sitesim/server/Router.h"
 #include "sitesim/server/Site.h"
@@ -16,8 +18,8 @@
 namespace sitesim {
 namespace {
 
-// The name of the demo game at this address (host and path, query ignored); empty for none.
-std::string GameName(const Site& site, const std::string& address) {
+// The demo game at this address (host and path, query ignored); an empty name for none.
+GameCard FindGame(const Site& site, const std::string& address) {
     std::string text;
     if (!site.ReadData("games.json", text)) return {};
     boost::property_tree::ptree tree;
@@ -32,7 +34,9 @@ std::string GameName(const Site& site, const std::string& address) {
     for (const auto& [unused, game] : *games) {
         std::string url = game.get<std::string>("url", "");
         url = url.substr(0, url.find('?'));
-        if (url == address) return game.get<std::string>("name", "");
+        if (url == address)
+            return {game.get<std::string>("name", ""), game.get<std::string>("logo75", ""),
+                    game.get<std::string>("logo", "")};
     }
     return {};
 }
@@ -51,16 +55,20 @@ void Page(const std::string& title, const std::string& heading, Reply& reply) {
 }
 
 void GamePage(const Request& request, Reply& reply, Site& site) {
-    std::string name = GameName(site, "http://" + request.host + request.path);
-    if (!name.empty())
-        Page("溪庭 - " + name + " - 澜星网", name, reply);
+    if (ServeDemoPage(request, reply, site)) return;
+    GameCard game = FindGame(site, "http://" + request.host + request.path);
+    if (!game.name.empty() && ServeDemoGamePage(game, reply, site))
+        return;
+    else if (!game.name.empty())
+        Page("溪庭 - " + game.name + " - 澜星网", game.name, reply);
     else if (request.path == "/")
         Page(request.host, request.host, reply);
     else
         StaticFile(request, reply, site);  // the host's files and icon
 }
 
-void SitePage(const Request& request, Reply& reply, Site&) {
+void SitePage(const Request& request, Reply& reply, Site& site) {
+    if (ServeDemoPage(request, reply, site)) return;
     Page("溪庭 - " + request.host + " - 澜星网", request.host + request.path, reply);
 }
 

@@ -8,7 +8,8 @@
 //   /zuviduzedu/check     code=C&uid=ID: "Success" for the site's code, else the wrong-code text
 //   /zuviduzedu/gamelist  the catalogue of data/games.json (Catalogue.h)
 // GET /login.do: the session user's profile page as XHTML (spans "name" and "time", images
-// "head" and "headurl"); 403 without a session.
+// "head" and "headurl": the account's "head" of accounts.json, else the site's default
+// pictures); 403 without a session.
 // Test controls, GET on any host:
 //   /__gameservice/session?uid=U   a new session: "id=U; t=TICKET"
 //   /__gameservice/config?minutes=N   the configuration's value (default 5)
@@ -159,11 +160,13 @@ void Profile(const State& state, const Request& request, Reply& reply, Site& sit
         return;
     }
     std::string name = state->logins->NameOf(uid);
+    std::string own = state->logins->HeadOf(uid);
+    const std::string head = own.empty() ? kHeadUrl : own, big = own.empty() ? kBigHeadUrl : own;
     const std::string page = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>" + EscapeMarkup(name) +
                              "</title></head><body><span class=\"name\">" + EscapeMarkup(name) +
                              "</span><span class=\"time\">" + std::to_string(std::time(nullptr)) +
-                             "</span><img class=\"head\" src=\"" + kHeadUrl + "\"/><img class=\"headurl\" src=\"" +
-                             kBigHeadUrl + "\"/></body></html>\n";
+                             "</span><img class=\"head\" src=\"" + EscapeMarkup(head) + "\"/><img class=\"headurl\" src=\"" +
+                             EscapeMarkup(big) + "\"/></body></html>\n";
     Xml(reply, kXmlDeclaration + page);
     reply.content_type = "application/xhtml+xml; charset=utf-8";
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fstream>
 
 #include "sitesim/endpoints/SignedForm.h"
 #include "sitesim/fixture/SiteSim.h"
@@ -78,6 +79,27 @@ TEST_F(GameService, CatalogueProfileAndPlayers) {
     ASSERT_EQ(page.status, 200);
     EXPECT_NE(page.body.find("<span class=\"name\">alice</span>"), std::string::npos);
     EXPECT_EQ(site.ProxyGet("gadget", "/login.do").status, 403);
+    EXPECT_NE(page.body.find("<img class=\"head\" src=\"http://img.site.test/heads/11.png\"/>"), std::string::npos);
+}
+
+// An account with a portrait of its own shows it as both profile pictures.
+TEST(GameServiceProfile, ShowsTheAccountsOwnPortrait) {
+    SiteSim site;
+    ASSERT_TRUE(site.Running()) << site.Error();
+    {
+        std::ofstream(site.DataDir() + "/accounts.json")
+            << R"({ "accounts": [ { "name": "alice", "password": "p", "uid": 10001, "state": "ok",)"
+               R"( "head": "http://img.site.test/heads/a&b.png" } ] })";
+    }
+    std::string cookies = site.ProxyGet("gadget", "/__gameservice/session?uid=10001").body;
+    RawResponse page = RawExchange(site.Port(), "GET http://gadget.site.test/login.do HTTP/1.0\r\nCookie: " + cookies +
+                                                    "\r\nConnection: close\r\n\r\n");
+    ASSERT_EQ(page.status, 200);
+    for (const char* image : {"head", "headurl"})
+        EXPECT_NE(page.body.find(std::string("<img class=\"") + image +
+                                 "\" src=\"http://img.site.test/heads/a&amp;b.png\"/>"),
+                  std::string::npos)
+            << page.body;
 }
 
 }  // namespace

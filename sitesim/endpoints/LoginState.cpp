@@ -151,6 +151,7 @@ void LoginState::LoadLocked(const Site& site) {
             a.state = node.get<std::string>("state", "ok");
             a.captcha_always = node.get<bool>("captcha_always", false);
             a.wrong_password_code = node.get<int>("wrong_password_code", 4);
+            a.head = node.get<std::string>("head", "");
             if (!a.name.empty()) accounts.push_back(a);
         }
         for (const auto& [unused, node] : list("captcha"))
@@ -242,6 +243,13 @@ std::string LoginState::NameOf(int32_t uid) {
     std::lock_guard hold(mutex);
     for (const SiteAccount& a : accounts)
         if (a.uid == uid) return a.name;
+    return {};
+}
+
+std::string LoginState::HeadOf(int32_t uid) {
+    std::lock_guard hold(mutex);
+    for (const SiteAccount& a : accounts)
+        if (a.uid == uid) return a.head;
     return {};
 }
 

@@ -20,6 +20,7 @@ struct SiteAccount {
     bool captcha_always = false;
     int wrong_password_code = 4;  // what a wrong password answers (4, or 1, 128, 1024)
     int failures = 0;             // wrong passwords in a row; 3 or more ask for a captcha
+    std::string head;             // the portrait's address; empty: the site's default pictures
 };
 
 // Outcome of a login form: 0 = success with `grant`, else the error code.
@@ -51,6 +52,7 @@ public:
     std::string OpenSession(int32_t uid);
     // The account name of a user id; empty when unknown.
     std::string NameOf(int32_t uid);
+    std::string HeadOf(int32_t uid);  // the account's portrait address, empty for none
     std::vector<std::string> TicketsOf(int32_t uid);
     // Ends sessions by ticket (or all of a uid when ticket is empty); returns how many.
     int Invalidate(const std::string& ticket, int32_t uid);

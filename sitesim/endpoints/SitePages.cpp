@@ -7,6 +7,7 @@
 //   GET app.site.test/app/apps/list?origin=106
 //   GET www.site.test/   (the home page; other hosts' "/" stay the generic page)
 #include "sitesim/common/Escape.h"
+#include "sitesim/endpoints/DemoPages.h"
 #include "sitesim/endpoints/Endpoints.h"
 #include "sitesim/server/Router.h"
 #include "sitesim/server/Site.h"
@@ -21,7 +22,9 @@ void Page(Reply& reply, const std::string& title, const std::string& body) {
     reply.Header("Cache-Control", "no-cache");
 }
 
-void Help(const Request&, Reply& reply, Site&) { Page(reply, "新手帮助", "<p>澜星游戏大厅的使用帮助。</p>"); }
+void Help(const Request& request, Reply& reply, Site& site) {
+    if (!ServeDemoPage(request, reply, site)) Page(reply, "新手帮助", "<p>澜星游戏大厅的使用帮助。</p>");
+}
 
 void Feedback(const Request& request, Reply& reply, Site&) {
     Page(reply, "意见反馈",
@@ -30,9 +33,13 @@ void Feedback(const Request& request, Reply& reply, Site&) {
              EscapeMarkup(request.Param("uid")) + "</span></p><textarea name=\"text\"></textarea></form>");
 }
 
-void GameListPage(const Request&, Reply& reply, Site&) { Page(reply, "应用中心", "<p>添加应用。</p>"); }
+void GameListPage(const Request& request, Reply& reply, Site& site) {
+    if (!ServeDemoPage(request, reply, site)) Page(reply, "应用中心", "<p>添加应用。</p>");
+}
 
-void HomePage(const Request&, Reply& reply, Site&) { Page(reply, "澜星网", "<p>首页</p>"); }
+void HomePage(const Request& request, Reply& reply, Site& site) {
+    if (!ServeDemoPage(request, reply, site)) Page(reply, "澜星网", "<p>首页</p>");
+}
 
 }  // namespace
 

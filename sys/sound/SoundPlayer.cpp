@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "sys/log/Logging.h"
+#include "sys/sound/SoundOutput.h"
 
 namespace sys {
 namespace {
@@ -86,6 +87,11 @@ private:
     // Worker thread only.
     void Play(const std::string& path) {
         if (!context && !failed) {
+            if (!HasSoundOutput(SoundPlacesOfThisMachine())) {
+                LOG(LS_INFO) << "no sound device or sound server: sounds are not played";
+                failed = true;
+                return;
+            }
             canberra = LoadCanberra();
             if (!canberra) {
                 LOG(LS_WARNING) << "no event-sound service: libcanberra could not be loaded";

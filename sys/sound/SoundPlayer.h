@@ -13,7 +13,8 @@ public:
 };
 
 // The desktop's event-sound service (libcanberra), driven from a thread of its own so that
-// opening the sound device never holds up the caller.
+// opening the sound device never holds up the caller. Without a sound device or server
+// (SoundOutput.h) it plays nothing and leaves the sound library unopened.
 std::unique_ptr<SoundPlayer> MakeDesktopSoundPlayer();
 
 // The process's player: the desktop's unless one was set (tests set a recording one). The
