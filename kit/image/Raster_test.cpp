@@ -449,6 +449,20 @@ TEST(Raster, PngDecodesFromItsPictureChunksOnly) {
     EXPECT_EQ(cx * 100 + cy, 202);
 }
 
+// A chunk whose declared length runs past the data never reaches libpng, which would allocate
+// what it declares before finding the data short.
+TEST(Raster, PngChunkOverrunningTheDataIsRefused) {
+    std::string text = PngHeaderOnly(1, 1);
+    for (char c : std::string("\x7f\xff\xff\xf0tEXtkey", 11)) text.push_back(c);
+    text.resize(94, '\0');
+    EXPECT_EQ(PngPictureChunks(text), "");
+    EXPECT_TRUE(DecodePNG(text).IsEmpty());
+    const std::string plain = PNGEncoder().SaveString(Quad());
+    // Cut in IDAT, or in the frame of the chunk after it: nothing of the broken chunk is passed on.
+    for (size_t cut : {size_t(20), size_t(8)}) EXPECT_EQ(PngPictureChunks(plain.substr(0, plain.size() - cut)), "") << cut;
+    EXPECT_EQ(PngPictureChunks(plain), plain);
+}
+
 TEST(Raster, PngEncodingRoundTripsStraightAlpha) {
     Image src = Quad();
     String png = PNGEncoder().SaveString(src);
