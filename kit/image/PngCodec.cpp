@@ -68,6 +68,9 @@ Image DecodePNG(std::string_view data) {
         return Image();
     }
     png.format = PNG_FORMAT_BGRA;
+    // 16-bit samples with no gAMA or sRGB are sRGB, as every other viewer takes them; libpng
+    // would take them as linear and brighten them.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     ImageBuffer b(int(png.width), int(png.height));
     if (!png_image_finish_read(&png, nullptr, b.Begin(), 0, nullptr)) {
         png_image_free(&png);

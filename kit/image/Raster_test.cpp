@@ -261,6 +261,29 @@ std::string PngHeaderOnly(std::uint32_t w, std::uint32_t h) {
     return s;
 }
 
+// One PNG chunk: length, type, body, CRC.
+std::string PngChunk(const std::string& type, const std::string& body) {
+    std::string c;
+    for (int i = 3; i >= 0; i--) c.push_back(char((body.size() >> (8 * i)) & 0xff));
+    std::string typed = type + body;
+    std::uint32_t crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
+    c += typed;
+    for (int i = 3; i >= 0; i--) c.push_back(char((crc >> (8 * i)) & 0xff));
+    return c;
+}
+
+// A 1×1 PNG of 16 bits per channel, RGB, with the given extra chunks before its pixels.
+std::string Png16(std::uint16_t r, std::uint16_t g, std::uint16_t b, const std::string& extra = "") {
+    std::string row{'\0'};
+    for (std::uint16_t v : {r, g, b}) row += {char(v >> 8), char(v & 0xff)};
+    std::string packed(compressBound(uLong(row.size())), '\0');
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(row.data()), row.size());
+    packed.resize(size);
+    const std::string ihdr("\0\0\0\x01\0\0\0\x01\x10\x02\0\0\0", 13);
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", ihdr) + extra + PngChunk("IDAT", packed) + PngChunk("IEND", "");
+}
+
 std::string PatchJpegSize(std::string jpg, int w, int h) {
     size_t at = jpg.find("\xff\xc0");
     if (at == std::string::npos) return "";
@@ -416,15 +439,7 @@ TEST(Raster, HostileHeadersAreRefusedBeforeAllocating) {
 
 // Texts, profiles and unknown chunks never reach libpng, which would inflate them first.
 TEST(Raster, PngDecodesFromItsPictureChunksOnly) {
-    auto chunk = [](std::string type, std::string body) {
-        std::string c;
-        for (int i = 3; i >= 0; i--) c.push_back(char((body.size() >> (8 * i)) & 0xff));
-        std::string typed = type + body;
-        std::uint32_t crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
-        c += typed;
-        for (int i = 3; i >= 0; i--) c.push_back(char((crc >> (8 * i)) & 0xff));
-        return c;
-    };
+    auto chunk = PngChunk;
     std::string packed(compressBound(4096), '\0');
     uLongf size = packed.size();
     const std::string zeros(4096, '\0');
@@ -461,6 +476,16 @@ TEST(Raster, PngChunkOverrunningTheDataIsRefused) {
     // Cut in IDAT, or in the frame of the chunk after it: nothing of the broken chunk is passed on.
     for (size_t cut : {size_t(20), size_t(8)}) EXPECT_EQ(PngPictureChunks(plain.substr(0, plain.size() - cut)), "") << cut;
     EXPECT_EQ(PngPictureChunks(plain), plain);
+}
+
+// Without gAMA or sRGB, 16-bit samples are sRGB like 8-bit ones; a declared gamma still applies.
+TEST(Raster, Png16BitIsSrgbUnlessItDeclaresAGamma) {
+    Image plain = DecodePNG(Png16(0x8080, 0x4040, 0xc0c0));
+    ASSERT_EQ(plain.GetSize(), Size(1, 1));
+    EXPECT_TRUE(Near(plain[0][0], RGBA{0xc0, 0x40, 0x80, 255}, 1));
+    Image linear = DecodePNG(Png16(0x8080, 0x4040, 0xc0c0, PngChunk("gAMA", std::string("\0\x01\x86\xa0", 4))));
+    ASSERT_EQ(linear.GetSize(), Size(1, 1));
+    EXPECT_NEAR(linear[0][0].r, 188, 2);   // linear 0.5 in sRGB
 }
 
 TEST(Raster, PngEncodingRoundTripsStraightAlpha) {
