@@ -53,17 +53,17 @@ std::string PngPictureChunks(std::string_view data) {
     return out;
 }
 
-Image DecodePNG(std::string_view data) {
+Image DecodePNG(std::string_view data, int64 maxPixels) {
     // The declared size is checked before libpng allocates anything.
     std::int64_t cx = 0, cy = 0;
-    if (!ReadPngSize(data, cx, cy) || !IsImageSizeAllowed(cx, cy)) return Image();
+    if (!ReadPngSize(data, cx, cy) || !IsImageSizeAllowed(cx, cy, maxPixels)) return Image();
     const std::string picture = PngPictureChunks(data);
     if (picture.empty()) return Image();
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, picture.data(), picture.size())) return Image();
-    if (!IsImageSizeAllowed(png.width, png.height)) {
+    if (!IsImageSizeAllowed(png.width, png.height, maxPixels)) {
         png_image_free(&png);
         return Image();
     }

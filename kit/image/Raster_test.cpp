@@ -488,6 +488,20 @@ TEST(Raster, Png16BitIsSrgbUnlessItDeclaresAGamma) {
     EXPECT_NEAR(linear[0][0].r, 188, 2);   // linear 0.5 in sRGB
 }
 
+// A caller's pixel budget refuses a picture by its declared size, in every format.
+TEST(Raster, APixelBudgetRefusesLargerPictures) {
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"png", PNGEncoder().SaveString(Gradient(8, 8))}, {"jpeg", EncodeJpeg(Gradient(8, 8))},
+        {"bmp", Bmp(Dib(8, 8, 24, 0, std::string(8 * 24, '\0')), 54)}, {"gif", Gif(8, 8, std::vector<int>(64, 1))},
+        {"ico", Ico(1, {{PNGEncoder().SaveString(Gradient(8, 8)), 8}})},
+    };
+    for (auto& [name, data] : files) {
+        EXPECT_EQ(StreamRaster::LoadStringAny(data, 64).GetSize(), Size(8, 8)) << name;
+        EXPECT_TRUE(StreamRaster::LoadStringAny(data, 63).IsEmpty()) << name;
+    }
+    EXPECT_TRUE(StreamRaster::LoadStringAny(PngHeaderOnly(16384, 4096), int64(16) << 20).IsEmpty());
+}
+
 TEST(Raster, PngEncodingRoundTripsStraightAlpha) {
     Image src = Quad();
     String png = PNGEncoder().SaveString(src);
