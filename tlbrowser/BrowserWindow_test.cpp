@@ -40,9 +40,12 @@ std::string BinDir() {
     return self.substr(0, self.rfind("/tests/")) + "/bin";
 }
 
-int RunHost(const std::vector<std::string>& args) {
-    std::string program = BinDir() + "/tlbrowser";
-    std::vector<char*> argv{program.data()};
+// Runs the host (or the given program with args as its whole argument vector) to its end.
+int RunHost(const std::vector<std::string>& args, std::string program = "") {
+    const bool host = program.empty();
+    if (host) program = BinDir() + "/tlbrowser";
+    std::vector<char*> argv;
+    if (host) argv.push_back(program.data());
     std::vector<std::string> copy = args;
     for (auto& a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -62,7 +65,8 @@ int RunHost(const std::vector<std::string>& args) {
 
 TEST(TlbrowserProcess, EndsAtOnceWithoutAUsableParent) {
     if (!HaveGtk()) GTEST_SKIP() << "no X display";
-    for (auto args : {std::vector<std::string>{}, {"/hwnd="}, {"/HWND=5"}, {"/hwnd=123456"}, {"/hwnd=abc"}})
+    const std::string root = "/hwnd=" + std::to_string(gdk_x11_get_default_root_xwindow());
+    for (auto args : {std::vector<std::string>{}, {"/hwnd="}, {"/HWND=5"}, {"/hwnd=123456"}, {"/hwnd=abc"}, {root}})
         EXPECT_EQ(RunHost(args), 0) << (args.empty() ? "" : args[0]);  // -3: it stayed with a window of its own
 }
 
@@ -93,6 +97,27 @@ struct Lobby {
     kit::Hwnd Hwnd() const { return kit::Hwnd(gtk_socket_get_id(GTK_SOCKET(socket))); }
     bool Has(const std::string& s) const { return std::find(got.begin(), got.end(), s) != got.end(); }
 };
+
+// A window of a process other than the one that started the host is no home for it: neither
+// the lobby's window when someone else starts the host, nor another host's window.
+TEST(TlbrowserProcess, EndsAtOnceInAWindowOfAnotherProcess) {
+    if (!HaveGtk()) GTEST_SKIP() << "no X display";
+    Lobby lobby;
+    ASSERT_TRUE(lobby.endpoint);
+    std::string program = BinDir() + "/tlbrowser", arg = "/hwnd=" + std::to_string(lobby.Hwnd());
+    // Started by a shell of its own, the host's parent is the shell, not the window's owner.
+    EXPECT_EQ(RunHost({"/bin/sh", "-c", "\"$0\" \"$1\"; exit 0", program, arg}, "/bin/sh"), 0);
+
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    ASSERT_TRUE(Pump([&] { return !lobby.got.empty(); }, 30000)) << "the host never announced itself";
+    const std::string hostWindow = lobby.got[0].substr(lobby.got[0].find(' ', 4) + 1);
+    EXPECT_EQ(RunHost({"/hwnd=" + hostWindow}), 0);
+    kit::PostMessage(kit::Hwnd(std::stoul(hostWindow)), WM_TLB_DETACH, 0, 0);
+    int status = 0;
+    EXPECT_TRUE(Pump([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 20000));
+}
 
 TEST(BrowserWindow, AnnouncesItselfAndObeysSoundFlagsAndTexts) {
     if (!HaveGtk()) GTEST_SKIP() << "no X display";

@@ -1,8 +1,11 @@
 // tlbrowser: shows one web page inside a window of the lobby ("/hwnd=<handle>").
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
+#include <cstdio>
 #include "tlbrowser/BrowserWindow.h"
 #include "tlbrowser/HostText.h"
+#include "sys/xwin/TopLevelProcess.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +16,12 @@ int main(int argc, char** argv) {
     if (value.empty()) return 0;
     kit::Hwnd parent = tlb::ParseWindowHandle(value);
     if (!parent) return 0;
+    // Only a window of the process that started this host is a home: embedded in any other (the
+    // root, another program's window) nothing would ever end the host.
+    if (sys::TopLevelProcessId(parent) != getppid()) {
+        std::fprintf(stderr, "tlbrowser: window %s is not one of the starting process's windows\n", value.c_str());
+        return 0;
+    }
     // Without a session bus, GLib would launch one for the display, with an accessibility bus
     // beside it, and both would outlive this process: do without.
     if (!g_getenv("DBUS_SESSION_BUS_ADDRESS")) {

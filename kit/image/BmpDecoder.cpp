@@ -68,7 +68,7 @@ bool ReadHeader(ByteReader& in, Header& h) {
 
 }  // namespace
 
-Image DecodeDib(std::string_view data, size_t header_at, size_t bits_at, bool icon) {
+Image DecodeDib(std::string_view data, size_t header_at, size_t bits_at, bool icon, int64 maxPixels) {
     ByteReader in(data, header_at);
     Header h;
     if (!ReadHeader(in, h)) return Image();
@@ -78,7 +78,7 @@ Image DecodeDib(std::string_view data, size_t header_at, size_t bits_at, bool ic
         if (!bottom_up) return Image();
         height /= 2;
     }
-    if (!IsImageSizeAllowed(h.width, height)) return Image();
+    if (!IsImageSizeAllowed(h.width, height, maxPixels)) return Image();
     int bpp = h.bpp;
     bool fields = h.compression == kBitFields || h.compression == kAlphaBitFields;
     if (!(h.compression == kRgb || (fields && (bpp == 16 || bpp == 32)))) return Image();
@@ -154,14 +154,14 @@ Image DecodeDib(std::string_view data, size_t header_at, size_t bits_at, bool ic
     return Image(b);
 }
 
-Image DecodeBMP(std::string_view data) {
+Image DecodeBMP(std::string_view data, int64 maxPixels) {
     ByteReader in(data);
     if (in.U16() != 0x4d42) return Image();
     in.U32();
     in.U32();
     std::uint32_t bits_at = in.U32();
     if (!in.ok() || bits_at < 26 || bits_at >= data.size()) return Image();
-    return DecodeDib(data, 14, bits_at, false);
+    return DecodeDib(data, 14, bits_at, false, maxPixels);
 }
 
 }  // namespace kit

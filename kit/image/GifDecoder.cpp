@@ -98,13 +98,13 @@ size_t DecodeLzw(const std::vector<std::uint8_t>& src, int min_bits, size_t coun
 
 // Every size is checked against the caps before anything is allocated for it; the indices go
 // straight onto the canvas, so a frame costs no buffer of its declared size.
-Image DecodeGIF(std::string_view data) {
+Image DecodeGIF(std::string_view data, int64 maxPixels) {
     if (!(data.starts_with("GIF87a") || data.starts_with("GIF89a"))) return Image();
     ByteReader in(data, 6);
     int sw = in.U16(), sh = in.U16(), flags = in.U8();
     in.U8();  // background colour
     in.U8();  // aspect ratio
-    if (!in.ok() || !IsImageSizeAllowed(sw, sh)) return Image();
+    if (!in.ok() || !IsImageSizeAllowed(sw, sh, maxPixels)) return Image();
     std::vector<RGBA> global;
     if ((flags & 0x80) && !ReadPalette(in, flags, global)) return Image();
     int transparent = -1;
@@ -120,7 +120,7 @@ Image DecodeGIF(std::string_view data) {
         }
         if (kind != 0x2c) return Image();
         int left = in.U16(), top = in.U16(), w = in.U16(), h = in.U16(), iflags = in.U8();
-        if (!in.ok() || !IsImageSizeAllowed(w, h)) return Image();
+        if (!in.ok() || !IsImageSizeAllowed(w, h, maxPixels)) return Image();
         std::vector<RGBA> local;
         if ((iflags & 0x80) && !ReadPalette(in, iflags, local)) return Image();
         const std::vector<RGBA>& palette = (iflags & 0x80) ? local : global;

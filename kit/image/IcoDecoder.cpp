@@ -7,7 +7,7 @@
 
 namespace kit {
 
-Image DecodeICO(std::string_view data) {
+Image DecodeICO(std::string_view data, int64 maxPixels) {
     ByteReader in(data);
     if (in.U16() != 0) return Image();
     std::uint16_t type = in.U16();
@@ -33,7 +33,7 @@ Image DecodeICO(std::string_view data) {
     }
     if (best.offset >= data.size() || best.size > data.size() - best.offset || best.size < 8) return Image();
     std::string_view entry = data.substr(best.offset, best.size);
-    Image img = entry.starts_with("\x89PNG\r\n\x1a\n") ? DecodePNG(entry) : DecodeDib(entry, 0, 0, true);
+    Image img = entry.starts_with("\x89PNG\r\n\x1a\n") ? DecodePNG(entry, maxPixels) : DecodeDib(entry, 0, 0, true, maxPixels);
     if (type == 2 && !img.IsEmpty()) img = WithHotSpot(img, best.hotspot);
     return img;
 }

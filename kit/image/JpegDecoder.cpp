@@ -23,7 +23,7 @@ void OnOutput(j_common_ptr) {}
 
 }  // namespace
 
-Image DecodeJPEG(std::string_view data) {
+Image DecodeJPEG(std::string_view data, int64 maxPixels) {
     if (data.size() < 4) return Image();
     ImageBuffer b;
     std::vector<JSAMPLE> row;
@@ -39,7 +39,7 @@ Image DecodeJPEG(std::string_view data) {
     }
     jpeg_create_decompress(&jpg);
     jpeg_mem_src(&jpg, reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()));
-    if (jpeg_read_header(&jpg, TRUE) != JPEG_HEADER_OK || !IsImageSizeAllowed(jpg.image_width, jpg.image_height)) {
+    if (jpeg_read_header(&jpg, TRUE) != JPEG_HEADER_OK || !IsImageSizeAllowed(jpg.image_width, jpg.image_height, maxPixels)) {
         jpeg_destroy_decompress(&jpg);
         return Image();
     }

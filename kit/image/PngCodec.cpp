@@ -39,33 +39,38 @@ bool ReadPngSize(std::string_view data, std::int64_t& cx, std::int64_t& cy) {
 std::string PngPictureChunks(std::string_view data) {
     std::string out(data.substr(0, kSignature.size()));
     size_t at = out.size();
-    while (data.size() - at >= kChunkFrame) {
+    while (at < data.size()) {
+        // A chunk that runs past the data would have libpng allocate its declared length first.
+        if (data.size() - at < kChunkFrame) return std::string();
         const std::uint32_t length = Be32(data, at);
-        if (length > data.size() - at - kChunkFrame) break;
+        if (length > data.size() - at - kChunkFrame) return std::string();
         std::string_view chunk = data.substr(at, kChunkFrame + length);
         std::string_view type = chunk.substr(4, 4);
         if (IsPictureChunk(type)) out.append(chunk);
         at += chunk.size();
         if (type == "IEND") return out;
     }
-    out.append(data.substr(at));
     return out;
 }
 
-Image DecodePNG(std::string_view data) {
+Image DecodePNG(std::string_view data, int64 maxPixels) {
     // The declared size is checked before libpng allocates anything.
     std::int64_t cx = 0, cy = 0;
-    if (!ReadPngSize(data, cx, cy) || !IsImageSizeAllowed(cx, cy)) return Image();
+    if (!ReadPngSize(data, cx, cy) || !IsImageSizeAllowed(cx, cy, maxPixels)) return Image();
     const std::string picture = PngPictureChunks(data);
+    if (picture.empty()) return Image();
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, picture.data(), picture.size())) return Image();
-    if (!IsImageSizeAllowed(png.width, png.height)) {
+    if (!IsImageSizeAllowed(png.width, png.height, maxPixels)) {
         png_image_free(&png);
         return Image();
     }
     png.format = PNG_FORMAT_BGRA;
+    // 16-bit samples with no gAMA or sRGB are sRGB, as every other viewer takes them; libpng
+    // would take them as linear and brighten them.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     ImageBuffer b(int(png.width), int(png.height));
     if (!png_image_finish_read(&png, nullptr, b.Begin(), 0, nullptr)) {
         png_image_free(&png);

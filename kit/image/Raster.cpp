@@ -4,8 +4,9 @@
 
 namespace kit {
 
-bool IsImageSizeAllowed(int64 cx, int64 cy) {
-    return cx > 0 && cy > 0 && cx <= kMaxImageSide && cy <= kMaxImageSide && cx * cy <= kMaxImagePixels;
+bool IsImageSizeAllowed(int64 cx, int64 cy, int64 maxPixels) {
+    return cx > 0 && cy > 0 && cx <= kMaxImageSide && cy <= kMaxImageSide && cx * cy <= kMaxImagePixels &&
+           cx * cy <= maxPixels;
 }
 
 ImageFormat DetectImageFormat(std::string_view d) {
@@ -18,13 +19,13 @@ ImageFormat DetectImageFormat(std::string_view d) {
     return ImageFormat::Unknown;
 }
 
-Image StreamRaster::LoadStringAny(std::string_view data) {
+Image StreamRaster::LoadStringAny(std::string_view data, int64 maxPixels) {
     switch (DetectImageFormat(data)) {
-    case ImageFormat::PNG: return DecodePNG(data);
-    case ImageFormat::JPEG: return DecodeJPEG(data);
-    case ImageFormat::GIF: return DecodeGIF(data);
-    case ImageFormat::BMP: return DecodeBMP(data);
-    case ImageFormat::ICO: return DecodeICO(data);
+    case ImageFormat::PNG: return DecodePNG(data, maxPixels);
+    case ImageFormat::JPEG: return DecodeJPEG(data, maxPixels);
+    case ImageFormat::GIF: return DecodeGIF(data, maxPixels);
+    case ImageFormat::BMP: return DecodeBMP(data, maxPixels);
+    case ImageFormat::ICO: return DecodeICO(data, maxPixels);
     case ImageFormat::Unknown: break;
     }
     return Image();

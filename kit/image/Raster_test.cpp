@@ -261,6 +261,29 @@ std::string PngHeaderOnly(std::uint32_t w, std::uint32_t h) {
     return s;
 }
 
+// One PNG chunk: length, type, body, CRC.
+std::string PngChunk(const std::string& type, const std::string& body) {
+    std::string c;
+    for (int i = 3; i >= 0; i--) c.push_back(char((body.size() >> (8 * i)) & 0xff));
+    std::string typed = type + body;
+    std::uint32_t crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
+    c += typed;
+    for (int i = 3; i >= 0; i--) c.push_back(char((crc >> (8 * i)) & 0xff));
+    return c;
+}
+
+// A 1×1 PNG of 16 bits per channel, RGB, with the given extra chunks before its pixels.
+std::string Png16(std::uint16_t r, std::uint16_t g, std::uint16_t b, const std::string& extra = "") {
+    std::string row{'\0'};
+    for (std::uint16_t v : {r, g, b}) row += {char(v >> 8), char(v & 0xff)};
+    std::string packed(compressBound(uLong(row.size())), '\0');
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(row.data()), row.size());
+    packed.resize(size);
+    const std::string ihdr("\0\0\0\x01\0\0\0\x01\x10\x02\0\0\0", 13);
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", ihdr) + extra + PngChunk("IDAT", packed) + PngChunk("IEND", "");
+}
+
 std::string PatchJpegSize(std::string jpg, int w, int h) {
     size_t at = jpg.find("\xff\xc0");
     if (at == std::string::npos) return "";
@@ -416,15 +439,7 @@ TEST(Raster, HostileHeadersAreRefusedBeforeAllocating) {
 
 // Texts, profiles and unknown chunks never reach libpng, which would inflate them first.
 TEST(Raster, PngDecodesFromItsPictureChunksOnly) {
-    auto chunk = [](std::string type, std::string body) {
-        std::string c;
-        for (int i = 3; i >= 0; i--) c.push_back(char((body.size() >> (8 * i)) & 0xff));
-        std::string typed = type + body;
-        std::uint32_t crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
-        c += typed;
-        for (int i = 3; i >= 0; i--) c.push_back(char((crc >> (8 * i)) & 0xff));
-        return c;
-    };
+    auto chunk = PngChunk;
     std::string packed(compressBound(4096), '\0');
     uLongf size = packed.size();
     const std::string zeros(4096, '\0');
@@ -447,6 +462,44 @@ TEST(Raster, PngDecodesFromItsPictureChunksOnly) {
     std::int64_t cx = 0, cy = 0;
     ASSERT_TRUE(ReadPngSize(decorated, cx, cy));
     EXPECT_EQ(cx * 100 + cy, 202);
+}
+
+// A chunk whose declared length runs past the data never reaches libpng, which would allocate
+// what it declares before finding the data short.
+TEST(Raster, PngChunkOverrunningTheDataIsRefused) {
+    std::string text = PngHeaderOnly(1, 1);
+    for (char c : std::string("\x7f\xff\xff\xf0tEXtkey", 11)) text.push_back(c);
+    text.resize(94, '\0');
+    EXPECT_EQ(PngPictureChunks(text), "");
+    EXPECT_TRUE(DecodePNG(text).IsEmpty());
+    const std::string plain = PNGEncoder().SaveString(Quad());
+    // Cut in IDAT, or in the frame of the chunk after it: nothing of the broken chunk is passed on.
+    for (size_t cut : {size_t(20), size_t(8)}) EXPECT_EQ(PngPictureChunks(plain.substr(0, plain.size() - cut)), "") << cut;
+    EXPECT_EQ(PngPictureChunks(plain), plain);
+}
+
+// Without gAMA or sRGB, 16-bit samples are sRGB like 8-bit ones; a declared gamma still applies.
+TEST(Raster, Png16BitIsSrgbUnlessItDeclaresAGamma) {
+    Image plain = DecodePNG(Png16(0x8080, 0x4040, 0xc0c0));
+    ASSERT_EQ(plain.GetSize(), Size(1, 1));
+    EXPECT_TRUE(Near(plain[0][0], RGBA{0xc0, 0x40, 0x80, 255}, 1));
+    Image linear = DecodePNG(Png16(0x8080, 0x4040, 0xc0c0, PngChunk("gAMA", std::string("\0\x01\x86\xa0", 4))));
+    ASSERT_EQ(linear.GetSize(), Size(1, 1));
+    EXPECT_NEAR(linear[0][0].r, 188, 2);   // linear 0.5 in sRGB
+}
+
+// A caller's pixel budget refuses a picture by its declared size, in every format.
+TEST(Raster, APixelBudgetRefusesLargerPictures) {
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"png", PNGEncoder().SaveString(Gradient(8, 8))}, {"jpeg", EncodeJpeg(Gradient(8, 8))},
+        {"bmp", Bmp(Dib(8, 8, 24, 0, std::string(8 * 24, '\0')), 54)}, {"gif", Gif(8, 8, std::vector<int>(64, 1))},
+        {"ico", Ico(1, {{PNGEncoder().SaveString(Gradient(8, 8)), 8}})},
+    };
+    for (auto& [name, data] : files) {
+        EXPECT_EQ(StreamRaster::LoadStringAny(data, 64).GetSize(), Size(8, 8)) << name;
+        EXPECT_TRUE(StreamRaster::LoadStringAny(data, 63).IsEmpty()) << name;
+    }
+    EXPECT_TRUE(StreamRaster::LoadStringAny(PngHeaderOnly(16384, 4096), int64(16) << 20).IsEmpty());
 }
 
 TEST(Raster, PngEncodingRoundTripsStraightAlpha) {

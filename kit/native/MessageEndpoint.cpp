@@ -10,8 +10,10 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "kit/native/MessageWire.h"
+#include "kit/native/WarningRate.h"
 #include "kit/native/WindowMessage.h"
 #include "sys/log/Logging.h"
 
@@ -75,6 +77,8 @@ struct MessageEndpoint::Impl : std::enable_shared_from_this<MessageEndpoint::Imp
     std::map<int, std::unique_ptr<Connection>> connections;
     std::size_t buffered = 0;       // bytes in every connection's buffer
     std::uint64_t activity = 0;     // a counter that orders the connections' last activity
+    // A peer causes a warning with each record it sends: they are written at a bounded rate.
+    mutable std::optional<WarningRate> warnings;
 
     ~Impl() { Close(); }
 
@@ -85,6 +89,7 @@ struct MessageEndpoint::Impl : std::enable_shared_from_this<MessageEndpoint::Imp
         if (listen_fd >= 0) close(listen_fd);
         while (!connections.empty()) Drop(connections.begin()->first);
         unlink(path.c_str());
+        if (warnings) warnings->Flush();
     }
 
     void Drop(int fd) {
@@ -153,7 +158,7 @@ struct MessageEndpoint::Impl : std::enable_shared_from_this<MessageEndpoint::Imp
                     auto it = self->connections.find(key->fd);
                     if (it != self->connections.end()) {
                         it->second->partial_timer = 0;  // this source ends as we return
-                        LOG(LS_WARNING) << self->table->name << ": a peer left a record unfinished; connection dropped";
+                        if (self->warnings->Admit()) LOG(LS_WARNING) << self->table->name << ": a peer left a record unfinished; connection dropped";
                         self->Drop(key->fd);
                     }
                 }
@@ -172,7 +177,7 @@ struct MessageEndpoint::Impl : std::enable_shared_from_this<MessageEndpoint::Imp
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) return G_SOURCE_CONTINUE;
         if (n <= 0) return self->DropFromRead(fd);
         if (self->buffered + size_t(n) > self->limits.maxBufferedBytes) {
-            LOG(LS_WARNING) << self->table->name << ": a peer holds too much unfinished data; connection dropped";
+            if (self->warnings->Admit()) LOG(LS_WARNING) << self->table->name << ": a peer holds too much unfinished data; connection dropped";
             return self->DropFromRead(fd);
         }
         c.last_active = ++self->activity;
@@ -185,7 +190,7 @@ struct MessageEndpoint::Impl : std::enable_shared_from_this<MessageEndpoint::Imp
             self->buffered -= before - c.buffer.size();
             if (r == wire::ParseResult::NeedMore) break;
             if (r == wire::ParseResult::Malformed) {
-                LOG(LS_WARNING) << self->table->name << ": bytes that are no record; connection dropped";
+                if (self->warnings->Admit()) LOG(LS_WARNING) << self->table->name << ": bytes that are no record; connection dropped";
                 return self->DropFromRead(fd);
             }
             if (!self->Deliver(fd, record)) return self->DropFromRead(fd);
@@ -199,11 +204,11 @@ struct MessageEndpoint::Impl : std::enable_shared_from_this<MessageEndpoint::Imp
     // Whether the side handles a message of the table; logs the ones it does not.
     bool Accepts(const LinkMessage* m, const char* kind, std::uint64_t id) const {
         if (!m) {
-            LOG(LS_WARNING) << table->name << ": unknown " << kind << " " << Hex(id) << " dropped";
+            if (warnings->Admit()) LOG(LS_WARNING) << table->name << ": unknown " << kind << " " << Hex(id) << " dropped";
             return false;
         }
         if (!(m->receivers & side)) {
-            LOG(LS_WARNING) << table->name << ": " << m->name << " is not for this side; dropped";
+            if (warnings->Admit()) LOG(LS_WARNING) << table->name << ": " << m->name << " is not for this side; dropped";
             return false;
         }
         return true;
@@ -216,7 +221,7 @@ struct MessageEndpoint::Impl : std::enable_shared_from_this<MessageEndpoint::Imp
         switch (h.kind) {
         case wire::Kind::Post:
             if (h.message == WM_COPYDATA) {
-                LOG(LS_WARNING) << table->name << ": a posted WM_COPYDATA; connection dropped";
+                if (warnings->Admit()) LOG(LS_WARNING) << table->name << ": a posted WM_COPYDATA; connection dropped";
                 return false;
             }
             if (Accepts(table->FindPosted(h.message), "message", h.message))
@@ -238,7 +243,7 @@ struct MessageEndpoint::Impl : std::enable_shared_from_this<MessageEndpoint::Imp
         case wire::Kind::Ack:
             break;
         }
-        LOG(LS_WARNING) << table->name << ": an acknowledgement sent to a receiver; connection dropped";
+        if (warnings->Admit()) LOG(LS_WARNING) << table->name << ": an acknowledgement sent to a receiver; connection dropped";
         return false;
     }
 
@@ -254,7 +259,7 @@ struct MessageEndpoint::Impl : std::enable_shared_from_this<MessageEndpoint::Imp
         ack.lparam = result;
         c.out += wire::Encode(ack, {});
         if (c.out.size() > limits.maxUnreadAckBytes) {
-            LOG(LS_WARNING) << table->name << ": a peer leaves its acknowledgements unread; connection dropped";
+            if (warnings->Admit()) LOG(LS_WARNING) << table->name << ": a peer leaves its acknowledgements unread; connection dropped";
             return false;
         }
         if (!Flush(c)) return false;
@@ -315,6 +320,7 @@ std::unique_ptr<MessageEndpoint> MessageEndpoint::Open(Hwnd hwnd, const LinkTabl
     auto shared = std::make_shared<Impl>();
     shared->path = path;
     shared->table = &table;
+    shared->warnings.emplace(table.name);
     shared->side = side;
     shared->handler = std::move(handler);
     shared->limits = limits;

@@ -20,6 +20,9 @@
 #include <vector>
 
 #include "kit/native/MessageWire.h"
+#include "kit/native/WarningRate.h"
+#include "sys/log/Logging.h"
+#include "tests/support/FileText.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GLibPump.h"
 #include "tests/support/TempDir.h"
@@ -311,6 +314,49 @@ TEST_F(WindowMessageTest, OnlyWhatTheSideHandlesReachesTheHandler) {
     }
     for (int i = 0; i < 50; ++i) g_main_context_iteration(nullptr, FALSE);
     EXPECT_EQ(log.size(), 3u);
+}
+
+// A peer sending records this side drops cannot grow the log: a few lines, then one that counts.
+TEST_F(WindowMessageTest, DroppedRecordsAreLoggedAtABoundedRate) {
+    const std::string logPath = (tmp.path / "endpoint.log").string();
+    ASSERT_TRUE(sys::OpenLogFile(logPath));
+    {
+        int handled = 0;
+        auto ep = MessageEndpoint::Open(33, kSideLink, 1, [&handled](UINT, WPARAM, LPARAM) -> LRESULT { return ++handled; });
+        ASSERT_TRUE(ep);
+        int fd = RawConnect(33);
+        ASSERT_GE(fd, 0);
+        std::string flood;
+        for (int i = 0; i < 1000; ++i) flood += PostRecord(i % 2 ? 0x601 : 0x7777);
+        ASSERT_TRUE(WriteRaw(fd, flood + PostRecord(0x600)));
+        ASSERT_TRUE(PumpUntil([&] { return handled == 1; }));
+        close(fd);
+    }
+    sys::CloseLogFile();
+    const std::string log = testsupport::ReadText(logPath);
+    size_t lines = 0;
+    for (size_t at = 0; (at = log.find("side link:", at)) != std::string::npos; ++at) ++lines;
+    EXPECT_LE(lines, 6u) << log;
+    EXPECT_NE(log.find("side link: 995 more warnings left out"), std::string::npos) << log;
+}
+
+TEST(WarningRate, AFewPerIntervalThenOneSummary) {
+    using namespace std::chrono_literals;
+    WarningRate rate("peer", 2, 10s);
+    const WarningRate::Clock::time_point t0{};
+    struct Step {
+        std::chrono::seconds at;
+        bool admitted;
+        std::uint64_t leftOut;  // counted, not yet told
+    } steps[] = {
+        {0s, true, 0}, {1s, true, 0}, {2s, false, 1}, {9s, false, 2},
+        {10s, true, 0},  // a new interval: the summary of two is written first
+        {11s, true, 0}, {12s, false, 1}, {40s, true, 0},
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(rate.Admit(t0 + s.at), s.admitted) << s.at.count();
+        EXPECT_EQ(rate.LeftOut(), s.leftOut) << s.at.count();
+    }
 }
 
 TEST_F(WindowMessageTest, LimitsKeepAStuckPeerFromGrowingTheReceiver) {

@@ -1,6 +1,7 @@
 // The built-in skin checked as a whole: its nodes, the pictures it names, the nodes the windows
 // bind and the values they read, and pictures that fit the controls that show them.
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <set>
 #include <boost/property_tree/ptree.hpp>
 #include "kit/draw/ChPaint.h"
@@ -164,6 +165,17 @@ TEST_F(BuiltinSkin, EveryListNameHasAPictureOfAPlausibleSize) {
         EXPECT_TRUE(iml && iml->Find(kit::String(name)) >= 0) << list << ":" << name;
     });
     EXPECT_EQ(drawn, 334 + 37 + 14 + 2);
+}
+
+// A skin package may decode many times what the built-in skin's pictures hold.
+TEST_F(BuiltinSkin, NeedsATenthOfAPackagesPixelBudgetAtMost) {
+    std::int64_t pixels = 0;
+    skin::ForEachBuiltinPicture([&](std::string_view list, std::string_view name) {
+        kit::Size sz = skin::BuiltinPicture(list, name).GetSize();
+        pixels += std::int64_t(sz.cx) * sz.cy;
+    });
+    std::printf("the built-in skin's pictures: %lld pixels\n", static_cast<long long>(pixels));
+    EXPECT_LE(pixels * 10, skin::kSkinPixelBudget);
 }
 
 TEST_F(BuiltinSkin, WindowNodesGiveABackgroundAndCaptionButtons) {

@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <vector>
 #include "kit/draw/SColor.h"
 #include "kit/image/Iml.h"
+#include "kit/image/Raster.h"
 
 namespace skin {
 
@@ -53,8 +55,28 @@ bool SkinDataLoader::LoadSource(const std::string& name, std::ostream& out) {
     return !in.bad() && bool(out);
 }
 
+bool SkinDataLoader::LoadPackagePicture(const std::string& name, kit::Image& out) {
+    std::ostringstream bytes;
+    if (!LoadSource(name, bytes)) return false;
+    if (budgetFolder != Folder()) {
+        budgetFolder = Folder();
+        decoded.clear();
+        packagePixels = 0;
+    }
+    // A picture decoded again (after a reset) takes the place of its earlier count.
+    auto earlier = decoded.find(name);
+    const std::int64_t before = earlier == decoded.end() ? 0 : earlier->second;
+    kit::Image picture = kit::StreamRaster::LoadStringAny(bytes.str(), kSkinPixelBudget - (packagePixels - before));
+    if (picture.IsEmpty()) return false;
+    const std::int64_t pixels = std::int64_t(picture.GetWidth()) * picture.GetHeight();
+    packagePixels += pixels - before;
+    decoded[name] = pixels;
+    out = picture;
+    return true;
+}
+
 bool SkinDataLoader::LoadPicture(const std::string& name, kit::Image& out) {
-    if (qvbase::DataLoader::LoadPicture(name, out)) return true;
+    if (LoadPackagePicture(name, out)) return true;
     constexpr std::string_view kSuffix = ".png";
     if (!builtin || name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) return false;
     kit::Image picture = builtin->Get(kit::String(name.substr(0, name.size() - kSuffix.size())));

@@ -6,6 +6,8 @@
 #include <minizip/zip.h>
 #include "kit/draw/SColor.h"
 #include "kit/image/ImageBuffer.h"
+#include "kit/image/ImageOps.h"
+#include "kit/image/PNGEncoder.h"
 #include "skin/loader/ImageLists.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
@@ -122,6 +124,41 @@ TEST_F(SkinLoaderTest, ZipBesideTheFolder) {
     zip[at] = 'S';
     WriteText(tmp.path / "myskin.zip", zip);
     EXPECT_EQ(Source("crc.png"), "<none>");
+}
+
+// A PNG header declaring w×h, with no pixels behind it.
+std::string DeclaredPng(std::uint32_t w, std::uint32_t h) {
+    std::string png = kit::PNGEncoder().SaveString(kit::CreateImage(kit::Size(1, 1), kit::Black()));
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char(w >> (24 - 8 * i));
+        png[20 + i] = char(h >> (24 - 8 * i));
+    }
+    return png.substr(0, 33);
+}
+
+TEST_F(SkinLoaderTest, PicturesOfAPackageStayWithinItsPixelBudget) {
+    const kit::Size quarter(4096, int(skin::kSkinPixelBudget / 4 / 4096));
+    const std::string fits = kit::PNGEncoder().SaveString(kit::CreateImage(quarter, kit::LtBlue()));
+    for (const char* name : {"q1.png", "q2.png", "q3.png", "q4.png", "q5.png"}) WriteText(folder / name, fits);
+    for (int i = 0; i < 12; ++i) WriteText(folder / ("huge" + std::to_string(i) + ".png"), DeclaredPng(16384, 4096));
+    skin::SetSkinFolder(folder.string());
+    auto* l = skin::GetSkinLoader();
+    kit::Image img;
+    for (int i = 0; i < 12; ++i) EXPECT_FALSE(l->LoadPicture("huge" + std::to_string(i) + ".png", img)) << i;
+    EXPECT_EQ(l->PackagePixels(), 0);
+    for (const char* name : {"q1.png", "q2.png", "q3.png", "q4.png"}) {
+        ASSERT_TRUE(l->LoadPicture(name, img)) << name;
+        EXPECT_EQ(img.GetSize(), quarter);
+    }
+    EXPECT_FALSE(l->LoadPicture("q5.png", img)) << "beyond the budget";
+    EXPECT_TRUE(l->LoadPicture("q1.png", img)) << "decoded again, counted once";
+    EXPECT_EQ(l->PackagePixels(), skin::kSkinPixelBudget);
+
+    // Another package starts with the whole budget.
+    fs::create_directory(tmp.path / "other");
+    WriteText(tmp.path / "other" / "q5.png", fits);
+    skin::SetSkinFolder((tmp.path / "other").string());
+    EXPECT_TRUE(l->LoadPicture("q5.png", img));
 }
 
 TEST(Utf8ToGbk, ConvertsAndMarksWhatItLacks) {

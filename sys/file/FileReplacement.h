@@ -1,7 +1,8 @@
 #pragma once
 // Replacing a file whole: the new content goes into a temporary file of a unique name beside the
 // target, is made durable and is renamed over the target, so readers see the old or the new
-// content, never a part. Nothing is left behind when any step fails.
+// content, never a part. Nothing is left behind when any step fails; what a save killed in the
+// middle left is removed by a later save of the same target (see the constructor).
 
 #include <string>
 #include <string_view>
@@ -16,8 +17,11 @@ enum class FilePermissions {
 
 class FileReplacement {
 public:
-    // Creates the temporary file ("<target>.tmp-" and a random suffix, mode 0600 while written)
-    // in the target's folder.
+    // Creates the temporary file ("<target>.tmp-" and a random suffix of 10 letters and digits,
+    // mode 0600 while written) in the target's folder; a target name too long for that is cut
+    // short in the temporary's. The temporary is locked (flock) until it is renamed or removed.
+    // Then removes the target's stale temporaries: those of that name pattern, ours, unlocked and
+    // unchanged for ten minutes (a writer that was killed; a live one holds its lock).
     explicit FileReplacement(std::string target, int mode = 0666,
                              FilePermissions permissions = FilePermissions::KeepExisting);
     // The same for a target named inside an open folder; no symbolic link is followed there.
@@ -46,6 +50,7 @@ private:
     void Create();
     void Fail();
     void Discard();
+    void ReleaseLock();
 
     int folder;
     std::string target;
@@ -53,6 +58,7 @@ private:
     int mode;
     FilePermissions permissions;
     int fd = -1;
+    int lock = -1;  // the temporary's, open from Close to the rename
     int error = 0;
     bool closed = false;
     bool committed = false;

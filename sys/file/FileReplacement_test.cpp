@@ -4,10 +4,13 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -29,6 +32,39 @@ int ModeOf(const std::string& path) {
 }
 
 size_t EntriesIn(const fs::path& dir) { return size_t(std::distance(fs::directory_iterator(dir), {})); }
+
+std::vector<std::string> NamesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Sets a file's times an hour back, as a temporary a save left long ago.
+void MakeOld(const std::string& path) {
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// The temporary a save of path leaves when its process is killed in the middle.
+std::string KilledSave(const std::string& path) {
+    std::vector<std::string> before = NamesIn(fs::path(path).parent_path());
+    pid_t child = ::fork();
+    if (child == 0) {
+        sys::FileReplacement file(path);
+        file.Write("partial");
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (const std::string& name : NamesIn(fs::path(path).parent_path()))
+        if (std::find(before.begin(), before.end(), name) == before.end()) return (fs::path(path).parent_path() / name).string();
+    return "";
+}
 
 class ReplaceFileTest : public ::testing::Test {
 protected:
@@ -156,6 +192,49 @@ TEST_F(ReplaceFileTest, ConcurrentReplacementsNeverShowAPartialFile) {
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(torn, 0) << "of " << reads << " reads";
     EXPECT_EQ(EntriesIn(dir.path), 1u);
+}
+
+// A killed save's temporary goes at the next save of its target once it is old and no live
+// writer holds it; what a writer still holds, what is young and what is not the target's stays.
+TEST_F(ReplaceFileTest, TheNextSaveRemovesStaleTemporariesOfItsTarget) {
+    const std::string path = dir.File("settings.ini");
+    const std::string killedOld = KilledSave(path), killedYoung = KilledSave(path);
+    ASSERT_NE(killedOld, "");
+    ASSERT_NE(killedYoung, "");
+    MakeOld(killedOld);
+    sys::FileReplacement writing(path), closed(path);
+    ASSERT_TRUE(writing.Write("live one"));
+    ASSERT_TRUE(closed.Write("live two"));
+    ASSERT_TRUE(closed.Close());
+    const std::string other = dir.File("other.ini.tmp-abcdefghij"), notOurs = dir.File("settings.ini.tmp-ABCDEFGHIJ"),
+                      link = dir.File("settings.ini.tmp-0123456789");
+    testsupport::WriteText(other, "x");
+    testsupport::WriteText(notOurs, "x");
+    ASSERT_EQ(::symlink(other.c_str(), link.c_str()), 0);
+    for (const std::string& p : {writing.TemporaryPath(), closed.TemporaryPath(), other, notOurs, link}) MakeOld(p);
+
+    ASSERT_TRUE(sys::ReplaceFile(path, "saved"));
+    EXPECT_FALSE(fs::exists(killedOld));
+    for (const std::string& kept : {killedYoung, writing.TemporaryPath(), closed.TemporaryPath(), other, notOurs, link})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << kept;
+    EXPECT_TRUE(closed.Commit());
+    EXPECT_TRUE(writing.Commit());
+    EXPECT_EQ(testsupport::ReadText(path), "live one");
+}
+
+// The temporary's name fits the folder whatever the length of the target's.
+TEST_F(ReplaceFileTest, TargetsWithTheLongestNames) {
+    for (size_t length : {size_t(240), size_t(241), size_t(250), size_t(NAME_MAX)}) {
+        const std::string path = dir.File(std::string(length, 'n'));
+        sys::FileReplacement file(path);
+        ASSERT_TRUE(file.IsOpen()) << length;
+        EXPECT_LE(fs::path(file.TemporaryPath()).filename().string().size(), size_t(NAME_MAX));
+        ASSERT_TRUE(file.Write("long"));
+        EXPECT_TRUE(file.Commit()) << length;
+        EXPECT_EQ(testsupport::ReadText(path), "long");
+        EXPECT_TRUE(fs::remove(path));
+    }
+    EXPECT_EQ(EntriesIn(dir.path), 0u);
 }
 
 }  // namespace

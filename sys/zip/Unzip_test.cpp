@@ -51,6 +51,14 @@ TEST_F(UnzipTest, ExtractsEntriesInOrder) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dest), {}), 2) << "no temporary file left";
 }
 
+TEST_F(UnzipTest, EntriesWithTheLongestFileNamesAreExtracted) {
+    Entries entries;
+    for (size_t length : {250, 253, 255}) entries.push_back({std::string(length, char('a' + length % 26)), "long"});
+    EXPECT_TRUE(Extract(entries));
+    for (const auto& entry : entries) EXPECT_EQ(ReadText(dest / entry.first), "long") << entry.first.size();
+    EXPECT_EQ(std::distance(fs::directory_iterator(dest), {}), 3) << "no temporary file left";
+}
+
 TEST_F(UnzipTest, HostileNamesAreRefused) {
     const char* names[] = {"../escape", "a/../../escape", "..\\escape", "/tmp/escape", "\\escape",
                            "C:escape", "c:\\escape", "folder/"};
