@@ -102,26 +102,36 @@ struct SignedInHome {
     }
 };
 
-void BM_SignInToCatalogue(benchmark::State& state) {
-    benchsupport::MachineLoad load(state);
-    std::vector<double> times;
-    for (auto _ : state) {
-        SignedInHome home;
-        if (!home.Prepare()) return state.SkipWithError("no Xvfb or sitesim");
-        // The sign-in starts when the login request reaches the site.
-        auto posted = std::async(std::launch::async, [&] {
-            home.site.WaitForHits("/RL.do", 1, std::chrono::seconds(60));
-            return Clock::now();
-        });
-        pid_t pid = home.desktop.StartLobby().pid;
-        if (!home.desktop.WaitLogged(pid, "catalogue ready", 60000))
-            return state.SkipWithError(("no catalogue: " + home.desktop.LogText()).c_str());
+// One sign-in of the saved account: from its login request reaching the site until the main
+// window with its catalogue is painted (ms); -1 when it never was.
+double SignIn(SignedInHome& home) {
+    home.site.Clear();
+    auto posted = std::async(std::launch::async, [&] {
+        home.site.WaitForHits("/RL.do", 1, std::chrono::seconds(60));
+        return Clock::now();
+    });
+    pid_t pid = home.desktop.StartLobby().pid;
+    double ms = -1;
+    if (home.desktop.WaitLogged(pid, "catalogue ready", 60000)) {
         Clock::time_point t0 = posted.get();
         // The main window: larger than the login window (360 x 270).
-        double ms = whole::PaintedAfter(home.desktop, pid, t0,
-                                        [](const XWindowAttributes& a) { return a.width > 400 && a.height > 300; });
-        Stop(pid);
-        if (ms < 0) return state.SkipWithError("the main window never settled");
+        ms = whole::PaintedAfter(home.desktop, pid, t0,
+                                 [](const XWindowAttributes& a) { return a.width > 400 && a.height > 300; });
+    }
+    Stop(pid);
+    return ms;
+}
+
+// The sign-ins follow each other in one home, after one that is thrown away.
+void BM_SignInToCatalogue(benchmark::State& state) {
+    benchsupport::MachineLoad load(state);
+    SignedInHome home;
+    if (!home.Prepare()) return state.SkipWithError("no Xvfb or sitesim");
+    if (SignIn(home) < 0) return state.SkipWithError(("no painted catalogue: " + home.desktop.LogText()).c_str());
+    std::vector<double> times;
+    for (auto _ : state) {
+        double ms = SignIn(home);
+        if (ms < 0) return state.SkipWithError(("no painted catalogue: " + home.desktop.LogText()).c_str());
         times.push_back(ms);
         state.SetIterationTime(ms / 1000.0);
     }
