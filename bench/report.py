@@ -3,13 +3,25 @@
 
 usage: report.py RESULTS_DIR OUT.md
 Each RESULTS_DIR/<bench>.json is a Google Benchmark output file. The whole-program figures come
-first, each against its goal; every other benchmark follows as measured.
+first, each against its floors and goal, with the spread of its runs (least–greatest) and the
+load average at the start and end of its measure; every other benchmark follows as measured.
+Everything in the page comes from the results: one run of scripts/bench writes all of it.
 """
 import datetime
 import json
 import os
 import platform
 import sys
+
+WHOLE = "whole_bench"
+START = "BM_StartToLoginWindow/iterations:7/manual_time"
+SIGN_IN = "BM_SignInToCatalogue/iterations:5/manual_time"
+TABS = "BM_SignedInWithTwoTabs/iterations:3"
+APP = "lobby_app_bench"
+APP_START = "BM_StartToFirstPaint/iterations:7/manual_time"
+APP_IDLE = "BM_IdleCpu/iterations:3"
+TAB = ("mainwindow_bench", "BM_TabFirstPaintAgainstMinimalWebKit/iterations:5/manual_time")
+KB_PER_MIB = 1024
 
 
 def load(folder):
@@ -24,35 +36,52 @@ def load(folder):
     return results
 
 
-def find(results, bench, name, aggregate=None):
-    """The run of benchmark `name` in `bench`'s results (its median aggregate when asked)."""
+def find(results, bench, name):
+    """The run of benchmark `name` in `bench`'s results, None when it failed or is missing."""
     for run in results.get(bench, {}).get("benchmarks", []):
-        if run.get("error_occurred"):
-            continue
-        if aggregate:
-            if run.get("run_name") == name and run.get("aggregate_name") == aggregate:
-                return run
-        elif run.get("name") == name and run.get("run_type", "iteration") == "iteration":
-            return run
+        if run.get("name") == name and run.get("run_type", "iteration") == "iteration":
+            return None if run.get("error_occurred") else run
     return None
 
 
-def counter(results, bench, name, key):
-    run = find(results, bench, name)
-    return run.get(key) if run else None
+class Figure:
+    """A counter of one run: its median, least and greatest, scaled."""
+
+    def __init__(self, run, key, scale=1.0):
+        value = run.get(key) if run else None
+        self.value = value * scale if value is not None else None
+        low, high = (run or {}).get(key + "_min"), (run or {}).get(key + "_max")
+        self.low = low * scale if low is not None else None
+        self.high = high * scale if high is not None else None
+
+    def text(self, unit="", digits=1):
+        if self.value is None:
+            return "not measured"
+        shown = f"{self.value:,.{digits}f}{unit}"
+        if self.low is not None and self.high is not None:
+            shown += f" ({self.low:,.{digits}f}–{self.high:,.{digits}f})"
+        return shown
 
 
-def fmt(value, unit="", digits=1):
-    if value is None:
+def verdict(figure, goal, below=True):
+    if figure.value is None:
         return "not measured"
-    return f"{value:,.{digits}f}{unit}"
-
-
-def verdict(value, goal, below=True):
-    if value is None:
-        return "not measured"
-    met = value < goal if below else value <= goal
+    met = figure.value < goal if below else figure.value <= goal
     return "met" if met else "**missed**"
+
+
+def load_text(run):
+    if not run or "load_start" not in run:
+        return "?"
+    return f"{run['load_start']:.1f} → {run.get('load_end', float('nan')):.1f}"
+
+
+def ratio_text(run, key):
+    """The ratio with its spread; a run without it had a floor too small to divide by (no CPU tick)."""
+    figure = Figure(run, key)
+    if figure.value is None and run:
+        return "none: the floor used no clock tick"
+    return figure.text("x", 2)
 
 
 def search_rows(results):
@@ -65,105 +94,117 @@ def search_rows(results):
     return sorted(rows, reverse=True)
 
 
-def lobby_program_section(r):
-    """bench/lobby_app: the lobby's own start and idle CPU, and what changed them."""
-    b = "lobby_app_bench"
-    start = "BM_StartToFirstPaint/iterations:6/manual_time"
-    idle = "BM_IdleCpu/iterations:1"
-    ratio = counter(r, b, start, "ratio")
-    cpu = counter(r, b, idle, "cpu_percent_of_a_core")
-    load = r.get(b, {}).get("context", {}).get("load_avg", [])
+TABLE_HEAD = ["| measure | lobby | floor | ratio | goal | | load |", "|---|---|---|---|---|---|---|"]
+
+
+def row(measure, lobby="", floor="", ratio="", goal="", met="", load_avg=""):
+    return f"| {measure} | {lobby} | {floor} | {ratio} | {goal} | {met} | {load_avg} |"
+
+
+def start_rows(run, what):
     return [
-        "## The lobby program",
-        "",
-        "bench/lobby_app: a fresh X server and home per start (every start is a first start); load",
-        f"average {', '.join(f'{x:.1f}' for x in load) or '?'} at its start; each start figure is the mean of 6.",
-        "",
-        "| measure | lobby | floor | ratio | goal | |",
-        "|---|---|---|---|---|---|",
-        f"| start to first painted window, against a bare GTK 3 window "
-        f"| {fmt(counter(r, b, start, 'lobby_ms'), ' ms', 0)} | {fmt(counter(r, b, start, 'gtk_floor_ms'), ' ms', 0)} "
-        f"| {fmt(ratio, 'x', 2)} | ≤ 1.3x | {verdict(ratio, 1.3, below=False)} |",
-        f"| the same, against the bare window without GL (as the lobby opens its display) "
-        f"| | {fmt(counter(r, b, start, 'gtk_nogl_floor_ms'), ' ms', 0)} "
-        f"| {fmt(counter(r, b, start, 'ratio_to_nogl_floor'), 'x', 2)} | | |",
-        f"| idle CPU of a started lobby over 20 s (50 ms pump) | {fmt(cpu, ' % of a core', 2)} | | | < 0.5 % "
-        f"| {verdict(cpu, 0.5)} |",
-        "",
-        "Before the pump and start changes (Release, load average about 9): start 357 ms against 166 ms, 2.16x;",
-        "idle 0.65-0.85 % of a core. The idle cost was the pump alone (20 wake-ups a second of the",
-        "main loop); it now sleeps while the GUI queue is empty, and what remains is the service",
-        "link's 10 s reconnect attempt. At start the fonts load while the first window is prepared",
-        "and the display opens without GDK's GL probe (less memory; its start effect is within the",
-        "noise here). The start figures move with the machine's load (1.69x-2.50x over eight runs",
-        "at load 5-12). What keeps the start above 1.3x (profiled): the dynamic loader (about 30",
-        "more libraries, most of them libcurl's), the built-in skin's pictures all decoded before",
-        "the first window, the saved-accounts store (on a first start its creation waits for the",
-        "disk: 5-400 ms measured) and the text the login window paints, which the bare window",
-        "does not.",
-        "",
+        row(f"{what}, against the text window", Figure(run, "lobby_ms").text(" ms", 0),
+            Figure(run, "text_ms").text(" ms", 0), ratio_text(run, "ratio_text"), "≤ 1.3x",
+            verdict(Figure(run, "ratio_text"), 1.3, below=False), load_text(run)),
+        row("the same, against the bare window", "", Figure(run, "bare_ms").text(" ms", 0),
+            ratio_text(run, "ratio_bare")),
     ]
 
 
-def main():
-    folder, out = sys.argv[1], sys.argv[2]
-    r = load(folder)
-    w = "whole_bench"
-    start = ("BM_StartToLoginWindow/iterations:7/manual_time")
-    sign = ("BM_SignInToCatalogue/iterations:5/manual_time")
-    tabs = ("BM_SignedInWithTwoTabs/iterations:3")
-    ctx = r.get(w, {}).get("context") or next((v.get("context", {}) for v in r.values() if v.get("context")), {})
-    searches = search_rows(r)
-    worst_search = searches[0][0] if searches else None
-    tab = find(r, "mainwindow_bench", "BM_TabFirstPaintAgainstMinimalWebKit/iterations:5/manual_time") or {}
+def idle_rows(run, what, lobby_key):
+    lobby = Figure(run, lobby_key)
+    return [
+        row(what, lobby.text(" % of a core", 2), "", "", "< 0.5 %", verdict(lobby, 0.5), load_text(run)),
+        row("the text window idling beside it", "", Figure(run, "text_cpu_percent").text(" %", 2),
+            ratio_text(run, "cpu_ratio_text")),
+        row("the bare window idling beside it", "", Figure(run, "bare_cpu_percent").text(" %", 2),
+            ratio_text(run, "cpu_ratio_bare")),
+    ]
 
+
+def whole_section(r):
+    start, sign, tabs = find(r, WHOLE, START), find(r, WHOLE, SIGN_IN), find(r, WHOLE, TABS)
+    tab = find(r, *TAB)
+    searches = search_rows(r)
+    worst = Figure({"v": searches[0][0]} if searches else None, "v")
+    search_load = r.get("search_bench", {}).get("context", {}).get("load_avg", [])
+    mib = 1.0 / KB_PER_MIB
     lines = [
-        "# Performance",
-        "",
-        "Written by `bash scripts/bench` (the optimised build without sanitizers, every program on a",
-        "virtual X server); do not edit by hand. Whole programs are measured from outside as",
-        "processes, side by side with their floors in one run; each figure is the median of its runs.",
-        "",
-        f"Run: {datetime.datetime.now(datetime.timezone.utc):%Y-%m-%d %H:%M} UTC on {platform.node() or 'this machine'},",
-        f"{ctx.get('num_cpus', os.cpu_count())} CPUs at {ctx.get('mhz_per_cpu', '?')} MHz, load average "
-        f"{', '.join(f'{x:.1f}' for x in ctx.get('load_avg', [])) or '?'} at the start (other work shares the machine:",
-        "figures on a busy machine are slower than on an idle one).",
-        "",
         "## The whole lobby against its goals",
         "",
-        "| measure | lobby | floor | ratio | goal | |",
-        "|---|---|---|---|---|---|",
-        f"| start to painted login window, against a bare GTK 3 window | {fmt(counter(r, w, start, 'lobby_ms'), ' ms', 0)} "
-        f"| {fmt(counter(r, w, start, 'gtk_floor_ms'), ' ms', 0)} | {fmt(counter(r, w, start, 'ratio'), 'x', 2)} "
-        f"| ≤ 1.3x | {verdict(counter(r, w, start, 'ratio'), 1.3, below=False)} |",
-        f"| sign-in (login request at the site) to painted main window with its catalogue "
-        f"| {fmt(counter(r, w, sign, 'sign_in_ms'), ' ms', 0)} | | | | |",
-        f"| tab open to first painted page, against a minimal WebKitGTK program (median of 5, bench/mainwindow) "
-        f"| {fmt(tab.get('tab_ms'), ' ms', 0)} | {fmt(tab.get('minimal_ms'), ' ms', 0)} "
-        f"| {fmt(tab.get('ratio'), 'x', 2)} | ≤ 1.2x | {verdict(tab.get('ratio'), 1.2, below=False)} |",
-        f"| pinyin search over 10,000 games, per keystroke (slowest case) | {fmt(worst_search, ' µs', 0)} | | "
-        f"| < 1 ms | {verdict(worst_search, 1000)} |",
-        f"| idle CPU of a signed-in lobby with two tabs, lobby process only "
-        f"| {fmt(counter(r, w, tabs, 'lobby_cpu_percent'), ' % of a core', 2)} | | | < 0.5 % "
-        f"| {verdict(counter(r, w, tabs, 'lobby_cpu_percent'), 0.5)} |",
-        f"| peak RSS of that lobby, against the bare GTK 3 window "
-        f"| {fmt((counter(r, w, tabs, 'lobby_peak_rss_kb') or 0) / 1024 or None, ' MiB')} "
-        f"| {fmt((counter(r, w, tabs, 'gtk_floor_peak_rss_kb') or 0) / 1024 or None, ' MiB')} "
-        f"| {fmt(counter(r, w, tabs, 'rss_ratio'), 'x', 2)} | ≤ 1.3x "
-        f"| {verdict(counter(r, w, tabs, 'rss_ratio'), 1.3, below=False)} |",
-        f"| peak RSS per page host (`tlbrowser`) | {fmt((counter(r, w, tabs, 'host_peak_rss_kb') or 0) / 1024 or None, ' MiB')} "
-        f"| | | | |",
-        f"| idle CPU per page host, same session | {fmt(counter(r, w, tabs, 'host_cpu_percent'), ' % of a core', 2)} "
-        f"| | | | |",
+        "bench/whole (`whole_bench`), tab opening from bench/mainwindow, search from bench/search.",
+        "",
+        *TABLE_HEAD,
+        *start_rows(start, "start to painted login window"),
+        row("sign-in (login request at the site) to painted main window with its catalogue",
+            Figure(sign, "sign_in_ms").text(" ms", 0), load_avg=load_text(sign)),
+        row("tab open to first painted page, against a minimal WebKitGTK program",
+            Figure(tab, "tab_ms").text(" ms", 0), Figure(tab, "minimal_ms").text(" ms", 0), ratio_text(tab, "ratio"),
+            "≤ 1.2x", verdict(Figure(tab, "ratio"), 1.2, below=False), load_text(tab)),
+        row("pinyin search over 10,000 games, per keystroke (slowest case, median of 5)", worst.text(" µs", 0),
+            goal="< 1 ms", met=verdict(worst, 1000),
+            load_avg=f"{search_load[0]:.1f} at its start" if search_load else "?"),
+        *idle_rows(tabs, "idle CPU of a signed-in lobby with two tabs over 60 s, lobby process only",
+                   "lobby_cpu_percent"),
+        row("peak RSS of that lobby, against the text window", Figure(tabs, "lobby_peak_rss_kb", mib).text(" MiB"),
+            Figure(tabs, "text_peak_rss_kb", mib).text(" MiB"), ratio_text(tabs, "rss_ratio_text"), "≤ 1.3x",
+            verdict(Figure(tabs, "rss_ratio_text"), 1.3, below=False)),
+        row("the same, against the bare window", "", Figure(tabs, "bare_peak_rss_kb", mib).text(" MiB"),
+            ratio_text(tabs, "rss_ratio_bare")),
+        row("peak RSS per page host (`tlbrowser`)", Figure(tabs, "host_peak_rss_kb", mib).text(" MiB")),
+        row("idle CPU per page host, same minute", Figure(tabs, "host_cpu_percent").text(" % of a core", 2)),
         "",
     ]
     if searches:
         lines += ["Search cases (median per keystroke): " +
                   ", ".join(f"{name} {t:,.1f} µs" for t, name in searches) + ".", ""]
-    lines += lobby_program_section(r)
-    lines += ["## Every benchmark as measured", "",
-              "| program | benchmark | time | counters |", "|---|---|---|---|"]
+    return lines
+
+
+def lobby_program_section(r):
+    """bench/lobby_app: the first painted window (a pixel probe, no settling) and a started lobby's idle."""
+    start, idle = find(r, APP, APP_START), find(r, APP, APP_IDLE)
+    return [
+        "## The lobby program",
+        "",
+        "bench/lobby_app (`lobby_app_bench`): the start until a window first shows its picture (a",
+        "pixel probe: the floor's colour at its centre, the login window's logo band), and a started",
+        "lobby (its login window shown) idle over 60 s with the floors idling beside it.",
+        "",
+        *TABLE_HEAD,
+        *start_rows(start, "start to first painted window"),
+        *idle_rows(idle, "idle CPU of a started lobby over 60 s", "cpu_percent_of_a_core"),
+        "",
+    ]
+
+
+SKIPPED_KEYS = {"name", "family_index", "per_family_instance_index", "run_name", "run_type", "repetitions",
+                "repetition_index", "threads", "iterations", "real_time", "cpu_time", "time_unit",
+                "aggregate_name", "aggregate_unit", "label", "error_occurred", "error_message"}
+
+
+def counters_text(run):
+    """The run's counters; a counter with its least and greatest shows them after it."""
+    keys = [k for k, v in run.items() if k not in SKIPPED_KEYS and isinstance(v, (int, float))]
+    shown = []
+    for k in keys:
+        if (k.endswith("_min") or k.endswith("_max")) and k[:-4] in run:
+            continue
+        text = f"{k} {run[k]:,.3g}"
+        if f"{k}_min" in run and f"{k}_max" in run:
+            text += f" ({run[k + '_min']:,.3g}–{run[k + '_max']:,.3g})"
+        shown.append(text)
+    return ", ".join(shown)
+
+
+def every_benchmark_section(r):
+    lines = ["## Every benchmark as measured", "",
+             "Load: the one-minute load average when the program started (its own measures record theirs",
+             "at their start and end as `load_start`, `load_end`).", "",
+             "| program | load | benchmark | time | counters |", "|---|---|---|---|---|"]
     for bench, data in r.items():
+        loads = data.get("context", {}).get("load_avg", [])
+        program_load = f"{loads[0]:.1f}" if loads else "?"
         repeated = {run.get("run_name") for run in data.get("benchmarks", []) if run.get("run_type") == "aggregate"}
         for run in data.get("benchmarks", []):
             if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
@@ -172,14 +213,46 @@ def main():
                 continue  # its median stands for it
             if run.get("error_occurred"):
                 message = run.get("error_message", "").splitlines()[0][:80] if run.get("error_message") else ""
-                lines.append(f"| {bench} | {run.get('name')} | error: {message} | |")
+                lines.append(f"| {bench} | {program_load} | {run.get('name')} | error: {message} | |")
                 continue
-            skip = {"name", "family_index", "per_family_instance_index", "run_name", "run_type", "repetitions",
-                    "repetition_index", "threads", "iterations", "real_time", "cpu_time", "time_unit",
-                    "aggregate_name", "aggregate_unit", "label", "error_occurred", "error_message"}
-            counters = ", ".join(f"{k} {v:,.3g}" for k, v in run.items() if k not in skip and isinstance(v, (int, float)))
-            lines.append(f"| {bench} | {run.get('name')} | {run.get('real_time', 0):,.3g} {run.get('time_unit', '')} "
-                         f"| {counters} |")
+            lines.append(f"| {bench} | {program_load} | {run.get('name')} "
+                         f"| {run.get('real_time', 0):,.3g} {run.get('time_unit', '')} | {counters_text(run)} |")
+    return lines
+
+
+def main():
+    folder, out = sys.argv[1], sys.argv[2]
+    r = load(folder)
+    ctx = r.get(WHOLE, {}).get("context") or next((v.get("context", {}) for v in r.values() if v.get("context")), {})
+    lines = [
+        "# Performance",
+        "",
+        "Written by `bash scripts/bench` (the optimised build without sanitizers, every program on a",
+        "virtual X server); do not edit by hand. Whole programs are measured from outside as",
+        "processes, side by side with their floors on one X server, in turns:",
+        "",
+        "- the text window: a GTK 3 window of the login window's size painting two lines of Chinese",
+        "  text in the lobby's face (WenQuanYi Zen Hei); the goals are stated against it;",
+        "- the bare window: the same window painting its colour only;",
+        "- both open their display as the lobby does (only X11, GDK's GL support disabled), and every",
+        "  program, the lobby included, is started once and thrown away before anything is measured,",
+        "  so no measured start pays a fresh X server's and home's first-use costs.",
+        "",
+        "Each figure is the median of its runs with the least and greatest in brackets; a ratio is the",
+        "median of each run's lobby over its floor, side by side in that run. Idle CPU is taken over",
+        "60 s (every periodic task of the lobby falls inside it), with the floors idling beside the",
+        "lobby; CPU is counted in clock ticks (10 ms), so a floor that used none has no ratio. Load is",
+        "the one-minute load average at the start and end of each measure: other work on the machine",
+        "makes the absolute figures slower, the ratios less so.",
+        "",
+        f"Run: {datetime.datetime.now(datetime.timezone.utc):%Y-%m-%d %H:%M} UTC on {platform.node() or 'this machine'},",
+        f"{ctx.get('num_cpus', os.cpu_count())} CPUs at {ctx.get('mhz_per_cpu', '?')} MHz, load average "
+        f"{', '.join(f'{x:.1f}' for x in ctx.get('load_avg', [])) or '?'} when the whole-program benchmark started.",
+        "",
+    ]
+    lines += whole_section(r)
+    lines += lobby_program_section(r)
+    lines += every_benchmark_section(r)
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 

@@ -1,100 +1,112 @@
-// Whole processes: the lobby's start until its first window shows its picture, against a bare
-// GTK 3 window doing the same (the floor), as a ratio; and the CPU a started lobby uses while
-// idle over 20 s (its 50 ms pump and timers included).
+// Whole processes side by side on one X server: the lobby's start until its first window shows
+// its picture, against the floors (a bare GTK 3 window, and one painting two lines of Chinese text
+// in the lobby's face; both open their display as the lobby does); and the CPU a started lobby
+// uses while idle for a minute, with the floors idling beside it. Every program is started once
+// and thrown away first. Each figure is a median with its least and greatest run, and each
+// measure records the load average at its start and end.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
+#include <array>
 
-#include "tests/lobby_app/LobbyProcesses.h"
+#include "bench/support/Floors.h"
+#include "bench/support/MachineLoad.h"
+#include "bench/support/SideBySide.h"
+#include "bench/support/Spread.h"
 
 namespace {
 
+using benchsupport::Floor;
+using benchsupport::FloorArgv;
+using benchsupport::Ratios;
+using benchsupport::RecordSpread;
 using lobbyapp::LobbyDesktop;
-constexpr unsigned long kBareColour = 0x2b6cb0;
+constexpr unsigned long kFloorColour = 0x2b6cb0;
 
-// Milliseconds from spawning argv until a window of the process shows its picture: the bare
-// window's colour at its centre, or the login window's logo band.
-double StartToPaintMs(LobbyDesktop& desktop, const std::vector<std::string>& argv) {
+// Whether a window of the process shows its picture: the floor's colour at its centre, or the
+// login window's logo band.
+bool ShowsPicture(LobbyDesktop& desktop, pid_t pid) {
+    for (Window w : desktop.ShownWindows(pid)) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(desktop.X(), w, &a)) continue;
+        if (desktop.Pixel(a.x + a.width / 2, a.y + a.height / 2) == kFloorColour ||
+            desktop.Pixel(a.x + lobbyapp::kLoginProbeX, a.y + lobbyapp::kLoginProbeY) == lobbyapp::kLoginProbeColour)
+            return true;
+    }
+    return false;
+}
+
+// Starts argv and answers the ms until its window showed its picture (-1 when it never did); the
+// process keeps running when keep is set.
+double StartToPaintMs(LobbyDesktop& desktop, const std::vector<std::string>& argv, pid_t* keep = nullptr) {
     auto start = std::chrono::steady_clock::now();
     pid_t pid = desktop.StartProgram(argv).pid;
-    bool painted = lobbyapp::WaitUntil([&] {
-        for (Window w : desktop.ShownWindows(pid)) {
-            XWindowAttributes a;
-            if (!XGetWindowAttributes(desktop.X(), w, &a)) continue;
-            if (desktop.Pixel(a.x + a.width / 2, a.y + a.height / 2) == kBareColour ||
-                desktop.Pixel(a.x + lobbyapp::kLoginProbeX, a.y + lobbyapp::kLoginProbeY) == lobbyapp::kLoginProbeColour)
-                return true;
-        }
-        return false;
-    });
+    bool painted = lobbyapp::WaitUntil([&] { return ShowsPicture(desktop, pid); });
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    kill(pid, SIGTERM);
-    testsupport::WaitChild(pid);
-    return painted ? ms : -1;
-}
-
-std::string BareWindowProgram() {
-    const char* bin = std::getenv("LOBBY_BINARY_DIR");
-    return std::string(bin ? bin : "build") + "/bench/lobby_bare_window";
-}
-
-void BM_StartToFirstPaint(benchmark::State& state) {
-    double lobbyTotal = 0, floorTotal = 0, noGlFloorTotal = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        LobbyDesktop desktop;  // a fresh X server and home each time: a first start
-        if (!desktop.Ready()) {
-            state.SkipWithError("no Xvfb");
-            return;
-        }
-        // One throwaway start first, so neither measured start pays the fresh server's and
-        // home's first-use costs (font caches) for the other; then the two in turn.
-        StartToPaintMs(desktop, {BareWindowProgram()});
-        bool lobbyFirst = runs % 2 == 0;
-        double lobby = lobbyFirst ? StartToPaintMs(desktop, {desktop.lobby}) : 0;
-        double floor = StartToPaintMs(desktop, {BareWindowProgram()});
-        double noGlFloor = StartToPaintMs(desktop, {BareWindowProgram(), "--no-gl"});
-        if (!lobbyFirst) lobby = StartToPaintMs(desktop, {desktop.lobby});
-        if (floor < 0 || noGlFloor < 0 || lobby < 0) {
-            state.SkipWithError("a window never painted");
-            return;
-        }
-        floorTotal += floor;
-        noGlFloorTotal += noGlFloor;
-        lobbyTotal += lobby;
-        ++runs;
-        state.SetIterationTime(lobby / 1000.0);
-    }
-    state.counters["lobby_ms"] = lobbyTotal / runs;
-    state.counters["gtk_floor_ms"] = floorTotal / runs;
-    state.counters["ratio"] = lobbyTotal / floorTotal;  // goal: at most 1.3
-    // The lobby opens its display without GL: the same floor without it, for comparison.
-    state.counters["gtk_nogl_floor_ms"] = noGlFloorTotal / runs;
-    state.counters["ratio_to_nogl_floor"] = lobbyTotal / noGlFloorTotal;
-}
-BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
-
-void BM_IdleCpu(benchmark::State& state) {
-    for (auto _ : state) {
-        LobbyDesktop desktop;
-        if (!desktop.Ready()) {
-            state.SkipWithError("no Xvfb");
-            return;
-        }
-        pid_t pid = desktop.StartLobby().pid;
-        if (!desktop.WaitShown(pid, true) || !desktop.WaitLogged(pid, "boss key registered")) {
-            state.SkipWithError("the lobby did not start");
-            return;
-        }
-        double before = lobbyapp::CpuSeconds(pid);
-        poll(nullptr, 0, 20000);  // the idle period measured
-        double used = lobbyapp::CpuSeconds(pid) - before;
-        state.counters["cpu_percent_of_a_core"] = used / 20.0 * 100.0;  // goal: under 0.5
+    if (keep) {
+        *keep = pid;
+    } else {
         kill(pid, SIGTERM);
         testsupport::WaitChild(pid);
     }
+    return painted ? ms : -1;
 }
-BENCHMARK(BM_IdleCpu)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_StartToFirstPaint(benchmark::State& state) {
+    benchsupport::MachineLoad load(state);
+    LobbyDesktop desktop;
+    if (!desktop.Ready()) return state.SkipWithError("no Xvfb");
+    const std::array<std::vector<std::string>, 3> programs{
+        std::vector<std::string>{desktop.lobby}, FloorArgv(Floor::Bare), FloorArgv(Floor::Text)};
+    for (const auto& argv : programs) StartToPaintMs(desktop, argv);  // thrown away
+    std::array<std::vector<double>, 3> ms;                             // lobby, bare, text
+    for (auto _ : state) {
+        size_t round = ms[0].size();
+        for (size_t k = 0; k < programs.size(); ++k) {  // each first in every third round
+            size_t p = (round + k) % programs.size();
+            double t = StartToPaintMs(desktop, programs[p]);
+            if (t < 0) return state.SkipWithError("a window never painted");
+            ms[p].push_back(t);
+        }
+        state.SetIterationTime(ms[0].back() / 1000.0);
+    }
+    RecordSpread(state, "lobby_ms", ms[0]);
+    RecordSpread(state, "bare_ms", ms[1]);
+    RecordSpread(state, "text_ms", ms[2]);
+    RecordSpread(state, "ratio_bare", Ratios(ms[0], ms[1]));
+    RecordSpread(state, "ratio_text", Ratios(ms[0], ms[2]));  // goal: at most 1.3
+}
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
+void BM_IdleCpu(benchmark::State& state) {
+    benchsupport::MachineLoad load(state);
+    std::vector<double> lobbyCpu, bareCpu, textCpu;
+    for (auto _ : state) {
+        LobbyDesktop desktop;
+        if (!desktop.Ready()) return state.SkipWithError("no Xvfb");
+        for (auto argv : {std::vector<std::string>{desktop.lobby}, FloorArgv(Floor::Bare), FloorArgv(Floor::Text)})
+            StartToPaintMs(desktop, argv);  // thrown away
+        pid_t bare = -1, text = -1;
+        StartToPaintMs(desktop, FloorArgv(Floor::Bare), &bare);
+        StartToPaintMs(desktop, FloorArgv(Floor::Text), &text);
+        pid_t pid = desktop.StartLobby().pid;
+        if (!desktop.WaitShown(pid, true) || !desktop.WaitLogged(pid, "boss key registered"))
+            return state.SkipWithError("the lobby did not start");
+        std::vector<double> cpu = benchsupport::IdleCpuPercent({pid, bare, text}, benchsupport::kIdleSeconds);
+        lobbyCpu.push_back(cpu[0]);
+        bareCpu.push_back(cpu[1]);
+        textCpu.push_back(cpu[2]);
+        for (pid_t p : {pid, bare, text}) {
+            kill(p, SIGTERM);
+            testsupport::WaitChild(p);
+        }
+    }
+    RecordSpread(state, "cpu_percent_of_a_core", lobbyCpu);  // goal: under 0.5
+    RecordSpread(state, "bare_cpu_percent", bareCpu);
+    RecordSpread(state, "text_cpu_percent", textCpu);
+    RecordSpread(state, "cpu_ratio_bare", Ratios(lobbyCpu, bareCpu));
+    RecordSpread(state, "cpu_ratio_text", Ratios(lobbyCpu, textCpu));
+}
+BENCHMARK(BM_IdleCpu)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -11,7 +11,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include "bench/support/Median.h"
+#include "bench/support/MachineLoad.h"
+#include "bench/support/Spread.h"
 #include "ctrls/browser/BrowserCtrl.h"
 #include "kit/ctrl/TopWindow.h"
 #include "kit/host/Host.h"
@@ -148,13 +149,16 @@ double PageViewFirstPaint(int n) {
 }
 
 void BM_TabFirstPaintAgainstMinimalWebKit(benchmark::State& state) {
+    benchsupport::MachineLoad load(state);
     Site();
     Lobby lobby;
-    // The first tab stays (the last tab cannot be closed), showing a blue page.
+    // The first tab stays (the last tab cannot be closed), showing a blue page: the lobby's
+    // first page host is thrown away that way, the minimal program's by one unmeasured start.
     lobby.window->OpenSitePage("http://dragon.game.site.test/", "", false);
     WaitUntil([&] { return !lobby.window->GetTabBrowser(0)->currentUrl.IsEmpty(); });
-    std::vector<double> tabs, minimal, views;
     int n = 1;
+    MinimalFirstPaint(n++);
+    std::vector<double> tabs, minimal, views;
     for (auto _ : state) {
         WaitUntil([&] { return !GreenAt(lobby.PageProbe(0)); });
         auto start = std::chrono::steady_clock::now();
@@ -175,13 +179,11 @@ void BM_TabFirstPaintAgainstMinimalWebKit(benchmark::State& state) {
         views.push_back(view * 1000);
         ++n;
     }
-    // Medians of the runs.
-    double tab = benchsupport::Median(tabs), least = benchsupport::Median(minimal), view = benchsupport::Median(views);
-    state.counters["tab_ms"] = tab;
-    state.counters["minimal_ms"] = least;
-    state.counters["page_view_ms"] = view;
-    state.counters["ratio"] = least > 0 ? tab / least : 0;
-    state.counters["tab_over_page_view"] = view > 0 ? tab / view : 0;
+    benchsupport::RecordSpread(state, "tab_ms", tabs);
+    benchsupport::RecordSpread(state, "minimal_ms", minimal);
+    benchsupport::RecordSpread(state, "page_view_ms", views);
+    benchsupport::RecordSpread(state, "ratio", benchsupport::Ratios(tabs, minimal));  // goal: at most 1.2
+    benchsupport::RecordSpread(state, "tab_over_page_view", benchsupport::Ratios(tabs, views));
 }
 
 void BM_LobbyMemoryWithFiveTabs(benchmark::State& state) {

@@ -1,10 +1,13 @@
 // A page with 30 pictures loaded through the HTTP monitor against the same page loaded
-// directly, in one page view, iterations alternating; reported as milliseconds per load and
-// their ratio.
+// directly, in one page view, iterations alternating; reported as the median milliseconds per
+// load and the median of each iteration's ratio, each with its least and greatest.
 #include "sitesim/fixture/SiteSim.h"  // before X11's macros
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <chrono>
+#include <vector>
+#include "bench/support/MachineLoad.h"
+#include "bench/support/Spread.h"
 #include "tlbrowser/monitor/HttpMonitor.h"
 #include "webview/WebPage.h"
 
@@ -52,6 +55,7 @@ struct View {
 };
 
 void BM_PageLoadThroughTheMonitor(benchmark::State& state) {
+    benchsupport::MachineLoad load(state);
     sitesim::SiteSim site;
     if (!site.Running()) return state.SkipWithError("no site");
     auto monitor = tlb::monitor::HttpMonitor::Start({site.ProxyUrl(), ""});
@@ -67,18 +71,16 @@ void BM_PageLoadThroughTheMonitor(benchmark::State& state) {
     auto url = [&] { return sitesim::SiteSim::Url("www", "/tlb/page?images=30&n=" + std::to_string(++n)); };
     plain.Load(url());  // warm both: processes started, connections open
     watched.Load(url());
-    double directMs = 0, monitorMs = 0;
-    int loads = 0;
+    std::vector<double> directMs, monitorMs;
     for (auto _ : state) {
         double a = plain.Load(url()), b = watched.Load(url());
         if (a < 0 || b < 0) return state.SkipWithError("a page did not load");
-        directMs += a;
-        monitorMs += b;
-        ++loads;
+        directMs.push_back(a);
+        monitorMs.push_back(b);
     }
-    state.counters["direct_ms"] = directMs / loads;
-    state.counters["monitor_ms"] = monitorMs / loads;
-    state.counters["ratio"] = monitorMs / directMs;
+    benchsupport::RecordSpread(state, "direct_ms", directMs);
+    benchsupport::RecordSpread(state, "monitor_ms", monitorMs);
+    benchsupport::RecordSpread(state, "ratio", benchsupport::Ratios(monitorMs, directMs));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "bench/support/MachineLoad.h"
 #include "kit/native/WindowMessage.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 
@@ -183,6 +184,7 @@ constexpr int kSettleSeconds = 90;
 // machine's other load weighs on both alike. Shares are percent of one core: the program
 // itself and its child processes (web and network processes).
 void BM_IdleCostAgainstMinimalWebKit(benchmark::State& state) {
+    benchsupport::MachineLoad load(state);
     Site();
     for (auto _ : state) {
         Stage hostStage(0), minimalStage(450);

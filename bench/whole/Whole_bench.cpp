@@ -1,60 +1,83 @@
-// The whole lobby as a user meets it, each figure the median of several runs on a fresh X server
-// and home: the start until the login window is painted against a bare GTK 3 window; a sign-in
-// (the login request reaching the site) until the main window with its catalogue is painted;
-// the CPU of a signed-in lobby with two game tabs while idle (the lobby process alone, the
-// hosts apart); peak resident memory of that lobby against the bare window, and of each host.
+// The whole lobby as a user meets it, side by side with its floors on one X server (a bare GTK 3
+// window, and one painting two lines of Chinese text in the lobby's face; both open their display
+// as the lobby does): the start until the login window is painted; a sign-in (the login request
+// reaching the site) until the main window with its catalogue is painted; the CPU of a signed-in
+// lobby with two game tabs while idle for a minute (the lobby process alone, the hosts apart) and
+// its peak resident memory, both against the floors idling beside it, and each host's. Every
+// program is started once and thrown away before anything is measured, so no measured start pays
+// a fresh server's and home's first-use costs. Each figure is a median with its least and
+// greatest run, and each measure records the load average at its start and end.
 #include "sitesim/fixture/SiteSim.h"  // before X11's macros
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <future>
 
 #include "base/config/Config.h"
 #include "base/config/SettingKeys.h"
+#include "bench/support/Floors.h"
+#include "bench/support/MachineLoad.h"
+#include "bench/support/SideBySide.h"
+#include "bench/support/Spread.h"
 #include "bench/whole/WholeProgram.h"
 #include "lobby/store/DataManager.h"
 #include "login/accounts/AccountManager.h"
 
 namespace {
 
+using benchsupport::Floor;
+using benchsupport::FloorArgv;
+using benchsupport::Ratios;
+using benchsupport::RecordSpread;
 using lobbyapp::LobbyDesktop;
 using whole::Clock;
 
-std::string BareWindowProgram() {
-    const char* bin = std::getenv("LOBBY_BINARY_DIR");
-    return std::string(bin ? bin : "build") + "/bench/lobby_bare_window";
+void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    testsupport::WaitChild(pid);
 }
 
-// Starts argv and answers when its window was painted (ms), its peak memory then (kB) in peak.
-double StartToPaint(LobbyDesktop& desktop, const std::vector<std::string>& argv, long* peak = nullptr) {
+// Starts argv and answers when its window was painted (ms); -1 when it never settled.
+double StartToPaint(LobbyDesktop& desktop, const std::vector<std::string>& argv) {
     auto t0 = Clock::now();
     pid_t pid = desktop.StartProgram(argv).pid;
     double ms = whole::PaintedAfter(desktop, pid, t0);
-    if (peak) *peak = whole::StatusKb(pid, "VmHWM");
-    kill(pid, SIGTERM);
-    testsupport::WaitChild(pid);
+    Stop(pid);
     return ms;
 }
 
+// A start that is not measured: the program runs until its first window is painted.
+void StartThrownAway(LobbyDesktop& desktop, const std::vector<std::string>& argv) {
+    auto t0 = Clock::now();
+    pid_t pid = desktop.StartProgram(argv).pid;
+    whole::PaintedAfter(desktop, pid, t0, [](const XWindowAttributes&) { return true; }, 300);
+    Stop(pid);
+}
+
 void BM_StartToLoginWindow(benchmark::State& state) {
-    std::vector<double> lobby, floor;
+    benchsupport::MachineLoad load(state);
+    LobbyDesktop desktop;
+    if (!desktop.Ready()) return state.SkipWithError("no Xvfb");
+    const std::array<std::vector<std::string>, 3> programs{
+        std::vector<std::string>{desktop.lobby}, FloorArgv(Floor::Bare), FloorArgv(Floor::Text)};
+    for (const auto& argv : programs) StartThrownAway(desktop, argv);
+    std::array<std::vector<double>, 3> ms;  // lobby, bare, text
     for (auto _ : state) {
-        LobbyDesktop desktop;  // a fresh server and home: a first start
-        if (!desktop.Ready()) return state.SkipWithError("no Xvfb");
-        // A throwaway start pays the fresh server's and home's first-use costs (font caches);
-        // then the two in turn, each first every other time.
-        StartToPaint(desktop, {BareWindowProgram()});
-        bool lobbyFirst = lobby.size() % 2 == 0;
-        double l = lobbyFirst ? StartToPaint(desktop, {desktop.lobby}) : 0;
-        double f = StartToPaint(desktop, {BareWindowProgram()});
-        if (!lobbyFirst) l = StartToPaint(desktop, {desktop.lobby});
-        if (l < 0 || f < 0) return state.SkipWithError("a window never settled");
-        lobby.push_back(l);
-        floor.push_back(f);
-        state.SetIterationTime(l / 1000.0);
+        // The three in turn, each first in every third round.
+        size_t round = ms[0].size();
+        for (size_t k = 0; k < programs.size(); ++k) {
+            size_t p = (round + k) % programs.size();
+            double t = StartToPaint(desktop, programs[p]);
+            if (t < 0) return state.SkipWithError("a window never settled");
+            ms[p].push_back(t);
+        }
+        state.SetIterationTime(ms[0].back() / 1000.0);
     }
-    state.counters["lobby_ms"] = whole::Median(lobby);
-    state.counters["gtk_floor_ms"] = whole::Median(floor);
-    state.counters["ratio"] = whole::Median(lobby) / whole::Median(floor);  // goal: at most 1.3
+    RecordSpread(state, "lobby_ms", ms[0]);
+    RecordSpread(state, "bare_ms", ms[1]);
+    RecordSpread(state, "text_ms", ms[2]);
+    RecordSpread(state, "ratio_bare", Ratios(ms[0], ms[1]));
+    RecordSpread(state, "ratio_text", Ratios(ms[0], ms[2]));  // goal: at most 1.3
 }
 BENCHMARK(BM_StartToLoginWindow)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
@@ -79,81 +102,122 @@ struct SignedInHome {
     }
 };
 
-void BM_SignInToCatalogue(benchmark::State& state) {
-    std::vector<double> times;
-    for (auto _ : state) {
-        SignedInHome home;
-        if (!home.Prepare()) return state.SkipWithError("no Xvfb or sitesim");
-        // The sign-in starts when the login request reaches the site.
-        auto posted = std::async(std::launch::async, [&] {
-            home.site.WaitForHits("/RL.do", 1, std::chrono::seconds(60));
-            return Clock::now();
-        });
-        pid_t pid = home.desktop.StartLobby().pid;
-        if (!home.desktop.WaitLogged(pid, "catalogue ready", 60000))
-            return state.SkipWithError(("no catalogue: " + home.desktop.LogText()).c_str());
+// One sign-in of the saved account: from its login request reaching the site until the main
+// window with its catalogue is painted (ms); -1 when it never was.
+double SignIn(SignedInHome& home) {
+    home.site.Clear();
+    auto posted = std::async(std::launch::async, [&] {
+        home.site.WaitForHits("/RL.do", 1, std::chrono::seconds(60));
+        return Clock::now();
+    });
+    pid_t pid = home.desktop.StartLobby().pid;
+    double ms = -1;
+    if (home.desktop.WaitLogged(pid, "catalogue ready", 60000)) {
         Clock::time_point t0 = posted.get();
         // The main window: larger than the login window (360 x 270).
-        double ms = whole::PaintedAfter(home.desktop, pid, t0,
-                                        [](const XWindowAttributes& a) { return a.width > 400 && a.height > 300; });
-        kill(pid, SIGTERM);
-        testsupport::WaitChild(pid);
-        if (ms < 0) return state.SkipWithError("the main window never settled");
+        ms = whole::PaintedAfter(home.desktop, pid, t0,
+                                 [](const XWindowAttributes& a) { return a.width > 400 && a.height > 300; });
+    }
+    Stop(pid);
+    return ms;
+}
+
+// The sign-ins follow each other in one home, after one that is thrown away.
+void BM_SignInToCatalogue(benchmark::State& state) {
+    benchsupport::MachineLoad load(state);
+    SignedInHome home;
+    if (!home.Prepare()) return state.SkipWithError("no Xvfb or sitesim");
+    if (SignIn(home) < 0) return state.SkipWithError(("no painted catalogue: " + home.desktop.LogText()).c_str());
+    std::vector<double> times;
+    for (auto _ : state) {
+        double ms = SignIn(home);
+        if (ms < 0) return state.SkipWithError(("no painted catalogue: " + home.desktop.LogText()).c_str());
         times.push_back(ms);
         state.SetIterationTime(ms / 1000.0);
     }
-    state.counters["sign_in_ms"] = whole::Median(times);
+    RecordSpread(state, "sign_in_ms", times);
 }
 BENCHMARK(BM_SignInToCatalogue)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Signed in with two tabs (the start page, and a game found by typing "zg" in the search box and
-// pressing Enter), idle for 20 s after everything settled.
+// The floors, started and painted: they idle beside the lobby.
+std::vector<pid_t> StartFloors(LobbyDesktop& desktop) {
+    std::vector<pid_t> floors;
+    for (Floor f : {Floor::Bare, Floor::Text}) {
+        auto t0 = Clock::now();
+        floors.push_back(desktop.StartProgram(FloorArgv(f)).pid);
+        whole::PaintedAfter(desktop, floors.back(), t0, [](const XWindowAttributes&) { return true; }, 300);
+    }
+    return floors;
+}
+
+// The lobby signed in, with the start page and a game found by typing "zg" in the search box and
+// pressing Enter; its page hosts in hosts.
+bool SignInWithTwoTabs(SignedInHome& home, pid_t pid, std::vector<pid_t>& hosts) {
+    XWindowAttributes main{};
+    bool ready = home.desktop.WaitLogged(pid, "catalogue ready", 60000) &&
+                 lobbyapp::WaitUntil([&] { return whole::LargestWindow(home.desktop, pid, main) != None; }) &&
+                 lobbyapp::WaitUntil([&] { return whole::ChildrenNamed(pid, "tlbrowser").size() == 1; }, 60000);
+    if (!ready) return false;
+    home.desktop.Click(main.x + 100, main.y + 88);  // the search box
+    home.desktop.PressKey(XK_z, {});
+    home.desktop.PressKey(XK_g, {});
+    ready = lobbyapp::WaitUntil([&] { return home.desktop.ShownWindows(pid).size() > 1; });  // its pop-up
+    home.desktop.PressKey(XK_Return, {});
+    return ready && lobbyapp::WaitUntil([&] {
+        hosts = whole::ChildrenNamed(pid, "tlbrowser");
+        return hosts.size() >= 2;
+    }, 60000);
+}
+
+double Sum(const std::vector<double>& v, size_t from, size_t to) {
+    double total = 0;
+    for (size_t i = from; i < to; ++i) total += v[i];
+    return total;
+}
+
+// Signed in with two tabs, idle for a minute after everything settled, the floors idling beside.
 void BM_SignedInWithTwoTabs(benchmark::State& state) {
-    std::vector<double> lobbyCpu, hostCpu, lobbyPeak, hostPeak, floorPeak;
+    benchsupport::MachineLoad load(state);
+    std::vector<double> lobbyCpu, bareCpu, textCpu, hostCpu, lobbyPeak, barePeak, textPeak, hostPeak;
     for (auto _ : state) {
         SignedInHome home;
         if (!home.Prepare()) return state.SkipWithError("no Xvfb or sitesim");
-        long floorKb = 0;
-        StartToPaint(home.desktop, {BareWindowProgram()}, &floorKb);
+        StartThrownAway(home.desktop, FloorArgv(Floor::Bare));
+        StartThrownAway(home.desktop, FloorArgv(Floor::Text));
+        StartThrownAway(home.desktop, {home.desktop.lobby});
+        std::vector<pid_t> floors = StartFloors(home.desktop);
         pid_t pid = home.desktop.StartLobby().pid;
         std::vector<pid_t> hosts;
-        XWindowAttributes main{};
-        bool ready = home.desktop.WaitLogged(pid, "catalogue ready", 60000) &&
-                     lobbyapp::WaitUntil([&] { return whole::LargestWindow(home.desktop, pid, main) != None; }) &&
-                     lobbyapp::WaitUntil([&] { return whole::ChildrenNamed(pid, "tlbrowser").size() == 1; }, 60000);
-        if (ready) {
-            home.desktop.Click(main.x + 100, main.y + 88);  // the search box
-            home.desktop.PressKey(XK_z, {});
-            home.desktop.PressKey(XK_g, {});
-            ready = lobbyapp::WaitUntil([&] { return home.desktop.ShownWindows(pid).size() > 1; });  // its pop-up
-            home.desktop.PressKey(XK_Return, {});
-            ready = ready && lobbyapp::WaitUntil([&] {
-                hosts = whole::ChildrenNamed(pid, "tlbrowser");
-                return hosts.size() >= 2;
-            }, 60000);
-        }
-        if (!ready) return state.SkipWithError(("no two tabs: " + home.desktop.LogText()).c_str());
+        if (!SignInWithTwoTabs(home, pid, hosts))
+            return state.SkipWithError(("no two tabs: " + home.desktop.LogText()).c_str());
         whole::PaintedAfter(home.desktop, pid, Clock::now(), [](const XWindowAttributes& a) { return a.width > 400; });
         poll(nullptr, 0, 5000);  // pages finish their scripts and timers
-        double lobby0 = lobbyapp::CpuSeconds(pid), hosts0 = 0;
-        for (pid_t h : hosts) hosts0 += lobbyapp::CpuSeconds(h);
-        poll(nullptr, 0, 20000);
-        double lobby1 = lobbyapp::CpuSeconds(pid), hosts1 = 0;
-        for (pid_t h : hosts) hosts1 += lobbyapp::CpuSeconds(h);
-        lobbyCpu.push_back((lobby1 - lobby0) / 20.0 * 100.0);
-        hostCpu.push_back((hosts1 - hosts0) / 20.0 * 100.0 / double(hosts.size()));
+        std::vector<pid_t> measured{pid, floors[0], floors[1]};
+        measured.insert(measured.end(), hosts.begin(), hosts.end());
+        std::vector<double> cpu = benchsupport::IdleCpuPercent(measured, benchsupport::kIdleSeconds);
+        lobbyCpu.push_back(cpu[0]);
+        bareCpu.push_back(cpu[1]);
+        textCpu.push_back(cpu[2]);
+        hostCpu.push_back(Sum(cpu, 3, cpu.size()) / double(hosts.size()));
         lobbyPeak.push_back(double(whole::StatusKb(pid, "VmHWM")));
+        barePeak.push_back(double(whole::StatusKb(floors[0], "VmHWM")));
+        textPeak.push_back(double(whole::StatusKb(floors[1], "VmHWM")));
         for (pid_t h : hosts) hostPeak.push_back(double(whole::StatusKb(h, "VmHWM")));
-        floorPeak.push_back(double(floorKb));
-        kill(pid, SIGTERM);
-        testsupport::WaitChild(pid);
+        Stop(pid);
+        for (pid_t f : floors) Stop(f);
     }
-    state.counters["lobby_cpu_percent"] = whole::Median(lobbyCpu);  // goal: under 0.5
-    state.counters["host_cpu_percent"] = whole::Median(hostCpu);
-    state.counters["lobby_peak_rss_kb"] = whole::Median(lobbyPeak);
-    state.counters["gtk_floor_peak_rss_kb"] = whole::Median(floorPeak);
-    state.counters["rss_ratio"] = whole::Median(lobbyPeak) / whole::Median(floorPeak);  // goal: at most 1.3
-    state.counters["host_peak_rss_kb"] = whole::Median(hostPeak);
+    RecordSpread(state, "lobby_cpu_percent", lobbyCpu);  // goal: under 0.5
+    RecordSpread(state, "bare_cpu_percent", bareCpu);
+    RecordSpread(state, "text_cpu_percent", textCpu);
+    RecordSpread(state, "cpu_ratio_bare", Ratios(lobbyCpu, bareCpu));
+    RecordSpread(state, "cpu_ratio_text", Ratios(lobbyCpu, textCpu));
+    RecordSpread(state, "host_cpu_percent", hostCpu);
+    RecordSpread(state, "lobby_peak_rss_kb", lobbyPeak);
+    RecordSpread(state, "bare_peak_rss_kb", barePeak);
+    RecordSpread(state, "text_peak_rss_kb", textPeak);
+    RecordSpread(state, "rss_ratio_bare", Ratios(lobbyPeak, barePeak));
+    RecordSpread(state, "rss_ratio_text", Ratios(lobbyPeak, textPeak));  // goal: at most 1.3
+    RecordSpread(state, "host_peak_rss_kb", hostPeak);
 }
 BENCHMARK(BM_SignedInWithTwoTabs)->Iterations(3)->Unit(benchmark::kSecond);
 
