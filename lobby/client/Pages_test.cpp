@@ -15,6 +15,7 @@
 #include "lobby/settings/ConfigWindow.h"
 #include "net/cookie/CookieStore.h"
 #include "tests/support/FileText.h"
+#include "tlbrowser/protocol/CookieRecord.h"
 
 namespace lobby::test {
 namespace {
@@ -71,10 +72,10 @@ TEST_F(Pages, AttachedPagesShareTheirCookiesThroughTheLobby) {
     ctrls::BrowserCtrl page, other;
     client->AttachPage(page);
     client->AttachPage(other);
-    page.WhenResponseCookies("relayed=1; path=/\r\n ");
+    page.WhenResponseCookies(tlb::JoinCookieRecord("relayed=1; path=/\r\n ", "http://www.site.test/"));
     EXPECT_NE(net::Cookies().GetCookieHeader("http://www.site.test/").find("relayed=1"), std::string::npos);
     client.reset();  // pages outliving the client report into nothing
-    other.WhenResponseCookies("late=1; path=/\r\n ");
+    other.WhenResponseCookies(tlb::JoinCookieRecord("late=1; path=/\r\n ", "http://www.site.test/"));
     EXPECT_EQ(net::Cookies().GetCookieHeader("http://www.site.test/").find("late=1"), std::string::npos);
 }
 
