@@ -151,6 +151,10 @@ void Browser::OnHostClosed() {
     endedPane.SetPos(page.GetPos());
     endedPane.Show();
     page.Hide();
+    if (tabIcon.GetUrl().IsEmpty()) {  // no page icon: the loading mark would spin on
+        tabIcon.SetImage(skin::AppImgs::main_icon16());
+        WhenIcon();
+    }
 }
 
 kit::String Browser::PageAddress() const {

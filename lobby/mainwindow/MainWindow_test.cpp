@@ -18,6 +18,7 @@
 #include "lobby/stat/LobbyStatToolWithTime.h"
 #include "lobby/store/DataManager.h"
 #include "skin/builtin/SkinLoading.h"
+#include "skin/loader/ImageLists.h"
 #include "tests/support/TempDir.h"
 
 namespace lobby {
@@ -213,12 +214,14 @@ TEST_F(MainWindowTest, ATabWhosePageEndedGetsANewHostWhenReopenedOrReloaded) {
     Browser& game = Tab(0);
     game.OnDocumentUrl("http://dragon.game.site.test/play");
     game.backButton.Enable();
+    game.OnNavigating();
     game.page.WhenHostClosed();
     ASSERT_TRUE(game.IsPageEnded());
     EXPECT_TRUE(game.endedPane.IsShown());
     EXPECT_FALSE(game.page.IsShown());
     EXPECT_FALSE(game.backButton.IsEnabled());
     EXPECT_EQ(game.endedPane.GetPos(), game.page.GetPos()) << "the note covers the page's place";
+    EXPECT_TRUE(game.tabIcon.GetImage().IsSame(skin::AppImgs::main_icon16())) << "the loading mark stays";
 
     // The game opened again (from the tree or the search): its tab, with a new host.
     w.OpenSitePage(kGameC, "c", false);
