@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "tests/e2e/LobbyDay.h"
 
@@ -14,6 +15,23 @@ using e2e::Saved;
 using e2e::kAliceStore;
 
 class Tabs : public e2e::DayTest {};
+
+// Whether a band across the middle of the main window's page area shows grey text on white:
+// the note of a tab whose page ended (the blank page before it is all white).
+bool ShowsEndedNote(LobbyDay& day, const LobbyDay::Shown& main) {
+    const int left = main.a.x + 240, width = main.a.width - 260, top = main.a.y + main.a.height / 2 + 20;
+    XImage* img = XGetImage(day.X(), DefaultRootWindow(day.X()), left, top, unsigned(width), 30, AllPlanes, ZPixmap);
+    if (!img) return false;
+    int grey = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned long p = XGetPixel(img, x, y);
+            int r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), b = int(p & 0xff);
+            grey += r < 200 && std::abs(r - g) < 12 && std::abs(g - b) < 12;
+        }
+    XDestroyImage(img);
+    return grey > 20;
+}
 
 // Games from the search and the catalogue in tabs, each page in its own host; a tab popped out
 // into its own window and put back keeps its host and its page (no new request).
@@ -103,7 +121,7 @@ TEST_F(Tabs, AHostKilledMidGameComesBackFromTheTree) {
     EXPECT_EQ(kill(before[0], 0), 0) << "the other tab's host lives on";
     EXPECT_EQ(kill(pid, 0), 0) << "the lobby lives on";
     ASSERT_TRUE(day.WaitLargeWindow(pid, main)) << "and shows its main window";
-    EXPECT_TRUE(day.WaitStill(main));
+    EXPECT_TRUE(e2e::WaitUntil([&] { return ShowsEndedNote(day, main); }, 30000)) << "the tab says nothing";
     day.Screenshot(LobbyDay::PicturePath("ended"), main);
 
     // The game again from the tree: a new host in its tab loads the page.
