@@ -69,12 +69,12 @@ void BrowserCtrl::ForgetHost() {
     positionSent = false;
 }
 
-void BrowserCtrl::StartHost() {
+bool BrowserCtrl::StartHost() {
     kit::Hwnd own = GetHWND();
-    if (!own) return;
+    if (!own) return false;
     std::string program = HostProgram().empty() ? std::string(kit::GetExeDirFile(kHostProgram)) : HostProgram();
     std::vector<std::string> argv{program, "/" + std::string(kHwndSwitch) + "=" + std::to_string(own)};
-    sys::SpawnProcess(argv);  // the host announces itself; a failed start leaves us without one
+    return sys::SpawnProcess(argv);  // the host announces itself; a failed start leaves us without one
 }
 
 void BrowserCtrl::Post(kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {

@@ -85,7 +85,9 @@ public:
     static bool HandlesCopyData(std::uint32_t code);
 
 protected:
-    void StartHost();
+    // Spawns the host program for the control's window; false without a window or when the
+    // program could not start.
+    bool StartHost();
     void OnCommandStateChange(int kind, bool enabled);
 
 private:

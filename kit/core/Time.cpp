@@ -109,6 +109,8 @@ int64 UnixFromTime(const Time& local) {
     return int64(std::mktime(&tm));
 }
 
+void ReadTimeZone() { tzset(); }
+
 Time GetSysTime() { return TimeFromUnix(int64(std::time(nullptr))); }
 Date GetSysDate() { return GetSysTime().GetDate(); }
 

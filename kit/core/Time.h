@@ -91,12 +91,16 @@ inline Time operator+(Time t, int seconds) { return t += seconds; }
 inline Time operator-(Time t, int seconds) { return t -= seconds; }
 inline int64 operator-(const Time& a, const Time& b) { return a.Get() - b.Get(); }
 
-// Local time and date of the system clock.
+// Local time and date of the system clock, in the time zone last read (at the first local
+// time, or by ReadTimeZone).
 Time GetSysTime();
 Date GetSysDate();
 // Conversions between Unix time (UTC seconds since 1970) and local wall-clock time.
 Time TimeFromUnix(int64 unix_seconds);
 int64 UnixFromTime(const Time& local);
+// Reads the time zone again ($TZ, else the system's zone file), so that a zone changed while
+// the program runs applies to the local times made after it.
+void ReadTimeZone();
 
 // "YYYY-MM-DD" and "YYYY-MM-DD hh:mm:ss"; Null gives an empty text.
 String AsString(const Date& d);

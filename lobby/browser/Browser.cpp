@@ -1,6 +1,7 @@
 #include "lobby/browser/Browser.h"
 
 #include "base/config/Config.h"
+#include "kit/ctrls/Align.h"
 #include "lobby/apps/AppItem.h"
 #include "lobby/browser/GameTabClient.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
@@ -13,6 +14,7 @@ namespace lobby {
 namespace {
 
 constexpr char kHomeTitle[] = "首页";
+constexpr char kPageEndedText[] = "页面已结束，点击“刷新”重新打开";
 
 void Bind(kit::Button& b, const char* node, const char* tip) {
     skin::BindSkin<kit::Button>(b, node);
@@ -37,7 +39,14 @@ Browser::Browser(GameTabClient* client, DataManager* store, bool isGameTab)
     page.WhenDocumentUrl = [this](kit::String url) { OnDocumentUrl(url); };
     page.WhenTitle = [this](kit::String text) { OnTitle(text); };
     page.WhenFavicon = [this](kit::String url) { OnFavicon(url); };
+    page.WhenHostClosed = [this] { OnHostClosed(); };
     tabIcon.WhenLoaded = [this] { OnIconReady(); };
+
+    endedPane.Color(kit::White());
+    endedText.SetText(kPageEndedText).SetAlign(kit::ALIGN_CENTER).SetInk(kit::Gray());
+    endedPane.Add(endedText.SizePos());
+    endedPane.Hide();
+    Add(endedPane);
 
     skin::BindSkin<kit::Button>(closeButton, "tab_close");
     Bind(homeButton, "bwr_home", "首页");
@@ -134,6 +143,37 @@ void Browser::OnFavicon(kit::String url) {
 
 void Browser::OnIconReady() { WhenIcon(); }
 
+void Browser::OnHostClosed() {
+    pageEnded = true;
+    backButton.Disable();
+    forwardButton.Disable();
+    EnablePageButtons(false);
+    endedPane.SetPos(page.GetPos());
+    endedPane.Show();
+    page.Hide();
+    if (tabIcon.GetUrl().IsEmpty()) {  // no page icon: the loading mark would spin on
+        tabIcon.SetImage(skin::AppImgs::main_icon16());
+        WhenIcon();
+    }
+}
+
+kit::String Browser::PageAddress() const {
+    if (!currentUrl.IsEmpty()) return currentUrl;
+    return transferUrl.IsEmpty() ? initialUrl : transferUrl;
+}
+
+bool Browser::StartPageAgain() {
+    if (!pageEnded) return false;
+    page.Show();
+    if (!page.StartAgain(PageAddress())) {
+        page.Hide();
+        return false;
+    }
+    pageEnded = false;
+    endedPane.Hide();
+    return true;
+}
+
 void Browser::OnBack() {
     page.GoBack();
     Count("page_back");
@@ -145,7 +185,10 @@ void Browser::OnForward() {
 }
 
 void Browser::OnRefresh() {
-    page.Reload();
+    if (pageEnded)
+        StartPageAgain();
+    else
+        page.Reload();
     Count("page_refresh");
 }
 

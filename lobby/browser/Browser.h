@@ -4,7 +4,9 @@
 // tab keeps the page's title, icon, addresses and game key from the host's reports and turns
 // toolbar clicks into page commands, usage events and callbacks; its owner places the
 // toolbar and the header pieces and connects the callbacks. A home tab (a site page) keeps
-// the title "首页" and the lobby's icon.
+// the title "首页" and the lobby's icon. When the page's host ends (it crashed, or its web
+// process did) the tab shows a note in the page's place until a reload or a reopening of the
+// game starts a new host there.
 #include "ctrls/ncwindow/NcWindowT.h"
 #include "ctrls/text/SmartLabel.h"
 #include "ctrls/urlimage/AsyncImageCtrl.h"
@@ -43,6 +45,15 @@ public:
     void OnTitle(kit::String text);
     void OnFavicon(kit::String url);
     void OnIconReady();
+    // The page's host went away: the note takes the page's place, back and forward go off.
+    void OnHostClosed();
+
+    bool IsPageEnded() const { return pageEnded; }
+    // For an ended page: a new host in this tab at the page's address, with the cookie text
+    // the page control keeps. False when the page has not ended or no host could start.
+    bool StartPageAgain();
+    // The page's address: the document's, else the one the tab was opened with.
+    kit::String PageAddress() const;
 
     // Toolbar actions.
     void OnBack();
@@ -72,6 +83,9 @@ public:
     kit::Callback1<Browser*> WhenShortcut;
 
     kit::Button backButton, forwardButton, refreshButton;
+    // Shown in the page's place while the page has ended.
+    kit::StaticRect endedPane;
+    kit::StaticText endedText;
 
     kit::String previousUrl;
     kit::String currentUrl;
@@ -91,6 +105,7 @@ private:
     kit::String title;
     bool popped = false;
     bool soundOn = true;
+    bool pageEnded = false;
 };
 
 }  // namespace lobby

@@ -238,7 +238,7 @@ public:
     std::unique_ptr<SiteProbe> siteProbe;
     std::string siteDomain;
     NamedMutex accountNameMutex{kAccountMutexPrefix};
-    NamedMutex accountIdMutex{kAccountMutexPrefix};
+    NamedMutex accountIdMutex{kUserIdMutexPrefix};
     std::string version;
     std::string subVersion;
     bool backgroundAutoLogin = false;

@@ -32,6 +32,7 @@ TEST_F(Session, ALoginFillsTheSession) {
     EXPECT_EQ(client->store->apps.size(), 3u) << "the menu list";
     ASSERT_TRUE(client->reminders && client->reminders->Manager()) << "reminders fire once the catalogue is in";
     EXPECT_TRUE(client->accountNameMutex.IsHeld() && client->accountIdMutex.IsHeld());
+    EXPECT_FALSE(NamedMutex(kAccountMutexPrefix).Exists("10001")) << "an account named like the user id is free";
 
     // The profile came with the cookies of the session, "Xeferer" among them.
     ASSERT_TRUE(pump->Until([&] { return client->store->userName == "alice"; }));
@@ -102,10 +103,12 @@ TEST_F(Session, AnAccountLoggedInElsewhereIsRefused) {
     const struct {
         const char* lock;
         std::string text;
-    } cases[] = {{"alice", kAccountRefusedText}, {"10001", std::string(kAccountRefusedText) + " "}};
+        const char* prefix;
+    } cases[] = {{"alice", kAccountRefusedText, kAccountMutexPrefix},
+                 {"10001", std::string(kAccountRefusedText) + " ", kUserIdMutexPrefix}};
     for (const auto& c : cases) {
         prompts.clear();
-        NamedMutex elsewhere{kAccountMutexPrefix};
+        NamedMutex elsewhere{c.prefix};
         ASSERT_TRUE(elsewhere.Create(c.lock));
         client->ignoreLoginDone = false;
         tavlin::Account alice;

@@ -33,8 +33,10 @@ private:
     sys::NamedLock lock;
 };
 
-// The prefixes in use.
+// The prefixes in use. Each prefix is no other's start followed by a name, so an account
+// named like a user id ("123456") is not taken for that user's lock.
 inline constexpr char kAccountMutexPrefix[] = "rizavoridur_";
+inline constexpr char kUserIdMutexPrefix[] = "rizavoriduruid_";
 inline constexpr char kMultiLoginMutexPrefix[] = "tavlinlobbyma_";
 
 }  // namespace lobby

@@ -95,6 +95,7 @@ void AddAccountCtrl::Paint(kit::Draw& w) {
 }
 
 void AddAccountCtrl::ReloadAccounts() {
+    if (accounts) accounts->Reload();  // other lobby processes may have changed the store
     nameBox.ClearList();
     deleteButton.Hide();
     if (!accounts || accounts->accounts.empty()) {

@@ -88,6 +88,7 @@ LoginCtrl::LoginCtrl(AccountManager* accounts, LoginHost* host) : accounts(accou
 LoginCtrl::~LoginCtrl() { hint.Close(); }
 
 void LoginCtrl::ReloadAccounts() {
+    if (accounts) accounts->Reload();  // other lobby processes may have changed the store
     nameBox.ClearList();
     deleteButton.Hide();
     std::vector<tavlin::Account> saved;

@@ -52,7 +52,7 @@ public:
     void OpenGameTabIfReady(const std::string& url, const std::string& cookies);
     // Shows an address: brings forward the tab (or popped-out window) that shows the same game,
     // reloading it when it shows exactly this address and navigateExisting is set; else opens
-    // a tab.
+    // a tab. A tab whose page ended gets a new host for it.
     void OpenSitePage(const kit::String& url, const kit::String& cookies, bool navigateExisting);
     int FindTab(const kit::String& url);
     int FindPoppedTab(const kit::String& url);

@@ -163,6 +163,7 @@ void MainWindow::OpenSitePage(const kit::String& url, const kit::String& cookies
         tabs->SetActive(i);
         b = GetTabBrowser(i);
     }
+    if (b && b->IsPageEnded()) b->StartPageAgain();
     if (b && b->currentUrl == url && navigateExisting) ReloadTab(*b, url, cookies);
 }
 

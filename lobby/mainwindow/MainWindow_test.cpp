@@ -18,6 +18,7 @@
 #include "lobby/stat/LobbyStatToolWithTime.h"
 #include "lobby/store/DataManager.h"
 #include "skin/builtin/SkinLoading.h"
+#include "skin/loader/ImageLists.h"
 #include "tests/support/TempDir.h"
 
 namespace lobby {
@@ -205,6 +206,46 @@ TEST_F(MainWindowTest, TabsAfterLoginCloseAndReports) {
     EXPECT_EQ(counts, (std::vector<int>{1}));
     EXPECT_EQ(Tab(0).initialUrl, kGameC);
     kit::Ctrl::ProcessDeferredDeletes();
+}
+
+// A tab whose host ended shows a note in the page's place; reopening its game or its reload
+// button starts a new host there at the page's address (here a host program that ends at once).
+TEST_F(MainWindowTest, ATabWhosePageEndedGetsANewHostWhenReopenedOrReloaded) {
+    ctrls::BrowserCtrl::SetHostProgram("/bin/true");
+    MainWindow& w = Window();
+    w.Open();
+    w.OpenSitePage(kGameC, "c", false);
+    w.OpenSitePage(kGameB, "c", false);
+    Browser& game = Tab(0);
+    game.OnDocumentUrl("http://dragon.game.site.test/play");
+    game.backButton.Enable();
+    game.OnNavigating();
+    game.page.WhenHostClosed();
+    ASSERT_TRUE(game.IsPageEnded());
+    EXPECT_TRUE(game.endedPane.IsShown());
+    EXPECT_FALSE(game.page.IsShown());
+    EXPECT_FALSE(game.backButton.IsEnabled());
+    EXPECT_EQ(game.endedPane.GetPos(), game.page.GetPos()) << "the note covers the page's place";
+    EXPECT_TRUE(game.tabIcon.GetImage().IsSame(skin::AppImgs::main_icon16())) << "the loading mark stays";
+
+    // The game opened again (from the tree or the search): its tab, with a new host.
+    w.OpenSitePage(kGameC, "c", false);
+    EXPECT_EQ(w.GetTabs().GetCount(), 2);
+    EXPECT_EQ(w.GetTabs().GetActiveIndex(), 0);
+    EXPECT_FALSE(game.IsPageEnded());
+    EXPECT_FALSE(game.endedPane.IsShown());
+    EXPECT_TRUE(game.page.IsShown());
+    EXPECT_EQ(game.page.GetPendingUrl(), "http://dragon.game.site.test/play") << "the page's address";
+
+    // The reload button of an ended tab does the same; of a running tab it only reloads.
+    Browser& other = Tab(1);
+    other.page.WhenHostClosed();
+    ASSERT_TRUE(other.IsPageEnded());
+    other.refreshButton.WhenAction();
+    EXPECT_FALSE(other.IsPageEnded());
+    EXPECT_EQ(other.page.GetPendingUrl(), kGameB) << "before a document address, the tab's link";
+    EXPECT_FALSE(other.StartPageAgain()) << "a page that has not ended keeps its host";
+    ctrls::BrowserCtrl::SetHostProgram("");
 }
 
 TEST_F(MainWindowTest, SoundButtonMutesEveryTabAndTheSettingReachesTheStrip) {

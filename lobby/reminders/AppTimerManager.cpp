@@ -7,17 +7,9 @@
 #include "lobby/store/DataManager.h"
 
 namespace lobby {
-namespace {
-
-FiredLedger LedgerOf(const DataManager* store) {
-    if (!store) return FiredLedger({}, {});
-    return FiredLedger(DataManager::GetDbPath(store->name), store->key);
-}
-
-}  // namespace
 
 AppTimerManager::AppTimerManager(DataManager* store)
-    : now([] { return kit::GetSysTime(); }), store(store), ledger(LedgerOf(store)) {
+    : now([] { return kit::GetSysTime(); }), store(store) {
     if (store) {
         store->SignalTimerAdded.connect(this, &AppTimerManager::OnTimerAdded);
         store->SignalTimerRemoved.connect(this, &AppTimerManager::OnTimerRemoved);
@@ -27,10 +19,6 @@ AppTimerManager::AppTimerManager(DataManager* store)
 }
 
 AppTimerManager::~AppTimerManager() { kit::KillTimeCallback(this); }
-
-AppTimerManager::Key AppTimerManager::KeyOf(const AppTimer& timer) {
-    return {timer.appid, timer.time.Get(), timer.tip, timer.type, timer.appname};
-}
 
 bool AppTimerManager::IsMyGame(int appid) const {
     return std::any_of(store->apps.begin(), store->apps.end(), [appid](const AppItem& app) { return app.id == appid; });
@@ -63,29 +51,15 @@ void AppTimerManager::OnTimerRemoved(const AppTimer& timer) {
     FindNext();
 }
 
-bool AppTimerManager::MayFire(const AppTimer& timer, const kit::Time& at) {
-    Key key = KeyOf(timer);
-    switch (ledger.TryClaim(timer, at)) {
-        case FiredLedger::Claim::Mine:
-            claimed.insert(key);
-            return true;
-        case FiredLedger::Claim::Taken:
-            return claimed.count(key) > 0;
-        case FiredLedger::Claim::Unknown:
-            return true;
-    }
-    return true;
-}
-
 void AppTimerManager::Tick() {
+    kit::ReadTimeZone();  // a zone changed while the lobby runs moves the wall clock now
     kit::Time current = now();
     if (kit::IsNull(lastCheck) || std::llabs(current - lastCheck) > kClockJumpSeconds) FindNext();
     if (next && current - next->time >= 1) {
         AppTimer due = *next;
-        bool fire = MayFire(due, current);
         // The store's removal notice drops `next` and finds the following one.
         if (store) store->RemoveAppTimer(due);
-        if (fire) SignalFired(due);
+        SignalFired(due);
     }
     lastCheck = current;
 }

@@ -3,16 +3,15 @@
 // the clock once a second and, when that reminder is at least one second overdue, removes it
 // from the store and announces it. At most one reminder fires per tick, so reminders that are
 // due together (or that a clock change made overdue at once) follow one another a second apart.
+// A store belongs to one lobby process at a time (the user id's lock), so firing needs no
+// record shared between processes: a fired reminder leaves the store before it is announced.
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
-#include <tuple>
 
 #include "kit/core/Time.h"
 #include "lobby/apps/AppTimer.h"
-#include "lobby/reminders/FiredLedger.h"
 #include "sigslot/sigslot.h"
 
 namespace lobby {
@@ -47,20 +46,14 @@ public:
     void OnTimerRemoved(const AppTimer& timer);
 
 private:
-    using Key = std::tuple<int, kit::int64, std::string, int, std::string>;
-    static Key KeyOf(const AppTimer& timer);
-
     void FindNext();
     bool IsMyGame(int appid) const;
     void Take(const AppTimer& timer);
-    bool MayFire(const AppTimer& timer, const kit::Time& at);
 
     std::function<kit::Time()> now;
     kit::Time lastCheck;  // Null until the first tick
     std::optional<AppTimer> next;
     DataManager* store;
-    FiredLedger ledger;
-    std::set<Key> claimed;  // reminders this manager fired: its own equal copies fire too
 };
 
 // The due time of a reminder set at `now` to go off after hours and minutes: the wall-clock

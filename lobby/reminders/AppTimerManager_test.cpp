@@ -212,54 +212,47 @@ TEST_F(ReminderEngine, DueWhileClosed) {
     EXPECT_EQ(again.fired.timers.size(), 1u);
 }
 
-// Two lobby processes holding the same store, both with a reminder loaded from it: it fires in
-// one of them only, and leaves the other's lists. Equal copies within one lobby all fire.
-TEST_F(ReminderEngine, SharedStoreFiresOnce) {
+// A fired reminder leaves the store as it fires and never fires again in this
+// process, not even when the clock goes back over its due time; equal copies each fire once.
+TEST_F(ReminderEngine, AFiredReminderFiresOnce) {
     Time due(2021, 6, 1, 12, 0, 0);
     clock = due - 3600;
-    lobby->store->AddAppTimer(Reminder(1, due, "shared"));
-    lobby->store->SaveAppTimers();
-    Lobby first(Store(), clock), second(Store(), clock);
-    first.store->AddAppTimer(Reminder(2, due, "twin"));
-    first.store->AddAppTimer(Reminder(2, due, "twin"));
-    first.Start();
-    second.Start();
-
-    std::vector<std::string> a, b;
+    lobby->store->AddAppTimer(Reminder(1, due, "once"));
+    lobby->store->AddAppTimer(Reminder(2, due + 1, "twin"));
+    lobby->store->AddAppTimer(Reminder(2, due + 1, "twin"));
+    lobby->Start();
+    size_t waitingWhenFired = 99;
+    std::vector<std::string> tips;
     for (int s = 1; s <= 4; ++s) {
-        a.push_back(first.TickAt(due + s));
-        b.push_back(second.TickAt(due + s));
+        tips.push_back(lobby->TickAt(due + s));
+        if (s == 1) waitingWhenFired = lobby->Waiting(1);
     }
-    EXPECT_EQ(a, (std::vector<std::string>{"shared", "twin", "twin", ""}));
-    EXPECT_EQ(b, (std::vector<std::string>{"", "", "", ""}));
-    EXPECT_EQ(second.Waiting(1), 0u);
+    for (int s = 1; s <= 3; ++s) tips.push_back(lobby->TickAt(due - 300 + s));  // the clock goes back
+    for (int s = 5; s <= 7; ++s) tips.push_back(lobby->TickAt(due + s));
+    EXPECT_EQ(tips, (std::vector<std::string>{"once", "twin", "twin", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(waitingWhenFired, 0u);
+    EXPECT_EQ(lobby->Waiting(2), 0u);
 }
 
-TEST_F(ReminderEngine, ThreeProcessesFireOnce) {
-    Time due(2021, 6, 1, 12, 0, 0);
-    clock = due - 3600;
-    lobby->store->AddAppTimer(Reminder(1, due, "shared"));
-    lobby->store->SaveAppTimers();
-    std::vector<pid_t> children;
-    for (int p = 0; p < 3; ++p) {
-        pid_t pid = fork();
-        if (pid == 0) {
-            Time mine = due - 60;
-            Lobby child(Store(), mine);
-            child.Start();
-            int fired = 0;
-            for (int s = 1; s <= 3; ++s) fired += child.TickAt(due + s) == "shared";
-            _exit(fired);
-        }
-        children.push_back(pid);
-    }
-    int fired = 0;
-    for (pid_t pid : children) {
-        int status = testsupport::WaitChild(pid);
-        ASSERT_TRUE(WIFEXITED(status));
-        fired += WEXITSTATUS(status);
-    }
-    EXPECT_EQ(fired, 1);
+// The zone changes while the lobby runs: the next tick reads the wall clock in the new zone.
+// A reminder due two hours ahead on a UTC clock is overdue once the zone is three hours east.
+TEST_F(ReminderEngine, AZoneChangedWhileRunningAppliesAtTheNextTick) {
+    int status = testsupport::RunInChild([&] {
+        setenv("TZ", "UTC0", 1);
+        kit::ReadTimeZone();
+        Time unused;
+        Lobby child(Store(), unused);
+        child.store->AddAppTimer(Reminder(1, kit::GetSysTime() + 7200, "east"));
+        child.Start();
+        child.manager->SetClock([] { return kit::GetSysTime(); });
+        child.manager->Tick();
+        if (!child.fired.timers.empty()) return 2;
+        setenv("TZ", "EAST-3", 1);
+        child.manager->Tick();
+        return child.fired.timers.size() == 1 ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the old zone stayed; 2: fired before the change";
 }
 
 TEST_F(ReminderEngine, WithoutStoreNothingFires) {

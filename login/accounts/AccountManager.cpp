@@ -16,9 +16,10 @@ void LogStoreError(int line, const char* text, const sql::database_error& e) {
         sys::LogMessage(kLogSource, line, sys::LS_ERROR).stream() << text << e.what();
 }
 
-// Writes rows in one transaction on a fresh connection; rolls back on failure.
+// Writes rows in one transaction on a fresh connection; rolls back on failure. False when
+// nothing was written.
 template <class Body>
-void WriteInTransaction(const std::string& path, int line, Body body) {
+bool WriteInTransaction(const std::string& path, int line, Body body) {
     sql::sqlite3_connection con;
     try {
         con.open(path, AccountManager::StoreKey());
@@ -27,6 +28,7 @@ void WriteInTransaction(const std::string& path, int line, Body body) {
             con.executenonquery(tavlin::kCreateAccountTable);  // a store not made by Load yet
             body(con);
             con.executenonquery("commit;");
+            return true;
         } catch (const sql::database_error&) {
             try {
                 con.executenonquery("rollback;");
@@ -38,6 +40,20 @@ void WriteInTransaction(const std::string& path, int line, Body body) {
     } catch (const sql::database_error& e) {
         LogStoreError(line, "database delete error:", e);
     }
+    return false;
+}
+
+// Whether both accounts give the same row (a password not kept is written empty).
+bool SameRow(const tavlin::Account& a, const tavlin::Account& b) {
+    return a.name == b.name && (a.savepasswd ? a.passwd : std::string()) == (b.savepasswd ? b.passwd : std::string()) &&
+           a.autologin == b.autologin && a.uid == b.uid &&
+           tavlin::LoginTimeToCount(a.logintime) == tavlin::LoginTimeToCount(b.logintime);
+}
+
+void DeleteAccountRow(sql::sqlite3_connection& con, const std::string& name) {
+    sql::sqlite3_command del(con, "DELETE FROM account WHERE name=?");
+    del.bind(1, name);
+    del.executenonquery();
 }
 
 }  // namespace
@@ -46,6 +62,7 @@ std::string AccountManager::StoreKey() { return qvbase::GetStorePassword(); }
 
 void AccountManager::Load(const std::string& path) {
     dbPath = path;
+    stored.clear();
     sql::sqlite3_connection con;  // one connection for the table and the rows
     try {
         con.open(dbPath, StoreKey());
@@ -57,6 +74,7 @@ void AccountManager::Load(const std::string& path) {
         if (!con.is_open()) con.open(dbPath, StoreKey());
         tavlin::ReadAccountRows(con, [this](const tavlin::Account& a) {
             accounts.push_back(a);
+            stored[a.name] = a;
             return true;
         });
     } catch (const sql::database_error& e) {
@@ -65,10 +83,36 @@ void AccountManager::Load(const std::string& path) {
 }
 
 void AccountManager::Save() {
-    WriteInTransaction(dbPath, __LINE__, [this](sql::sqlite3_connection& con) {
-        con.executenonquery("DELETE FROM account;");
-        for (const tavlin::Account& a : accounts) tavlin::WriteAccountRow(con, a);
+    std::vector<std::string> gone;
+    for (const auto& [name, row] : stored)
+        if (!Find(name)) gone.push_back(name);
+    std::vector<const tavlin::Account*> changed;
+    for (const tavlin::Account& a : accounts) {
+        auto it = stored.find(a.name);
+        if (it == stored.end() || !SameRow(it->second, a)) changed.push_back(&a);
+    }
+    bool written = WriteInTransaction(dbPath, __LINE__, [&](sql::sqlite3_connection& con) {
+        for (const std::string& name : gone) DeleteAccountRow(con, name);
+        for (const tavlin::Account* a : changed) tavlin::WriteAccountRow(con, *a);
     });
+    if (!written) return;
+    for (const std::string& name : gone) stored.erase(name);
+    for (const tavlin::Account* a : changed) stored[a->name] = *a;
+}
+
+void AccountManager::Reload() {
+    if (dbPath.empty()) return;
+    std::vector<tavlin::Account> known;
+    known.swap(accounts);
+    Load(dbPath);
+    for (tavlin::Account& a : accounts) {
+        if (!a.passwd.empty()) continue;
+        for (const tavlin::Account& k : known)
+            if (k.name == a.name && !k.savepasswd) {
+                a.passwd = k.passwd;
+                break;
+            }
+    }
 }
 
 tavlin::Account* AccountManager::Find(const std::string& name) {
@@ -100,7 +144,7 @@ void AccountManager::Update(const tavlin::Account& account) {
         known->logintime = account.logintime;
         row = *known;
     }
-    WriteInTransaction(dbPath, __LINE__, [&row](sql::sqlite3_connection& con) {
+    bool written = WriteInTransaction(dbPath, __LINE__, [&row](sql::sqlite3_connection& con) {
         if (row.autologin) {
             sql::sqlite3_command clear(con, "UPDATE account SET autologin=0 WHERE name<>?");
             clear.bind(1, row.name);
@@ -108,6 +152,11 @@ void AccountManager::Update(const tavlin::Account& account) {
         }
         tavlin::WriteAccountRow(con, row);
     });
+    if (written) {
+        if (row.autologin)
+            for (auto& [name, r] : stored) r.autologin = false;
+        stored[row.name] = row;
+    }
     if (!known) accounts.push_back(account);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The saved accounts: a list in memory kept in step with the encrypted account store.
 // Every operation opens, keys and closes its own connection; errors are logged, never thrown.
+// Several lobby processes share the store: writes touch only the rows this process changed,
+// and Reload reads what the others wrote.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,14 +21,19 @@ public:
     AccountManager(const AccountManager&) = delete;
     AccountManager& operator=(const AccountManager&) = delete;
 
-    // Remembers the path and reads the store (created when missing). A store that cannot be
-    // read leaves the list as far as it was read.
+    // Remembers the path and reads the store (created when missing), adding its rows to the
+    // list. A store that cannot be read leaves the list as far as it was read.
     void Load(const std::string& path);
-    // Writes the whole list over the table in one transaction (creating the table when missing).
+    // Writes the list's changes since the last read or write in one transaction (creating the
+    // table when missing): the rows of accounts added or changed in the list, and deletes of
+    // the rows of accounts taken out of it. Rows other processes wrote stay as they are.
     void Save();
+    // Reads the table again into the list, newest login first. A password known in memory but
+    // not saved stays with its account.
+    void Reload();
     // The first account with exactly this name, or null.
     tavlin::Account* Find(const std::string& name);
-    // Erases the first account with this name from the list (not from the store).
+    // Erases the first account with this name from the list; Save deletes its row.
     void Remove(const std::string& name);
     // Merges the account into the list and writes its row. An account that logs in
     // automatically takes that flag from every other account, in the list and in the store.
@@ -33,6 +41,10 @@ public:
 
     // The key the store is opened with: the stores' database password setting.
     static std::string StoreKey();
+
+private:
+    // The rows as this process last read or wrote them, by name.
+    std::map<std::string, tavlin::Account> stored;
 };
 
 }  // namespace lobby

@@ -10,6 +10,7 @@
 #include "sys/log/Logging.h"
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FileText.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
@@ -168,6 +169,43 @@ TEST_F(AccountManagerTest, SaveWritesTheListAndLeavesUnsavedPasswordsInMemory) {
     ASSERT_EQ(again.accounts.size(), 1u);
     EXPECT_EQ(again.accounts[0].name, "b");
     EXPECT_FALSE(again.accounts[0].savepasswd);
+}
+
+// Two lobby processes on one store: what the other one wrote after this one loaded outlives
+// this one's removal and save, and a reload shows it.
+TEST_F(AccountManagerTest, RemoveAndSaveKeepWhatAnotherProcessWroteAndReloadShowsIt) {
+    InsertRaw({{"x", "xpw", 0, 1, 63532022400LL}, {"y", "old", 0, 2, 63532022300LL}});
+    lobby::AccountManager mine;
+    mine.Load(path);
+    int status = testsupport::RunInChild([&] {
+        lobby::AccountManager theirs;
+        theirs.Load(path);
+        if (!theirs.Find("y")) return 1;
+        Account y = *theirs.Find("y");
+        y.passwd = "new";
+        theirs.Update(y);
+        theirs.Update(Make("z", "zpw", 3, false, At(2021, 6, 2, 0, 0, 0)));
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    mine.Remove("x");
+    mine.Save();
+    EXPECT_EQ(RawRows(), (std::vector<Row>{{"y", "new", 0, 2, 63532022300LL},
+                                          {"z", "zpw", 0, 3, At(2021, 6, 2, 0, 0, 0).Get()}}));
+    ASSERT_EQ(mine.accounts.size(), 1u);
+    EXPECT_EQ(mine.accounts[0].passwd, "old") << "the list is as this process left it until a reload";
+
+    Account typed = Make("y", "typed", 2, false);
+    typed.savepasswd = false;
+    mine.accounts[0] = typed;
+    mine.Reload();
+    ASSERT_EQ(mine.accounts.size(), 2u);
+    EXPECT_EQ(mine.accounts[0].name, "z");
+    EXPECT_EQ(mine.accounts[1].name, "y");
+    EXPECT_EQ(mine.accounts[1].passwd, "new") << "the stored password over one only typed";
+    mine.Save();
+    EXPECT_EQ(RawRows().size(), 2u) << "a reloaded list has nothing to write";
 }
 
 TEST_F(AccountManagerTest, UpdateMergesKnownNamesAndAppendsNewOnes) {

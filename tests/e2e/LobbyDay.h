@@ -134,6 +134,14 @@ public:
         return found;
     }
 
+    // The page host whose window shows (the active tab's page, or a popped-out window's), found
+    // by its window; 0 when none shows.
+    pid_t ShownHost(pid_t lobby) {
+        for (pid_t h : Hosts(lobby))
+            if (!desktop.WindowsOf(h).empty()) return h;
+        return 0;
+    }
+
     // --- windows -------------------------------------------------------------------------
     struct Shown {
         Window w = None;

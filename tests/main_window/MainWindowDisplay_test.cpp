@@ -7,6 +7,7 @@
 
 #include "kit/image/PNGEncoder.h"
 #include "sys/process/Spawn.h"
+#include "sys/xwin/HiddenWindow.h"
 #include "tests/main_window/MainWindowHarness.h"
 
 namespace mainwindow_test {
@@ -14,6 +15,17 @@ namespace {
 
 using browser_link::Environment;
 using browser_link::HostProcesses;
+
+// Pixels of the picture that are not white: the text of a note on white.
+int InkPixels(const kit::Image& img) {
+    int n = 0;
+    for (int y = 0; y < img.GetHeight(); ++y)
+        for (int x = 0; x < img.GetWidth(); ++x) {
+            kit::RGBA p = img[y][x];
+            n += p.r < 200 || p.g < 200 || p.b < 200;
+        }
+    return n;
+}
 
 TEST(MainWindowDisplay, GamesMoveBetweenWindowsWithTheirHostsAndCloseWithThem) {
     SKIP_WITHOUT_DISPLAY();
@@ -70,29 +82,63 @@ TEST(MainWindowDisplay, GamesMoveBetweenWindowsWithTheirHostsAndCloseWithThem) {
     EXPECT_EQ(w.GetPoppedTabs().GetCount(), 0);
     EXPECT_EQ(w.GetTabs().GetCount(), 2);
 
-    // A host that dies leaves its tab in place and the lobby running.
+    // A host that dies leaves its tab in place and the lobby running. The victim is the host
+    // whose window sits in the victim's tab.
     auto left = HostProcesses();
     ASSERT_EQ(left.size(), 2u);
     Browser& survivor = s.Tab(0);
     Browser& victim = s.Tab(1);
+    x.Click(s.HeaderCentre(1));
+    ASSERT_TRUE(WaitFor([&] { return w.GetTabs().GetActiveIndex() == 1; }));
     bool closed = false;
     victim.page.WhenHostClosed << [&] { closed = true; };
-    // The victim's host is the one the survivor's page does not answer from.
     kit::Hwnd victimHost = victim.page.GetHostHwnd();
-    for (pid_t p : left) {
-        kill(p, SIGKILL);
-        if (WaitFor([&] { return closed || !survivor.page.GetHostHwnd(); }, 15000) && closed) break;
-        FAIL() << "killing " << p << " ended the wrong host";
-    }
-    EXPECT_TRUE(closed);
+    ASSERT_TRUE(IsInside(*x, victimHost, w.GetHWND()));
+    pid_t victimPid = sys::WindowProcessId(victimHost);
+    ASSERT_NE(std::find(left.begin(), left.end(), victimPid), left.end()) << "the tab's host window names no host";
+    kill(victimPid, SIGKILL);
+    ASSERT_TRUE(WaitFor([&] { return closed; }, 15000)) << "the host's end went unnoticed";
     EXPECT_EQ(victim.page.GetHostHwnd(), 0u);
-    EXPECT_NE(victimHost, 0u);
     EXPECT_TRUE(w.IsOpen());
     EXPECT_EQ(w.GetTabs().GetCount(), 2);
     int pageWidth = 0;
     survivor.page.WhenPageSize << [&](int cx, int) { pageWidth = cx; };
     survivor.page.QueryPageSize();
     EXPECT_TRUE(WaitFor([&] { return pageWidth > 0; })) << "the other game's host no longer answers";
+
+    // The tab says that its page ended, in the page's place.
+    ASSERT_TRUE(victim.IsPageEnded());
+    kit::test::Settle(*x);
+    kit::Rect area = victim.endedPane.GetScreenRect();
+    kit::Image ended = kit::CaptureScreen(area);
+    kit::PNGEncoder().SaveFile(std::string(std::getenv("LOBBY_BINARY_DIR")) + "/main_window_ended.png", ended);
+    EXPECT_GT(InkPixels(ended), 50) << "no text in the ended tab";
+    EXPECT_FALSE(victim.backButton.IsEnabled());
+
+    // Its reload button starts a new host in the tab, which shows the page again.
+    std::string address = victim.currentUrl.ToString();
+    loads = PageLoads(kGameA);
+    x.Click(victim.refreshButton.GetScreenRect().CenterPoint());
+    ASSERT_TRUE(WaitFor([&] { return victim.page.GetHostHwnd() != 0; }, kPageMs)) << "no new host";
+    EXPECT_TRUE(WaitFor([&] { return PageLoads(kGameA) > loads; }, kPageMs)) << "the page was not loaded again";
+    EXPECT_TRUE(WaitFor([&] { return IsInside(*x, victim.page.GetHostHwnd(), w.GetHWND()); }));
+    EXPECT_FALSE(victim.IsPageEnded());
+    EXPECT_EQ(victim.currentUrl.ToString(), address);
+    EXPECT_EQ(HostProcesses().size(), 2u);
+
+    // Killed again, the game opened again (as a click in the tree does) gets a host once more.
+    closed = false;
+    victimPid = sys::WindowProcessId(victim.page.GetHostHwnd());
+    ASSERT_NE(victimPid, 0);
+    x.Click(s.HeaderCentre(0));
+    kill(victimPid, SIGKILL);
+    ASSERT_TRUE(WaitFor([&] { return closed; }, 15000));
+    loads = PageLoads(kGameA);
+    w.OpenSitePage(kGameA, "", false);
+    EXPECT_EQ(w.GetTabs().GetActiveIndex(), 1) << "the ended tab comes forward";
+    ASSERT_TRUE(WaitFor([&] { return victim.page.GetHostHwnd() != 0; }, kPageMs)) << "no new host";
+    EXPECT_TRUE(WaitFor([&] { return PageLoads(kGameA) > loads; }, kPageMs));
+    EXPECT_EQ(w.GetTabs().GetCount(), 2);
 }
 
 }  // namespace
