@@ -1,6 +1,10 @@
 # Helpers every folder uses so targets are declared the same way everywhere.
 include_guard(GLOBAL)
 
+# The reference data files the tests read (tests/support/Fixtures.h); beside the source tree
+# unless the configure step names another folder.
+set(LOBBY_FIXTURES_DIR "${PROJECT_SOURCE_DIR}/../shared/fixtures" CACHE PATH "Folder of the tests' reference data files")
+
 set(LOBBY_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 # GCC 12's optimiser misfires -Wrestrict inside std::string concatenation and
 # -Wmaybe-uninitialized on strings filled through out-parameters. Optimised builds (the
@@ -101,7 +105,7 @@ function(lobby_tests)
     list(APPEND T_LABELS display)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}" RUN_SERIAL ${T_RUN_SERIAL}
-    ENVIRONMENT "LOBBY_SOURCE_DIR=${PROJECT_SOURCE_DIR};LOBBY_BINARY_DIR=${PROJECT_BINARY_DIR};LOBBY_FIXTURES_DIR=${PROJECT_SOURCE_DIR}/../shared/fixtures")
+    ENVIRONMENT "LOBBY_SOURCE_DIR=${PROJECT_SOURCE_DIR};LOBBY_BINARY_DIR=${PROJECT_BINARY_DIR};LOBBY_FIXTURES_DIR=${LOBBY_FIXTURES_DIR}")
 endfunction()
 
 # lobby_bench(NAME <target> SOURCES ... [LIBS ...]) — a Google Benchmark program, never run by CTest

@@ -74,8 +74,9 @@ TEST(PageCodec, PagesMatchThePlainImages) {
         auto stored = ReadBytes(Fixture(c.file));
         auto plain = ReadBytes(Fixture(std::string(c.file) + ".decrypted"));
         auto expected = ReadBytes(Fixture(c.writtenAs));
-        ASSERT_EQ(stored.size(), plain.size());
         ASSERT_FALSE(stored.empty());
+        ASSERT_EQ(stored.size(), plain.size());
+        ASSERT_EQ(stored.size(), expected.size());
         FileKey key = DeriveFileKey(c.key);
         ASSERT_EQ(EncryptedPageSize(key, stored.data()), c.pageSize);
         std::vector<std::uint8_t> page(c.pageSize);
@@ -96,6 +97,7 @@ TEST(PageCodec, WrongKeyOrPlainFileIsNoDatabase) {
     auto hdr16 = ReadBytes(Fixture("store-user-hdr16.db"));
     FileKey storeKey = DeriveFileKey("12345Kq7w!mP2v");
     FileKey otherKey = DeriveFileKey("12345Kq7w!mP2w");
+    for (const auto* image : {&stored, &plain, &hdr16}) ASSERT_GE(image->size(), 1024u) << "a fixture is missing or short";
     std::vector<std::uint8_t> page(1024);
     EXPECT_FALSE(DecryptPage1(storeKey, stored.data(), page.data(), 1024));
     EXPECT_EQ(EncryptedPageSize(storeKey, stored.data()), 0u);

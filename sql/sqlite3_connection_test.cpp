@@ -89,9 +89,8 @@ TEST(CodecConnection, FixturesOpenWithTheirKeys) {
         sqlite3_connection con(path, c.key);
         EXPECT_EQ(con.executestring("PRAGMA integrity_check"), "ok");
         EXPECT_EQ(Rows(con, c.query), c.expected);
-        std::string decrypted = Fixture(std::string(c.file) + ".decrypted");
-        if (std::filesystem::exists(decrypted)) {
-            EXPECT_EQ(PlainRows(decrypted, c.query), c.expected);
+        if (*c.key) {  // an encrypted file has its plain image beside it
+            EXPECT_EQ(PlainRows(Fixture(std::string(c.file) + ".decrypted"), c.query), c.expected);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include "sys/log/Logging.h"
 #include "net/cache/DiskCache.h"
@@ -12,6 +13,9 @@ namespace qvbase {
 namespace {
 
 constexpr uint32_t kInitDiskCache = 86;
+constexpr uint32_t kQueueRun = 87;
+// How long the shutdown waits for the messages already queued on the network thread.
+constexpr auto kQueueRunLimit = std::chrono::seconds(10);
 std::atomic<HttpKeeper*> keeper{nullptr};
 
 // The count of started requests outlives the keeper: a request may end after the keeper went.
@@ -31,7 +35,15 @@ PendingCount& Pending() {
 HttpKeeper::HttpKeeper(const std::string& folder, int size) : cacheFolder(folder), cacheSize(size) {}
 
 HttpKeeper::~HttpKeeper() {
-    if (thread) thread->Stop();
+    if (thread) {
+        // Messages already queued run first: a request cancelled just before frees itself on
+        // its stop message, which stopping the thread would otherwise drop.
+        std::future<void> queueRun = queueRunDone.get_future();
+        thread->Post(this, kQueueRun);
+        if (queueRun.wait_for(kQueueRunLimit) != std::future_status::ready)
+            LOG(LS_WARNING) << "network thread stopped before its queued messages ran";
+        thread->Stop();
+    }
     thread.reset();
     diskCache.reset();
 }
@@ -102,6 +114,10 @@ net::DiskCache* HttpKeeper::GetDiskCache() {
 }
 
 void HttpKeeper::OnMessage(sys::Message* msg) {
+    if (msg->message_id == kQueueRun) {
+        queueRunDone.set_value();
+        return;
+    }
     if (msg->message_id != kInitDiskCache || !diskCache) return;
     diskCacheReady = diskCache->Initialize(cacheFolder, cacheSize);
     if (!diskCacheReady) LOG(LS_WARNING) << "disk cache unusable: " << cacheFolder;

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <string>
 #include "sys/thread/Thread.h"
@@ -49,6 +50,7 @@ private:
     std::string cacheFolder;
     int cacheSize;
     bool started = false;
+    std::promise<void> queueRunDone;  // the network thread reached the shutdown's message
 };
 
 }  // namespace qvbase

@@ -48,4 +48,23 @@ TEST_F(KeeperShutdown, ARequestWithoutAnswerHoldsTheShutdownOnlyForTheBound) {
     EXPECT_EQ(qvbase::HttpKeeper::PendingRequests(), 0);
 }
 
+// A request cancelled just before the shutdown frees itself on its stop message, which the
+// network thread still runs before it ends.
+TEST_F(KeeperShutdown, ACancelledRequestIsFreedBeforeTheNetworkStops) {
+    struct Tracked : qvbase::AsyncHttpRequest {
+        explicit Tracked(bool& gone) : gone(gone) {}
+        ~Tracked() override { gone = true; }
+        bool& gone;
+    };
+    bool gone = false;
+    auto* request = new Tracked(gone);
+    request->SetUrl(sitesim::SiteSim::Url("stat", "/hang"));
+    request->useDiskCache = false;
+    request->autoDelete = true;
+    request->Start();
+    request->Cancel();
+    qvbase::HttpKeeper::Shutdown();
+    EXPECT_TRUE(gone) << "the cancelled request was left behind when the network stopped";
+}
+
 }  // namespace

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "base/config/Config.h"
+#include "base/image/CachedImageDownloader.h"
+#include "base/keeper/HttpKeeper.h"
 #include "kit/host/Host.h"
 #include "lobby/browser/GameTabClient.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
 #include "lobby/store/DataManager.h"
+#include "net/http/NetSettings.h"
 #include "skin/builtin/SkinLoading.h"
 #include "skin/loader/ImageLists.h"
+#include "tests/support/Ports.h"
+#include "tests/support/Threads.h"
 
 namespace lobby {
 namespace {
@@ -19,10 +24,20 @@ struct Client : GameTabClient {
 
 class BrowserTest : public ::testing::Test {
 protected:
+    // A tab's icon downloads its picture on the network thread: through a proxy on which
+    // nothing listens, so no request leaves the machine.
     static void SetUpTestSuite() {
         kit::host::SetBackend(kit::host::Backend::HEADLESS);
         skin::InitSkinSystem();
         skin::LoadDefaultSkin();
+        net::SetProxy("http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()));
+    }
+    // The network thread ends with the suite: left running, it reads the process's statics
+    // while exit destroys them.
+    static void TearDownTestSuite() {
+        qvbase::CachedImageDownloader::Instance().Clear();
+        qvbase::HttpKeeper::Shutdown();
+        net::SetProxy({});
     }
     void SetUp() override {
         statTool.counters.clear();
@@ -136,6 +151,9 @@ TEST_F(BrowserTest, ToolbarCountsItsEventsAndRaisesItsRequests) {
         EXPECT_EQ(Counter(e), "1") << e;
     EXPECT_EQ(Counter("full_size"), "2");
 }
+
+// Every thread a test started has ended when the tests are over.
+[[maybe_unused]] const auto* const kThreadsEnd = ::testing::AddGlobalTestEnvironment(new testsupport::NoThreadOutlivesTheTests);
 
 }  // namespace
 }  // namespace lobby

@@ -19,8 +19,7 @@
 namespace browser_link {
 namespace {
 
-using kit::test::WaitFor;
-constexpr int kStartMs = 30000;
+constexpr int kStartMs = kHostMs;
 
 using testsupport::ClosedPort;
 
@@ -358,7 +357,7 @@ TEST(BrowserLink, ClearingTheCacheThroughOneHostClearsEveryHostsCache) {
     a.ClearCache();
     ASSERT_TRUE(WaitFor([&] { return logA.Has("cache true"); })) << logA.Dump();
     // Host b clears its cache when it hears of the request; it then fetches the page anew.
-    EXPECT_TRUE(WaitFor([&] { return roundTrip() && env.site.Hits("/cache/two-hosts") > hits; }, 30000))
+    EXPECT_TRUE(WaitFor([&] { return roundTrip() && env.site.Hits("/cache/two-hosts") > hits; }, kHostMs))
         << "host b kept its cache";
     win.Close();
 }
@@ -401,7 +400,7 @@ TEST(BrowserLink, AResponseCookieOfOneHostReachesTheOthersThroughTheLobbysStore)
         if (!WaitFor([&] { return logB.Has("docurl " + reader); }, kStartMs)) return false;
         auto requests = env.site.Requests("/cookies");
         return !requests.empty() && requests.back().Cookie("relayed") == "7";
-    }, 30000)) << "host b never sent the cookie";
+    }, kHostMs)) << "host b never sent the cookie";
     win.Close();
 }
 

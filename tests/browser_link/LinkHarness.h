@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include "ctrls/browser/BrowserCtrl.h"
@@ -14,6 +15,14 @@
 #include "tests/kit_window/XDisplay.h"
 
 namespace browser_link {
+
+// A bound on what a page host does (start, navigate, answer): a loaded machine with sanitizers
+// needs far more than a quiet one, and a passing wait ends as soon as its condition holds.
+constexpr int kHostMs = 60000;
+
+inline bool WaitFor(const std::function<bool()>& cond, int limitMs = kHostMs) {
+    return kit::test::WaitFor(cond, limitMs);
+}
 
 inline std::string BinDir() {
     if (const char* b = std::getenv("LOBBY_BINARY_DIR")) return std::string(b) + "/bin";

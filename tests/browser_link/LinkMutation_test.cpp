@@ -18,7 +18,6 @@
 namespace browser_link {
 namespace {
 
-using kit::test::WaitFor;
 using kit::wire::Header;
 using kit::wire::Kind;
 
@@ -104,7 +103,7 @@ TEST(BrowserLink, MutatedRecordsNeitherCrashNorSilenceEitherEnd) {
     b.Navigate(page);
     win << b.SizePos();
     win.Open();
-    ASSERT_TRUE(WaitFor([&] { return complete; }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return complete; }, kHostMs));
     auto hosts = HostProcesses();
     ASSERT_EQ(hosts.size(), 1u);
     kit::Hwnd lobbyWindow = b.GetHWND(), hostWindow = b.GetHostHwnd();
@@ -118,7 +117,7 @@ TEST(BrowserLink, MutatedRecordsNeitherCrashNorSilenceEitherEnd) {
     }
     // Both ends still answer: the host takes a query, the control hears its answer.
     b.QueryPageSize();
-    EXPECT_TRUE(WaitFor([&] { return pageSizes > 0; }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return pageSizes > 0; }, kHostMs));
     EXPECT_TRUE(sys::IsProcessAlive(hosts[0]));
     EXPECT_EQ(b.GetHostHwnd(), hostWindow);
     win.Close();

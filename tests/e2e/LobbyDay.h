@@ -42,6 +42,7 @@ public:
         SaveAccounts(accounts);
     }
     void SaveAccounts(const std::vector<tavlin::Account>& accounts) {
+        lobbyapp::InLobbyHome inHome(desktop.HomeVariables());
         qvbase::Config::Instance().Set(qvbase::kRunConfigDir, Folder());
         lobby::AccountManager saved;
         saved.Load(lobby::DataManager::GetDbPath("account"));
@@ -282,8 +283,10 @@ public:
     }
 
     // --- the store -----------------------------------------------------------------------------
-    // The user's store as the next session would open it.
+    // The user's store as the next session would open it: read in the lobby's home, as the
+    // lobby resolves its files (the catalogue's group.xml lies under its XDG_DATA_HOME).
     std::unique_ptr<lobby::DataManager> OpenStore(const std::string& name) {
+        lobbyapp::InLobbyHome inHome(desktop.HomeVariables());
         qvbase::Config::Instance().Set(qvbase::kRunConfigDir, Folder());
         auto store = std::make_unique<lobby::DataManager>(name);
         store->Load();

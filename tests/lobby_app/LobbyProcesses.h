@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <list>
+#include <memory>
 #include <vector>
 
 // Include gtest (or benchmark) before this header: Xlib's macros clash with their names.
@@ -30,6 +31,7 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileText.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -118,13 +120,26 @@ inline std::vector<pid_t> HostsOf(pid_t parent) {
 
 inline int ExitCodeOf(int status) { return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
+// This process sees a lobby's HOME and XDG folders while it lives, so the lobby's files the test
+// opens (its store, its catalogue) resolve to the lobby's own and never to the tester's home.
+class InLobbyHome {
+public:
+    explicit InLobbyHome(const std::vector<std::pair<std::string, std::string>>& variables) {
+        for (const auto& [name, value] : variables)
+            scopes.push_back(std::make_unique<testsupport::ScopedEnv>(name.c_str(), value));
+    }
+
+private:
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> scopes;
+};
+
 class LobbyDesktop {
 public:
     explicit LobbyDesktop(std::string size = "1024x768x24") : screenSize(std::move(size)) {
         std::string bin = std::getenv("LOBBY_BINARY_DIR") ? std::getenv("LOBBY_BINARY_DIR") : "build";
         lobby = bin + "/bin/lobby";
         trayHost = bin + "/bin/tray_host";
-        for (const char* sub : {"data", "config", "run"}) std::filesystem::create_directory(home.path / sub);
+        for (const char* sub : {"data", "config", "cache", "run"}) std::filesystem::create_directory(home.path / sub);
         chmod((home.path / "run").c_str(), 0700);
         StartServer();
     }
@@ -155,13 +170,19 @@ public:
             if (!v.empty()) env.push_back(v);
         }
         env.push_back("DISPLAY=" + display);
-        env.push_back("HOME=" + home.path.string());
-        env.push_back("XDG_DATA_HOME=" + (home.path / "data").string());
-        env.push_back("XDG_CONFIG_HOME=" + (home.path / "config").string());
-        env.push_back("XDG_RUNTIME_DIR=" + (home.path / "run").string());
+        for (const auto& [name, value] : HomeVariables()) env.push_back(name + "=" + value);
         env.push_back("NO_AT_BRIDGE=1");
         env.push_back("GDK_BACKEND=x11");
         return env;
+    }
+
+    // HOME and the XDG folders of the lobby's processes: all inside the private home.
+    std::vector<std::pair<std::string, std::string>> HomeVariables() const {
+        return {{"HOME", home.path.string()},
+                {"XDG_DATA_HOME", (home.path / "data").string()},
+                {"XDG_CONFIG_HOME", (home.path / "config").string()},
+                {"XDG_CACHE_HOME", (home.path / "cache").string()},
+                {"XDG_RUNTIME_DIR", (home.path / "run").string()}};
     }
 
     Child& StartProgram(const std::vector<std::string>& argv) {

@@ -38,7 +38,9 @@ using kit::test::WaitFor;
 
 namespace {
 
-constexpr int kNetMs = 30000;
+// A bound on a sign-in or a download against sitesim; a loaded machine with sanitizers needs
+// far more than a quiet one, and a passing wait ends as soon as its condition holds.
+constexpr int kNetMs = 90000;
 
 Image Grab(::Display* dpy, const Rect& r) {
     XImage* xi = XGetImage(dpy, DefaultRootWindow(dpy), r.left, r.top, unsigned(r.Width()), unsigned(r.Height()),
@@ -501,7 +503,11 @@ TEST_F(LoginDisplay, SavedAccountChosenFromTheDropList) {
     x.Click(Point(list.left + 30, list.top + 20 + 10));
     ASSERT_TRUE(WaitFor([&] { return panel.nameBox.GetText().ToString() == "carol@site.test"; }));
     EXPECT_EQ(panel.passwordBox.GetText().ToString(), "demo-carol-3");
+    // The list gives the pointer back when it closes: a press before that went to the list.
+    ASSERT_TRUE(WaitFor([&] { return !panel.nameBox.IsDropped() && panel.loginButton.IsEnabled(); }));
+    kit::test::Settle(*x);
     Click(panel.loginButton);
+    ASSERT_TRUE(WaitFor([&] { return !signedIn.empty() || !panel.loginButton.IsEnabled(); })) << "the press was lost";
     ASSERT_TRUE(WaitFor([&] { return !signedIn.empty(); }, kNetMs));
     EXPECT_EQ(signedIn[0], "carol@site.test 10003");
 }

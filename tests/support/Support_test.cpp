@@ -6,9 +6,11 @@
 #include <fstream>
 #include <future>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/JobThreads.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -68,4 +70,18 @@ TEST(ScopedEnv, RestoresSetAndUnsetVariables) {
     EXPECT_EQ(getenv("SUPPORT_TEST_A"), nullptr);
     EXPECT_STREQ(getenv("SUPPORT_TEST_B"), "old");
     unsetenv("SUPPORT_TEST_B");
+}
+
+// A missing fixture fails the test with the file's name (a test then never reads a path that is
+// not there and crashes on what it did not get).
+TEST(Fixtures, MissingFileOrFolderFailsNamingIt) {
+    testsupport::TempDir dir("support-fixtures");
+    std::ofstream(dir.File("there.db")) << "x";
+    {
+        testsupport::ScopedEnv fixtures("LOBBY_FIXTURES_DIR", dir.path.string());
+        EXPECT_EQ(testsupport::FixturePath("there.db"), dir.File("there.db"));
+        EXPECT_NONFATAL_FAILURE(testsupport::FixturePath("gone.db"), "missing fixture file " + dir.File("gone.db"));
+    }
+    testsupport::ScopedEnv unset("LOBBY_FIXTURES_DIR", nullptr);
+    EXPECT_NONFATAL_FAILURE(testsupport::FixturePath("gone.db"), "LOBBY_FIXTURES_DIR is not set");
 }
