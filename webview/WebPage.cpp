@@ -80,14 +80,39 @@ bool IsTopNavigation(WebKitNavigationAction* action, Impl* self) {
     return webkit_navigation_action_get_navigation_type(action) != WEBKIT_NAVIGATION_TYPE_OTHER || !self->loading;
 }
 
+// The request's headers as "Name: value\r\n" lines.
+std::string HeaderLines(WebKitURIRequest* request) {
+    std::string lines;
+    SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(request);
+    if (!headers) return lines;
+    soup_message_headers_foreach(
+        headers,
+        [](const char* name, const char* value, gpointer out) {
+            *static_cast<std::string*>(out) += std::string(name) + ": " + value + "\r\n";
+        },
+        &lines);
+    return lines;
+}
+
+NavigationRequest DescribeNavigation(WebKitNavigationAction* action, bool top) {
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    NavigationRequest n;
+    n.url = Str(webkit_uri_request_get_uri(request));
+    n.targetFrame = Str(webkit_navigation_action_get_frame_name(action));
+    n.top = top;
+    n.method = Str(webkit_uri_request_get_http_method(request));
+    n.headers = HeaderLines(request);
+    if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED)
+        n.flags |= NAV_HYPERLINK;
+    return n;
+}
+
 gboolean OnNavigationPolicy(WebKitNavigationPolicyDecision* decision, Impl* self) {
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
     bool top = IsTopNavigation(action, self);
     self->ownNavigation = false;
     if (!self->events.beforeNavigate) return FALSE;
-    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
-    if (self->events.beforeNavigate(Str(webkit_uri_request_get_uri(request)),
-                                    Str(webkit_navigation_action_get_frame_name(action)), top)) {
+    if (self->events.beforeNavigate(DescribeNavigation(action, top))) {
         webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
         return TRUE;
     }

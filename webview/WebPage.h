@@ -29,6 +29,20 @@ enum : std::uint32_t {
 // New-window flags: user initiated, first of its kind.
 enum : std::uint32_t { NWMF_USERINITED = 0x2, NWMF_FIRST = 0x4 };
 
+// A document navigation about to start, as far as WebKit tells it.
+struct NavigationRequest {
+    std::string url;
+    std::string targetFrame;  // the target frame's name, when WebKit gives one
+    bool top = true;          // taken for the top document (see IsTopNavigation in WebPage.cpp)
+    std::string method;       // "GET", "POST"
+    std::string headers;      // the request's headers as "Name: value\r\n" lines
+    // Never filled: WebKitGTK 4.1 does not give a navigation request's body.
+    std::string postData;
+    std::uint32_t flags = 0;  // NAV_HYPERLINK
+};
+// Navigation flag: a link the user followed.
+enum : std::uint32_t { NAV_HYPERLINK = 0x40 };
+
 // Host UI flags (the values the host reports to its page).
 enum : std::uint32_t { HOSTUI_DIALOG = 0x1, HOSTUI_NO3DBORDER = 0x4, HOSTUI_SCROLL_NO = 0x8 };
 
@@ -65,10 +79,8 @@ public:
         std::function<void(bool, bool)> backForward;                       // can go back, forward
         std::function<void()> crashed;                                     // the web process ended
         std::function<void(const std::string&, int)> menuChoice;           // link, MENU_CMD_*
-        // A document navigation is about to start: url, target frame name, whether it is taken
-        // for the top document (WebKit does not say; see IsTopNavigation in WebPage.cpp).
-        // Answering true cancels it.
-        std::function<bool(const std::string&, const std::string&, bool)> beforeNavigate;
+        // A document navigation is about to start. Answering true cancels it.
+        std::function<bool(const NavigationRequest&)> beforeNavigate;
         std::function<void(int, int)> progress;                            // progress, maximum
         std::function<void(const std::string&)> statusText;                // link under the pointer, or ""
     };

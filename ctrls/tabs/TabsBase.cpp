@@ -72,7 +72,11 @@ void TabsBase::RemoveTab(int index) {
 TabsBase::Tab* TabsBase::SetActive(int index) {
     if (index < 0 || index >= GetCount()) return nullptr;
     Tab& t = tabs[index];
-    if (active == &t) return &t;
+    if (active == &t) {
+        // A skin bound to the tab's button after it became active replaced its selected look.
+        t.SetStyle(GetTabStyle(true));
+        return &t;
+    }
     if (Tab* old = active) {
         old->SetStyle(GetTabStyle(false));
         if (old->companion) old->companion->Hide();

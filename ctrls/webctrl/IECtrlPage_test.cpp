@@ -170,6 +170,13 @@ TEST_F(IECtrlPage, TheReadyStateFollowsTheDocumentShownAndEveryBeginEnds) {
 TEST_F(IECtrlPage, NavigationsCarryHeadersPostDataAndTargetFrames) {
     IECtrl c;
     Watch(c);
+    std::vector<IECtrl::NavigateInfo> before;
+    c.WhenBeforeNavigate = [&](IECtrl::NavigateInfo& info) { before.push_back(info); };
+    auto told = [&](const std::string& url) {
+        for (const IECtrl::NavigateInfo& info : before)
+            if (info.url == url) return info;
+        return IECtrl::NavigateInfo{};
+    };
     win << c.SizePos();
     win.Open();
     auto last = [](const std::string& path) {
@@ -181,6 +188,9 @@ TEST_F(IECtrlPage, NavigationsCarryHeadersPostDataAndTargetFrames) {
     ASSERT_TRUE(c.Navigate(headers.c_str(), false, "", "", "X-Lobby: yes\r\nBad Name: x\r\n"));
     ASSERT_TRUE(Loaded(headers));
     EXPECT_EQ(last("/echo").Header("X-Lobby"), "yes");
+    // The navigation's information carries the request's headers; WebKit gives no post data.
+    EXPECT_NE(told(headers).headers.find("X-Lobby: yes\r\n"), std::string::npos) << told(headers).headers;
+    EXPECT_EQ(told(headers).flags, 0);
 
     std::string posted = Direct("/echo?case=post");
     ASSERT_TRUE(c.Navigate(posted.c_str(), false, "_self", "a=1&b=x%20y", ""));
@@ -188,6 +198,9 @@ TEST_F(IECtrlPage, NavigationsCarryHeadersPostDataAndTargetFrames) {
     sitesim::RecordedRequest post = last("/echo");
     EXPECT_EQ(post.method, "POST");
     EXPECT_EQ(post.body, "a=1&b=x+y");
+    EXPECT_NE(told(posted).headers.find("Content-Type: application/x-www-form-urlencoded"), std::string::npos)
+        << told(posted).headers;
+    EXPECT_EQ(told(posted).postData, "");
 
     // Into a named frame: the frame loads, the page stays.
     std::string framed = Direct("/tlb/page?title=Framed&frame=/tlb/page%3Ftitle%3DInner");

@@ -89,11 +89,14 @@ void IECtrlSupply::Wire() {
     ev.menuChoice = [this](const std::string& link, int command) {
         Post([cb = owner->WhenNewWindow3, u = String(link), command] { cb(u, u, command); });
     };
-    ev.beforeNavigate = [this](const std::string& url, const std::string& frame, bool top) {
+    ev.beforeNavigate = [this](const webview::NavigationRequest& n) {
         IECtrl::NavigateInfo info;
-        info.url = url;
-        info.targetFrame = frame;
-        if (top) owner->WhenBeforeNavigate(info);
+        info.url = n.url;
+        info.headers = n.headers;
+        info.postData = n.postData;
+        info.flags = int(n.flags);
+        info.targetFrame = n.targetFrame;
+        if (n.top) owner->WhenBeforeNavigate(info);
         return info.cancel;
     };
     page = webview::WebPage::Create({}, std::move(ev));

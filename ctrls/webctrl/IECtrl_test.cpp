@@ -179,6 +179,8 @@ TEST(IECtrl, HostsAPageInTheControlsWindow) {
     x.Button(1, false);
     ASSERT_TRUE(WaitFor([&] { return before.size() == 2; })) << log.Dump();
     EXPECT_EQ(before[1].url, pages.Url("two.html"));
+    EXPECT_EQ(before[1].flags, 0x40) << "a followed link";
+    EXPECT_EQ(before[0].flags, 0);
     x.MoveMouse(origin + kit::Point(350, 250));
     ASSERT_TRUE(WaitFor([&] { return log.Has("status "); })) << log.Dump();
     before.pop_back();

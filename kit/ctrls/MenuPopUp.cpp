@@ -1,4 +1,5 @@
 #include "kit/ctrls/MenuPopUp.h"
+#include "kit/host/HostWindow.h"
 #include "kit/ctrl/TopWindow.h"
 #include "kit/ctrls/Looks.h"
 #include "kit/draw/ChPaint.h"
@@ -210,7 +211,25 @@ bool MenuPopUp::Key(dword key, int) {
 
 void MenuPopUp::HostActivated(bool active) {
     Ctrl::HostActivated(active);
-    if (!active && !parent_menu && !done) Dismiss();
+    // Another window may take the focus as the menu opens (a tray embedding its icon does on
+    // the click that opened it); a menu holding the desktop's input closes on a press instead.
+    if (!active && !parent_menu && !done && !input_grabbed) Dismiss();
+}
+
+bool MenuPopUp::DismissOnPressOutside(Ctrl*, bool, int event, Point screen_p, int, dword) {
+    int action = event & ACTION;
+    if (action != DOWN && action != DOUBLE && action != TRIPLE) return false;
+    if (!open_menu) return false;
+    for (MenuPopUp* m = open_menu; m; m = m->parent_menu)
+        if (m->GetScreenRect().Contains(screen_p)) return false;
+    open_menu->Dismiss();
+    return true;
+}
+
+void MenuPopUp::GrabInput(bool grab) {
+    HostWindow* h = GetHostWindow();
+    input_grabbed = grab && h && h->GrabInput(true);
+    if (!grab && h) h->GrabInput(false);
 }
 
 Callback MenuPopUp::Run(Ctrl* owner, Point p) {
@@ -225,10 +244,17 @@ Callback MenuPopUp::Run(Ctrl* owner, Point p) {
     open_menu = this;
     PopUp(owner, true, true, false, true);
     SetFocus();
+    GrabInput(true);
+    InstallMouseHook(&DismissOnPressOutside);
     Ref self(this);
     if (!done) EventLoop(this);
     if (!self) return Callback();
+    GrabInput(false);
     open_menu = outer;
+    if (outer)
+        outer->Root()->GrabInput(true);
+    else
+        DeinstallMouseHook(&DismissOnPressOutside);
     CloseSub();
     if (IsOpen()) Close();
     return has_choice ? chosen : Callback();

@@ -35,6 +35,9 @@ protected:
     void HostActivated(bool active) override;
 
 private:
+    // A press on none of the open menus dismisses them and goes no further.
+    static bool DismissOnPressOutside(Ctrl* ctrl, bool inframe, int event, Point screen_p, int zdelta, dword keyflags);
+    void GrabInput(bool grab);
     int ItemCy(const Item& m) const;
     void OpenSub(int i);
     void CloseSub();
@@ -48,6 +51,7 @@ private:
     Callback chosen;
     bool done = false;
     bool has_choice = false;
+    bool input_grabbed = false;  // the desktop's presses come to this menu: losing focus keeps it open
     friend class MenuBar;
 };
 

@@ -127,8 +127,25 @@ bool AnyWindowOpen() {
     return false;
 }
 
+// The tip goes and stays away while the pointer rests on its control: a click quicker than the
+// watch's look at the buttons, or a window the control opened, ends it.
+void KeepTipAway() {
+    auto& s = Tips();
+    ToolTip::CloseOpen();
+    s.pressed = true;
+}
+
 bool TipStateHook(Ctrl* c, int reason) {
-    if (reason == Ctrl::OPEN && !c->GetParent() && c != Tips().open.get()) StartPolling();
+    if (reason == Ctrl::OPEN && !c->GetParent() && c != Tips().open.get()) {
+        if (Tips().open) KeepTipAway();
+        StartPolling();
+    }
+    return false;
+}
+
+bool TipMouseHook(Ctrl*, bool, int event, Point, int, dword) {
+    int action = event & Ctrl::ACTION;
+    if (action == Ctrl::DOWN || action == Ctrl::DOUBLE || action == Ctrl::TRIPLE) KeepTipAway();
     return false;
 }
 }  // namespace
@@ -142,6 +159,7 @@ void InstallToolTips() {
     if (s.installed) return;
     s.installed = true;
     Ctrl::InstallStateHook(&TipStateHook);
+    Ctrl::InstallMouseHook(&TipMouseHook);
     Ctrl::SetMouseCtrlWatch([] {
         if (AnyWindowOpen()) StartPolling();
     });

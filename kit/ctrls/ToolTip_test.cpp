@@ -101,3 +101,44 @@ TEST(ToolTip, NothingRunsWhileNoTipCanShow) {
     EXPECT_EQ(ToolTip::GetOpen(), nullptr);
     SetTimeCallbackClock(nullptr);
 }
+
+// A tool bar button showing its tip opens a window on a click quicker than the pointer watch
+// looks at the buttons (or by a key): the tip goes and stays away while the pointer
+// rests on the button.
+TEST(ToolTip, ClosesWhenItsButtonOpensAWindow) {
+    dword now = 1000;
+    SetTimeCallbackClock([&] { return now; });
+    auto tick = [&](int ms) {
+        now += ms;
+        ProcessTimeCallbacks();
+    };
+    struct Case {
+        const char* what;
+        bool click;
+    } cases[] = {{"a quick click", true}, {"its action run by a key", false}};
+    for (const Case& c : cases) {
+        Window w;
+        Button b;
+        TopWindow opened;
+        opened.SetRect(400, 300, 100, 80);
+        b.Tip("opens a window");
+        b.WhenAction = [&] { opened.Open(); };
+        w.win << b.SetRect(10, 10, 60, 20);
+        w.Open();
+        w.Move(Point(200, 150));
+        w.Move(Point(20, 20));
+        for (int i = 0; i < 7; ++i) tick(100);
+        ASSERT_NE(ToolTip::GetOpen(), nullptr) << c.what;
+        if (c.click) {
+            w.Click(Point(20, 20));
+        } else {
+            b.WhenAction();
+        }
+        ASSERT_TRUE(opened.IsOpen()) << c.what;
+        for (int i = 0; i < 10; ++i) tick(100);
+        EXPECT_EQ(ToolTip::GetOpen(), nullptr) << c.what;
+        opened.Close();
+        tick(100);
+    }
+    SetTimeCallbackClock(nullptr);
+}

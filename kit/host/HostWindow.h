@@ -116,6 +116,11 @@ public:
     virtual void SetCursor(const Image& cursor) = 0;
     // Pointer grab for a move or size loop driven by the kit.
     virtual bool GrabPointer(bool grab) = 0;
+    // Pointer and keyboard grab of a pop-up (a menu): the process's own windows get their
+    // events as usual and every other press comes to this window, so a press outside can close
+    // it. A window that does not show yet takes the grab once it does. Whether the grab is held
+    // (or will be); false where no desktop can be grabbed.
+    virtual bool GrabInput(bool grab) = 0;
     virtual std::unique_ptr<HostSocket> CreateSocket() = 0;
     // Layered windows: the picture shown, alpha and all. Without a compositing manager the
     // window is cut to the pixels of alpha 128 and above.

@@ -55,7 +55,16 @@ gboolean OnPress(GtkStatusIcon*, GdkEventButton* e, gpointer data) {
     else if (e->button == 1 && e->type == GDK_2BUTTON_PRESS) t->LeftDouble();
     return FALSE;
 }
-void OnPopupMenu(GtkStatusIcon*, guint, guint, gpointer data) { static_cast<TrayIcon*>(data)->Menu(); }
+// The icon's tip would show over its open menu: it is off while the menu is. The chosen item
+// may end the tray icon: the status icon is held until the tip is back on.
+void OnPopupMenu(GtkStatusIcon* icon, guint, guint, gpointer data) {
+    g_object_ref(icon);
+    gtk_status_icon_set_has_tooltip(icon, FALSE);
+    gtk_tooltip_trigger_tooltip_query(gdk_display_get_default());
+    static_cast<TrayIcon*>(data)->Menu();
+    gtk_status_icon_set_has_tooltip(icon, TRUE);
+    g_object_unref(icon);
+}
 }  // namespace
 
 void TrayIcon::Native::Make() {

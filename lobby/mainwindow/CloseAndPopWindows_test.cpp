@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "base/config/Config.h"
+#include "kit/draw/TextUtil.h"
 #include "kit/host/Host.h"
+#include "kit/host/headless/HeadlessHost.h"
+#include "kit/image/ImageOps.h"
+#include "kit/image/PNGEncoder.h"
 #include "lobby/browser/Browser.h"
 #include "lobby/mainwindow/MainWndCloseTipWnd.h"
 #include "lobby/mainwindow/TabDlg.h"
@@ -106,6 +110,35 @@ TEST_F(WindowsTest, PoppedWindowCaptionIsTheShortTitleAndTheUserName) {
     EXPECT_EQ(w.GetCaption(), "TAB Drag and Drop") << "no owner: the caption stays";
     EXPECT_EQ(tab.GetParent(), &w);
     EXPECT_EQ(tab.tabIcon.GetParent(), &w);
+    w.RemoveChild(&tab);
+    w.RemoveChild(&tab.tabIcon);
+}
+
+// The caption is drawn right of the tab's icon: the icon hides none of it.
+TEST_F(WindowsTest, PoppedWindowCaptionStartsRightOfTheIcon) {
+    TabDlg w;
+    Browser tab(nullptr, nullptr, true);
+    w.SetBrowser(&tab);
+    tab.tabIcon.SetImage(kit::CreateImage(kit::Size(16, 16), kit::Color(200, 30, 30)));
+    w.SetRect(0, 0, 600, 400);
+    w.Open();
+    kit::Image img = kit::host::FindHeadlessWindow(w.GetHWND())->Render();
+    if (const char* out = std::getenv("LOBBY_BINARY_DIR"))
+        kit::PNGEncoder().SaveFile(std::string(out) + "/popped-caption.png", img);
+    // The caption's white ink in the caption band.
+    int first = -1, last = -1;
+    for (int x = 0; x < 300; ++x)
+        for (int y = 4; y < 26; ++y) {
+            kit::RGBA p = img[y][x];
+            if (p.r > 240 && p.g > 240 && p.b > 240) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+    kit::Rect icon = tab.tabIcon.GetRect();
+    int width = kit::GetTextSize(w.GetCaption(), kit::StdFont().Bold().Height(12)).cx;
+    EXPECT_GE(first, icon.right) << "ink left of the icon's right edge";
+    EXPECT_GE(last - icon.right + 1, width - 2) << "the icon hides part of the caption";
     w.RemoveChild(&tab);
     w.RemoveChild(&tab.tabIcon);
 }

@@ -132,6 +132,7 @@ private:
     void WireTab(Browser& b);
     void LayoutToolbar(Browser& b);
     void LayoutTabHeader(ctrls::TabsBase::Tab& tab, Browser& b);
+    int InactiveHeaderLift() const;
     void PlaceTopBarAfterFirstTab();
     int InsertTab(Browser& b);
     void ReloadTab(Browser& b, const kit::String& url, const kit::String& cookies);

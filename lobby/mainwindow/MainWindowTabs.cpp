@@ -18,6 +18,8 @@ namespace {
 
 constexpr char kSoundOff[] = "main.soundoff";
 const kit::Color kActiveTitleInk(103, 138, 186);
+// Tops of a tab header's pieces in the active tab.
+constexpr int kCloseTop = 12, kIconTop = 8, kTitleTop = 11;
 
 bool OnGameHost(const std::string& url) { return qvbase::IsUrlInDomain(url, GetGameServiceSites().gameHost); }
 
@@ -108,9 +110,9 @@ void MainWindow::LayoutToolbar(Browser& b) {
 }
 
 void MainWindow::LayoutTabHeader(ctrls::TabsBase::Tab& tab, Browser& b) {
-    tab.Add(b.closeButton.RightPos(12, 9).TopPos(12, 9));
-    tab.Add(b.tabIcon.LeftPos(11, 16).TopPos(8, 16));
-    tab.Add(b.titleLabel.HSizePos(27, 22).TopPos(11, 15));
+    tab.Add(b.closeButton.RightPos(12, 9).TopPos(kCloseTop, 9));
+    tab.Add(b.tabIcon.LeftPos(11, 16).TopPos(kIconTop, 16));
+    tab.Add(b.titleLabel.HSizePos(27, 22).TopPos(kTitleTop, 15));
     b.closeButton.WhenAction = [this, browser = &b] { CloseTab(browser); };
 }
 
@@ -200,12 +202,24 @@ void MainWindow::RemoveTabAt(int index) {
     tabCountChanged(tabs->GetCount());
 }
 
+// The skin cuts an inactive tab's slot lower than the active one's (their top margins): its
+// header pieces are lifted by as much, so every header's icon, title and close box keep the
+// active one's line.
+int MainWindow::InactiveHeaderLift() const {
+    const ctrls::TabsCtrl::Style* s = tabs->GetStyle();
+    return s && s->dir == ctrls::TabsCtrl::TOP ? s->tab_margin.top - s->tab_sel_margin.top : 0;
+}
+
 void MainWindow::OnActiveTabChanged() {
     int active = tabs->GetActiveIndex();
     for (int i = 0; i < tabs->GetCount(); ++i) {
         if (Browser* b = GetTabBrowser(i)) {
             b->titleLabel.ink = i == active ? kActiveTitleInk : kit::White();
             b->titleLabel.Refresh();
+            int lift = i == active ? 0 : InactiveHeaderLift();
+            b->closeButton.TopPos(kCloseTop - lift, 9);
+            b->tabIcon.TopPos(kIconTop - lift, 16);
+            b->titleLabel.TopPos(kTitleTop - lift, 15);
         }
     }
     WhenActiveTabChanged();

@@ -11,6 +11,7 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/host/Host.h"
 #include "kit/host/headless/HeadlessHost.h"
+#include "kit/image/PNGEncoder.h"
 #include "lobby/browser/Browser.h"
 #include "lobby/browser/SiteAddresses.h"
 #include "lobby/mainwindow/DndSnapshotWnd.h"
@@ -128,6 +129,36 @@ TEST_F(MainWindowTest, PlacementIsRestoredKeptOnScreenAndSavedOnlyWhenNormal) {
     store->dialogRect = kit::RectC(100, 50, 1200, 800);  // larger than the screen: the first place stays
     MainWindow& kept = Window();
     EXPECT_EQ(kept.GetRect(), kit::RectC(0, 24, 1024, 720));
+}
+
+// Every tab's title sits on the same line, active or not: the topmost row of each title's ink.
+TEST_F(MainWindowTest, TabTitlesSitOnOneLine) {
+    MainWindow& w = Window();
+    w.Open();
+    w.OpenSitePage(kGameA, "c", false);
+    w.OpenSitePage(kGameB, "c", false);
+    w.OpenSitePage(kGameC, "c", false);
+    w.GetTabs().SetActive(1);
+    for (int i = 0; i < 3; ++i) Tab(i).OnTitle("HHHH");
+    kit::Image img = kit::host::FindHeadlessWindow(w.GetHWND())->Render();
+    if (const char* out = std::getenv("LOBBY_BINARY_DIR"))
+        kit::PNGEncoder().SaveFile(std::string(out) + "/main-window-tabs.png", img);
+    auto topInkRow = [&](int i) {
+        kit::Rect r = Tab(i).titleLabel.GetScreenRect() - w.GetScreenRect().TopLeft();
+        kit::Rect header = w.GetTabs().GetTab(i).GetScreenRect() - w.GetScreenRect().TopLeft();
+        kit::Color ink = Tab(i).titleLabel.ink;
+        for (int y = header.top; y < header.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                kit::RGBA p = img[y][x];
+                if (std::abs(p.r - ink.GetR()) < 12 && std::abs(p.g - ink.GetG()) < 12 && std::abs(p.b - ink.GetB()) < 12)
+                    return y;
+            }
+        return -1;
+    };
+    int active = topInkRow(1);
+    ASSERT_GE(active, 0) << "no title ink in the active tab";
+    EXPECT_EQ(topInkRow(0), active) << "an inactive title sits apart from the active one";
+    EXPECT_EQ(topInkRow(2), active) << "an inactive title sits apart from the active one";
 }
 
 TEST_F(MainWindowTest, OpensOneTabPerGameAndBringsAShownGameForward) {

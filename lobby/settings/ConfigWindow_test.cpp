@@ -8,6 +8,9 @@
 #include "base/config/Config.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/host/Host.h"
+#include "kit/host/headless/HeadlessHost.h"
+#include "kit/image/PNGEncoder.h"
+#include "skin/builtin/SkinLoading.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -199,6 +202,30 @@ TEST_F(ConfigWindowTest, AutostartEntry) {
     Tick(window->configPanel.autoRun, false);
     window->OnOk();
     EXPECT_FALSE(std::filesystem::exists(dir.File("xdg/autostart/lobby.desktop")));
+}
+
+// Under the built-in skin the window opens with its first tab highlighted, as it looks once
+// chosen again by hand.
+TEST_F(ConfigWindowTest, OpensWithTheFirstTabHighlighted) {
+    skin::InitSkinSystem();
+    skin::LoadDefaultSkin();
+    ConfigWindow& w = Open();
+    auto render = [&] { return kit::host::FindHeadlessWindow(w.GetHWND())->Render(); };
+    kit::Image opened = render();
+    if (const char* out = std::getenv("LOBBY_BINARY_DIR"))
+        kit::PNGEncoder().SaveFile(std::string(out) + "/settings-window.png", opened);
+    w.tabs.SetActive(1);
+    w.tabs.SetActive(0);
+    kit::Image chosen = render();
+    kit::Rect tab = w.tabs.GetTab(0).GetScreenRect() - w.GetScreenRect().TopLeft();
+    ASSERT_FALSE(tab.IsEmpty());
+    int differing = 0;
+    for (int y = tab.top; y < tab.bottom; ++y)
+        for (int x = tab.left; x < tab.right; ++x) {
+            kit::RGBA a = opened[y][x], b = chosen[y][x];
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_EQ(differing, 0) << "the first tab opens without its highlight";
 }
 
 }  // namespace

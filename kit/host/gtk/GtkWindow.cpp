@@ -123,6 +123,7 @@ public:
     }
 
     ~GtkHostWindow() override {
+        GrabInput(false);
         Registry().erase(hwnd);
         g_signal_handlers_disconnect_by_data(window, this);
         g_signal_handlers_disconnect_by_data(area, this);
@@ -269,6 +270,16 @@ public:
         }
         return gdk_seat_grab(seat, gtk_widget_get_window(area), GDK_SEAT_CAPABILITY_POINTER, FALSE, nullptr, nullptr,
                              nullptr, nullptr) == GDK_GRAB_SUCCESS;
+    }
+
+    bool GrabInput(bool grab) override {
+        input_grab_pending = false;
+        if (!grab) {
+            if (input_grabbed) gdk_seat_ungrab(gdk_display_get_default_seat(gtk_widget_get_display(window)));
+            input_grabbed = false;
+            return true;
+        }
+        return TakeInputGrab();
     }
 
     std::unique_ptr<HostSocket> CreateSocket() override;
@@ -453,8 +464,22 @@ private:
     }
 
     // Mapping a toplevel gives it GDK's input shape again, whichever way it was shown.
+    // A window mapped through a window manager is not viewable yet when asked: it takes the grab
+    // once it shows.
+    bool TakeInputGrab() {
+        GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window));
+        GdkWindow* w = gtk_widget_get_window(area);
+        GdkGrabStatus status = GDK_GRAB_NOT_VIEWABLE;
+        if (gtk_widget_get_mapped(window))
+            status = gdk_seat_grab(seat, w, GDK_SEAT_CAPABILITY_ALL, TRUE, nullptr, nullptr, nullptr, nullptr);
+        input_grabbed = status == GDK_GRAB_SUCCESS;
+        input_grab_pending = status == GDK_GRAB_NOT_VIEWABLE;
+        return input_grabbed || input_grab_pending;
+    }
+
     static gboolean OnMap(GtkWidget*, GdkEvent*, GtkHostWindow* self) {
         if (self->input_transparent) self->ApplyShape();
+        if (self->input_grab_pending) self->TakeInputGrab();
         return FALSE;
     }
 
@@ -477,6 +502,8 @@ private:
     bool layered = false;
     bool im_enabled = true;
     bool input_transparent = false;
+    bool input_grabbed = false;
+    bool input_grab_pending = false;
     std::vector<Rect> shape;
     Image layered_image;
 };

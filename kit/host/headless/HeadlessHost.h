@@ -30,6 +30,7 @@ public:
     void SetAlpha(int a) override { alpha = a; }
     void SetCursor(const Image&) override { ++cursor_changes; }
     bool GrabPointer(bool g) override { grabbed = g; return true; }
+    bool GrabInput(bool) override { return false; }
     std::unique_ptr<HostSocket> CreateSocket() override;
     void SetLayeredImage(const Image& img) override;
     void EnableInputMethod(bool enable) override { input_method = enable; }
