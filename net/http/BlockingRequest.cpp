@@ -24,6 +24,11 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
+    const size_t limit = t->request->maxBodyBytes;
+    if (limit > 0 && size * count > limit - t->response->body.size()) {
+        t->response->tooLarge = true;
+        return 0;  // libcurl ends the transfer with a write error
+    }
     t->response->body.append(data, size * count);
     t->response->chunks.push_back(size * count);
     return size * count;
@@ -93,7 +98,10 @@ CURLcode PerformOne(const BlockingRequest& request, const std::string& url, cons
     if (curl_easy_getinfo(e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) response.contentLength = length;
     char* location = nullptr;
     if (curl_easy_getinfo(e, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) redirectUrl = location;
-    if (rc != CURLE_OK) response.error = curl_easy_strerror(rc);
+    if (response.tooLarge)
+        response.error = "body larger than " + std::to_string(request.maxBodyBytes) + " bytes";
+    else if (rc != CURLE_OK)
+        response.error = curl_easy_strerror(rc);
     return rc;
 }
 
