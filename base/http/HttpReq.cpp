@@ -70,11 +70,12 @@ void HttpReq::Send() {
     request.userAgent = "TavLinClient";
     request.followRedirects = followRedirects;
     request.totalTimeoutMs = readTimeoutMs;
+    request.maxBodyBytes = maxBodyBytes;
     for (const auto& [name, value] : headers)
         if (IsSendableName(name)) request.headers.push_back({name, value});
     request.isAborted = [this] { return IsAborted(); };
-    net::PerformBlocking(request, *response);
-    statusCode = response->status;
+    // A body that broke off, passed the cap or the time-out fails the exchange as a whole.
+    if (net::PerformBlocking(request, *response)) statusCode = response->status;
 }
 
 bool HttpReq::ReadBody() {

@@ -17,7 +17,7 @@ struct BlockingRequest {
     std::string userAgent;            // empty: no User-Agent header
     bool followRedirects = false;     // redirects to another host lose Cookie and Referer
     bool useCookies = true;           // send the process's cookies and keep those set
-    int totalTimeoutMs = 0;           // 0: only the connect and stall limits
+    int totalTimeoutMs = 0;           // the whole exchange, redirects too; 0: only connect and stall limits
     size_t maxBodyBytes = 0;          // > 0: a longer body ends the transfer as a failure
     std::function<bool()> isAborted;  // asked while the transfer runs; true stops it
 };

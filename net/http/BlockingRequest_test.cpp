@@ -139,6 +139,7 @@ TEST_F(BlockingRequestTest, BodyCapAndTotalTimeOutEndHostileAnswers) {
         {"huge", sitesim::FaultSpec("/echo").Body("<app/>").RepeatTo(50 << 20), true},
         {"slow", sitesim::FaultSpec("/echo").Body("x").RepeatTo(1000).Trickle(2, 200), false},
         {"endless redirect", sitesim::FaultSpec("/echo").Status(302).Location("/x").Body("y").Endless(), true},
+        {"slow redirects", sitesim::FaultSpec("/echo").Status(302).Location("/echo").DelayMs(400), false},
     };
     for (Case& c : cases) {
         ASSERT_TRUE(sim->SetFault(c.fault)) << c.name;
