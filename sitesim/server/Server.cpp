@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "sitesim/server/Connections.h"
 #include "sitesim/server/Control.h"
@@ -58,10 +59,11 @@ Request ToRequest(const httplib::Request& in, const Target& target) {
 constexpr size_t kPiece = 64 * 1024;
 
 // How a body goes out: up to `end` bytes in pieces of `step` bytes `gap_ms` apart, and whether
-// the connection is dropped after `end` instead of finishing the message. The bytes are
-// `pattern` over and over: the body itself, or a repeated body's pattern.
+// the connection is dropped after `end` instead of finishing the message. The bytes are `head`,
+// then `pattern` over and over (the body itself, or a repeated body's pattern), then `tail`.
 struct BodyPlan {
     std::shared_ptr<const std::string> pattern;
+    std::shared_ptr<const std::string> head, tail;
     size_t size = 0;  // the whole body's length
     size_t end = 0;
     bool cut = false;
@@ -71,7 +73,8 @@ struct BodyPlan {
 
 size_t BodySize(const Reply& reply) {
     if (reply.endless) return SIZE_MAX;
-    return reply.repeat_to > 0 ? reply.repeat_to : reply.body.size();
+    if (reply.repeat_to == 0) return reply.body.size();
+    return std::max(reply.repeat_to, reply.head.size() + reply.tail.size());
 }
 
 // The body, repeated whole until it fills a piece, so that a piece takes at most two writes.
@@ -85,6 +88,8 @@ std::string Pattern(const Reply& reply) {
 BodyPlan PlanBody(const Reply& reply) {
     BodyPlan plan;
     plan.pattern = std::make_shared<const std::string>(Pattern(reply));
+    plan.head = std::make_shared<const std::string>(reply.head);
+    plan.tail = std::make_shared<const std::string>(reply.tail);
     plan.size = BodySize(reply);
     plan.cut = reply.cut_after >= 0;
     plan.end = plan.cut ? std::min(plan.size, static_cast<size_t>(reply.cut_after)) : plan.size;
@@ -93,17 +98,28 @@ BodyPlan PlanBody(const Reply& reply) {
     return plan;
 }
 
+// The run of bytes at `offset` that one buffer holds: in the head, the tail or the pattern.
+std::string_view RunAt(const BodyPlan& plan, size_t offset) {
+    const std::string& head = *plan.head;
+    const std::string& tail = *plan.tail;
+    if (offset < head.size()) return std::string_view(head).substr(offset);
+    size_t tailStart = plan.size - tail.size();
+    if (offset >= tailStart) return std::string_view(tail).substr(offset - tailStart);
+    const std::string& pattern = *plan.pattern;
+    size_t at = (offset - head.size()) % pattern.size();
+    return std::string_view(pattern).substr(at, std::min(pattern.size() - at, tailStart - offset));
+}
+
 // Writes the piece at `offset`; false when the connection broke.
 bool WritePiece(Site& site, const BodyPlan& plan, size_t offset, httplib::DataSink& sink) {
     size_t count = std::min(plan.step, plan.end - offset);
     if (offset > 0 && plan.gap_ms > 0) site.Pause(std::chrono::milliseconds(plan.gap_ms));
-    const std::string& pattern = *plan.pattern;
     while (count > 0) {
-        size_t at = offset % pattern.size();
-        size_t run = std::min(count, pattern.size() - at);
-        if (!sink.write(pattern.data() + at, run)) return false;
-        offset += run;
-        count -= run;
+        std::string_view run = RunAt(plan, offset);
+        run = run.substr(0, count);
+        if (!sink.write(run.data(), run.size())) return false;
+        offset += run.size();
+        count -= run.size();
     }
     return true;
 }
