@@ -82,7 +82,7 @@ bool HttpReq::ReadBody() {
     // A failed exchange has no body: nothing of an earlier one may stay.
     responseBody.clear();
     if (!response || response->status == 0) return false;
-    responseBody = response->body;
+    responseBody = std::move(response->body);
     const int length = static_cast<int>(response->contentLength);
     for (size_t chunk : response->chunks) OnProgress(length, static_cast<int>(chunk));
     if (!response->complete) return false;

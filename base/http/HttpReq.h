@@ -50,7 +50,7 @@ public:
     // Performs the exchange; statusCode stays 0 on any failure, also when the body broke off,
     // passed the cap or ran past the time-out (ReadBody then hands over what came).
     void Send();
-    // Hands over the body Send received; true when it arrived whole.
+    // Hands over (moves) the body Send received; true when it arrived whole.
     bool ReadBody();
     // Every value of one response header, joined with ";".
     std::string QueryHeader(unsigned long infoLevel);

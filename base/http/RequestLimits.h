@@ -11,10 +11,11 @@ struct RequestLimits {
     int timeoutMs;
 };
 
-// The catalogue's answers: the signed game list and the user's own games.
-inline constexpr RequestLimits kGameListLimits{8u << 20, 60000};
+// The catalogue's answers: the signed game list, and the user's own games (the menu list).
+inline constexpr RequestLimits kGameListLimits{4u << 20, 60000};
+inline constexpr RequestLimits kMenuListLimits{1u << 20, 60000};
 // Pictures: game icons, logos, advertisement and account pictures.
-inline constexpr RequestLimits kImageLimits{4u << 20, 30000};
+inline constexpr RequestLimits kImageLimits{1u << 20, 30000};
 // The background service's package.
 inline constexpr RequestLimits kServicePackageLimits{32u << 20, 600000};
 // The site's small answers: sign-in, registration, game-service replies, probes, reports.
