@@ -15,13 +15,15 @@ void Note(const std::string& text) {
 
 }  // namespace
 
-bool DownloadToString(const std::string& url, std::string& out, int) {
+bool DownloadToString(const std::string& url, std::string& out, int, const RequestLimits& limits) {
     Note("in wait download");
     out.clear();
     net::BlockingRequest request;
     request.url = url;
     request.followRedirects = true;
     request.headers = {{"Cache-Control", "no-cache"}};
+    request.maxBodyBytes = limits.maxBodyBytes;
+    request.totalTimeoutMs = limits.timeoutMs;
     net::BlockingResponse response;
     net::PerformBlocking(request, response);
     if (response.status == 0) {
@@ -41,7 +43,7 @@ bool DownloadToString(const std::string& url, std::string& out, int) {
     return true;
 }
 
-bool DownloadToFile(const std::string& url, const std::string& path, int timeValue) {
+bool DownloadToFile(const std::string& url, const std::string& path, int timeValue, const RequestLimits& limits) {
     Note("before create " + path + ".tmp");
     sys::FileReplacement file(path, 0600, sys::FilePermissions::Exactly);
     const std::string tmp = file.TemporaryPath();
@@ -51,7 +53,7 @@ bool DownloadToFile(const std::string& url, const std::string& path, int timeVal
     }
     Note("before waitdownload " + tmp);
     std::string body;
-    if (!DownloadToString(url, body, timeValue)) {
+    if (!DownloadToString(url, body, timeValue, limits)) {
         Note("downlaod failed");
         return false;
     }

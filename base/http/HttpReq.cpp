@@ -70,18 +70,19 @@ void HttpReq::Send() {
     request.userAgent = "TavLinClient";
     request.followRedirects = followRedirects;
     request.totalTimeoutMs = readTimeoutMs;
+    request.maxBodyBytes = maxBodyBytes;
     for (const auto& [name, value] : headers)
         if (IsSendableName(name)) request.headers.push_back({name, value});
     request.isAborted = [this] { return IsAborted(); };
-    net::PerformBlocking(request, *response);
-    statusCode = response->status;
+    // A body that broke off, passed the cap or the time-out fails the exchange as a whole.
+    if (net::PerformBlocking(request, *response)) statusCode = response->status;
 }
 
 bool HttpReq::ReadBody() {
     // A failed exchange has no body: nothing of an earlier one may stay.
     responseBody.clear();
     if (!response || response->status == 0) return false;
-    responseBody = response->body;
+    responseBody = std::move(response->body);
     const int length = static_cast<int>(response->contentLength);
     for (size_t chunk : response->chunks) OnProgress(length, static_cast<int>(chunk));
     if (!response->complete) return false;

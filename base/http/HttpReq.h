@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "base/http/RequestLimits.h"
 
 namespace net {
 struct BlockingResponse;
@@ -37,13 +38,19 @@ public:
     void SetPostData(const std::string& body) { postData = body; }
     void SetHeader(const std::string& name, const std::string& value) { headers[name] = value; }
     void SetFollowRedirects(bool follow) { followRedirects = follow; }
+    // Body cap and time-out of the whole exchange; a new request has the site-answer limits.
+    void SetLimits(const RequestLimits& limits) {
+        maxBodyBytes = limits.maxBodyBytes;
+        readTimeoutMs = limits.timeoutMs;
+    }
     int GetStatusCode() const { return statusCode; }
     std::string& GetResponseBody() { return responseBody; }
     const std::string& GetUrl() const { return url; }
 
-    // Performs the exchange; statusCode stays 0 on any failure.
+    // Performs the exchange; statusCode stays 0 on any failure, also when the body broke off,
+    // passed the cap or ran past the time-out (ReadBody then hands over what came).
     void Send();
-    // Hands over the body Send received; true when it arrived whole.
+    // Hands over (moves) the body Send received; true when it arrived whole.
     bool ReadBody();
     // Every value of one response header, joined with ";".
     std::string QueryHeader(unsigned long infoLevel);
@@ -57,7 +64,8 @@ protected:
     bool followRedirects = false;
     int statusCode = 0;
     uint32_t startTick = 0;
-    int readTimeoutMs = 0;
+    int readTimeoutMs = kSiteAnswerLimits.timeoutMs;
+    size_t maxBodyBytes = kSiteAnswerLimits.maxBodyBytes;
     std::string responseBody;
 
 private:
@@ -75,10 +83,12 @@ public:
 // whole Set-Cookie text (several cookies may be joined by ";").
 bool SetCookie(std::string url, std::string name, std::string value);
 
-// Blocking downloads with no overall time limit (a stalled transfer still fails). The int
-// arguments are accepted for callers' sake and have no effect.
-bool DownloadToString(const std::string& url, std::string& out, int);
+// Blocking downloads; one that passes the limits fails. The int arguments are accepted for
+// callers' sake and have no effect.
+bool DownloadToString(const std::string& url, std::string& out, int,
+                      const RequestLimits& limits = kServicePackageLimits);
 // Downloads into a temporary file next to path and moves it over path only when complete.
-bool DownloadToFile(const std::string& url, const std::string& path, int timeValue);
+bool DownloadToFile(const std::string& url, const std::string& path, int timeValue,
+                    const RequestLimits& limits = kServicePackageLimits);
 
 }  // namespace qvbase

@@ -118,4 +118,32 @@ TEST_F(HttpReqTest, DownloadsFailCleanlyAndReplaceOnlyWhenComplete) {
     EXPECT_EQ(sim->Hits("/bytes"), 0);
 }
 
+// Endless, huge and trickling answers fail as a whole, like a broken connection: no status, and
+// never more body than the cap.
+TEST_F(HttpReqTest, CappedAndTimedOutAnswersFail) {
+    constexpr qvbase::RequestLimits kLimits{64 * 1024, 1500};
+    struct Case {
+        const char* name;
+        sitesim::FaultSpec fault;
+    } cases[] = {
+        {"endless", sitesim::FaultSpec("/echo").Body("<app/>").Endless()},
+        {"huge", sitesim::FaultSpec("/echo").Body("<app/>").RepeatTo(50 << 20)},
+        {"slow", sitesim::FaultSpec("/echo").Body("x").RepeatTo(1000).Trickle(2, 200)},
+    };
+    for (Case& c : cases) {
+        ASSERT_TRUE(sim->SetFault(c.fault)) << c.name;
+        qvbase::HttpReq r;
+        r.SetUrl(Url("/echo").c_str());
+        r.SetLimits(kLimits);
+        r.Send();
+        EXPECT_EQ(r.GetStatusCode(), 0) << c.name;
+        EXPECT_FALSE(r.ReadBody()) << c.name;
+        EXPECT_LE(r.GetResponseBody().size(), kLimits.maxBodyBytes) << c.name;
+        std::string out = "old";
+        EXPECT_FALSE(qvbase::DownloadToString(Url("/echo"), out, 0, kLimits)) << c.name;
+        EXPECT_EQ(out, "") << c.name;
+    }
+}
+
 }  // namespace
+

@@ -42,6 +42,8 @@ void CachedImageDownloader::Request(const std::string& url) {
     auto* request = new ImageHttpRequest(this);
     running[url] = request;
     request->SetUrl(url);
+    request->SetBodyLimit(kImageLimits.maxBodyBytes);
+    request->SetTimeout(kImageLimits.timeoutMs);
     request->responseDocument = new sys::MemoryStream;
     request->failRedirect = true;
     request->autoDelete = true;
@@ -75,14 +77,15 @@ CachedImageDownloader::ImageHttpRequest::~ImageHttpRequest() {
     if (owner) owner->Forget(GetUrl(), this);
 }
 
-void CachedImageDownloader::ImageHttpRequest::OnComplete(int status, sys::StreamInterface* document, int) {
+void CachedImageDownloader::ImageHttpRequest::OnComplete(int status, sys::StreamInterface* document, int error) {
     if (!owner) return;
     CachedImageDownloader* downloader = owner;
     owner = nullptr;
     const std::string url = GetUrl();
     downloader->Forget(url, this);
     ImageRef entry = ImageRef::Adopt(downloader->GetOrCreate(url));
-    if (status != 200) {
+    // A time-out or a capped body keeps the status it had: its part of a picture is no picture.
+    if (status != 200 || error != 0) {
         entry->SignalFailed();
         LOG(LS_INFO) << "[Download Failed]" << url;
         return;

@@ -141,4 +141,19 @@ TEST_F(ImageCacheTest, FailuresAndIconsAndCookies) {
     EXPECT_EQ(sim->Hits("/img/missing.png"), 2);
 }
 
+// A picture that never ends or passes the cap fails, even when the part that came decodes.
+TEST_F(ImageCacheTest, EndlessAndHugePicturesFail) {
+    ASSERT_TRUE(sim->SetFault(sitesim::FaultSpec("/img/sample.png").RepeatTo(qvbase::kImageLimits.maxBodyBytes + 1)));
+    ASSERT_TRUE(sim->SetFault(sitesim::FaultSpec("/img/sample.jpg").Endless()));
+    for (const char* path : {"/img/sample.png", "/img/sample.jpg"}) {
+        Watcher w;
+        qvbase::ImageRef ref = cache.Get(Url(path));
+        w.Watch(*ref);
+        ASSERT_TRUE(PumpUntil([&] { return w.Ended(); })) << path;
+        EXPECT_EQ(w.events.back(), "failed") << path;
+        EXPECT_TRUE(ref->image.IsEmpty()) << path;
+    }
+}
+
 }  // namespace
+

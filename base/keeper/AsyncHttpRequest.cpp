@@ -138,6 +138,7 @@ void AsyncHttpRequest::StartTransfer() {
     if (!keeper) return;
     auto* c = new net::HttpClient(keeper->GetNetworkThread(), "qvp");
     c->set_fail_redirect(failRedirect);
+    c->set_body_limit(bodyLimit);
     c->SignalHttpClientComplete.connect(this, &AsyncHttpRequest::OnClientComplete);
     c->SignalHttpClientClosed.connect(this, &AsyncHttpRequest::OnClientClosed);
     if (useDiskCache) c->set_cache(keeper->GetDiskCache());

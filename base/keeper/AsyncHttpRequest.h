@@ -2,6 +2,7 @@
 #include <mutex>
 #include <string>
 #include <vector>
+#include "base/http/RequestLimits.h"
 #include "sigslot/sigslot.h"
 #include "sys/thread/Message.h"
 #include "sys/thread/Stream.h"
@@ -42,6 +43,8 @@ public:
     // A POST of body (taken) with this content type.
     void SetPost(const std::string& url, const std::string& contentType, sys::StreamInterface* body);
     void SetTimeout(int ms) { timeoutMs = ms; }
+    // A body longer than this ends the request with an error (net::HE_STREAM); 0: no cap.
+    void SetBodyLimit(size_t bytes) { bodyLimit = bytes; }
     void SetCookie(const std::string& text);
     std::string GetCookie();  // after delivery: the response's Set-Cookie value, if any
     int GetError();
@@ -77,6 +80,7 @@ private:
 
     net::HttpClient* client = nullptr;
     int timeoutMs = 30000;
+    size_t bodyLimit = kSiteAnswerLimits.maxBodyBytes;
     std::string cookie;
     int error = 0;
     bool done = false;

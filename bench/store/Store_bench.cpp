@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "base/config/Config.h"
@@ -92,6 +93,32 @@ void BM_ParseGameList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseGameList)->Unit(benchmark::kMillisecond);
+
+// The process's peak resident set in kB.
+long PeakKb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// A hostile game list: 6 MB of empty games around one real one. "peak_rise_mb" is how far the
+// parse raised the process's peak resident set (the text itself is already resident).
+void BM_ParseEmptyGames(benchmark::State& state) {
+    std::string xml = "<gamelist><app><id>1</id></app>";
+    while (xml.size() < (6u << 20)) xml += "<app/>";
+    xml += "</gamelist>";
+    long before = PeakKb();
+    size_t kept = 0;
+    for (auto _ : state) {
+        lobby::GameListModel model;
+        benchmark::DoNotOptimize(lobby::ParseGameListXml(xml, model));
+        kept = model.root.items.size();
+    }
+    state.counters["peak_rise_mb"] = double(PeakKb() - before) / 1024;
+    state.counters["games_kept"] = double(kept);
+}
+BENCHMARK(BM_ParseEmptyGames)->Unit(benchmark::kMillisecond);
 
 void BM_KeyDerivation(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(sql::DeriveFileKey("12345Kq7w!mP2v"));

@@ -33,6 +33,7 @@ void AppDownloader::Request() {
     startTick = kit::GetTickCount();
     job.Cancel();
     qvbase::HttpReqEx* request = job.Request();
+    request->SetLimits(kind == kGameList ? qvbase::kGameListLimits : qvbase::kMenuListLimits);
     const CatalogueService& service = GetCatalogueService();
     if (kind == kGameList) {
         request->SetUrl(service.gameListUrl.c_str());

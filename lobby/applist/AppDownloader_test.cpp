@@ -181,6 +181,39 @@ TEST_F(AppDownloaderTest, GameListIsSignedAndKeptOnlyWhenGood) {
     EXPECT_EQ(outcome.failed, 5);
 }
 
+// Answers that never end or pass the cap fail like a lost connection: retried, then failed,
+// with the model and the stored copy kept.
+TEST_F(AppDownloaderTest, EndlessAndHugeGameListsFail) {
+    std::string stored = kGameList;
+    SaveGroupXml(stored);
+    struct Case {
+        const char* what;
+        FaultSpec fault;
+    } cases[] = {
+        {"endless", FaultSpec(kListPath).Status(200).Body(kGameList).Endless()},
+        {"huge", FaultSpec(kListPath).Status(200).Body("<app/>").RepeatTo(qvbase::kGameListLimits.maxBodyBytes + 1)},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim->Clear();
+        ASSERT_TRUE(sim->SetFault(c.fault));
+        AppDownloader list(AppDownloader::kGameList);
+        list.model.root.items.push_back(AppItem{7, "", "", "kept", ""});
+        Outcome outcome;
+        outcome.Watch(list);
+        list.Start();
+        Settle();
+        EXPECT_EQ(sim->Hits(kListPath), 1 + AppDownloader::kMaxRetries);
+        EXPECT_EQ(outcome.failed, 1);
+        EXPECT_EQ(outcome.done, 0);
+        ASSERT_EQ(list.model.root.items.size(), 1u);
+        EXPECT_EQ(list.model.root.items[0].name, "kept");
+        ASSERT_TRUE(LoadGroupXml(stored));
+        EXPECT_EQ(stored, kGameList);
+    }
+    sim->ClearFaults();
+}
+
 TEST_F(AppDownloaderTest, StartDownloadsAgainOnlyWhenStale) {
     AppDownloader menu(AppDownloader::kMenuList);
     menu.Start();

@@ -1,53 +1,197 @@
 #include "lobby/apps/GameListXml.h"
 
+#include <expat.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+
 namespace lobby {
+namespace {
 
-void ReadAppFields(const XmlElement& element, AppItem& item, AppIdFrom idFrom) {
-    for (const XmlElement& child : element.children) {
-        if (child.name == "id" && idFrom == AppIdFrom::Element) item.id = ParseLeadingInt(child.text);
-        else if (child.name == "name") item.name = child.text;
-        else if (child.name == "logo") item.logo = child.text;
-        else if (child.name == "logo75") item.logo75 = child.text;
-        else if (child.name == "url") item.url = child.text;
+constexpr int kMaxDepth = 256;
+
+// What an open element is to the reader.
+enum class Frame { Group, App, Field, Skip };
+
+// Reads a catalogue answer as it streams through expat and keeps only the groups and games,
+// so memory follows what is kept, not the size of the text.
+struct CatalogueReader {
+    enum Mode { GameList, MenuList } mode;
+    AppGroup root;                   // game list
+    std::vector<AppItem> menu;       // menu list
+    std::vector<Frame> frames;
+    std::vector<AppGroup*> groups;   // the open groups, innermost last
+    AppItem app;                     // the game being read
+    bool appHasField = false;
+    std::string* field = nullptr;    // where the open field's text goes
+    std::string idText;
+    size_t gamesKept = 0, groupsKept = 0;
+    bool failed = false;
+    XML_Parser parser = nullptr;
+
+    void Fail() {
+        failed = true;
+        XML_StopParser(parser, XML_FALSE);
+    }
+    void StartRoot(const XML_Char* name, const XML_Char** attrs);
+    void StartInGroup(const XML_Char* name, const XML_Char** attrs);
+    void StartInApp(const XML_Char* name);
+    void StartApp(int id);
+    void EndApp();
+    void EndGroup();
+};
+
+const char* FindAttr(const XML_Char** attrs, const char* name) {
+    for (int i = 0; attrs[i]; i += 2)
+        if (std::strcmp(attrs[i], name) == 0) return attrs[i + 1];
+    return nullptr;
+}
+
+void CatalogueReader::StartRoot(const XML_Char* name, const XML_Char** attrs) {
+    if (mode == GameList) {
+        if (std::strcmp(name, "gamelist") != 0) return Fail();
+        groups.push_back(&root);
+        frames.push_back(Frame::Group);
+        return;
+    }
+    if (!FindAttr(attrs, "host")) return Fail();
+    frames.push_back(Frame::Group);  // the menu's games are its children with an "id"
+}
+
+void CatalogueReader::StartApp(int id) {
+    app = AppItem{};
+    app.id = id;
+    appHasField = false;
+    frames.push_back(Frame::App);
+}
+
+void CatalogueReader::StartInGroup(const XML_Char* name, const XML_Char** attrs) {
+    if (mode == MenuList) {
+        const char* id = FindAttr(attrs, "id");
+        if (id && gamesKept < kMaxCatalogueGames) return StartApp(ParseLeadingInt(id));
+        frames.push_back(Frame::Skip);
+        return;
+    }
+    if (std::strcmp(name, "type") == 0 && groupsKept < kMaxCatalogueGroups) {
+        ++groupsKept;
+        AppGroup& group = groups.back()->subgroups.emplace_back();
+        const char* groupName = FindAttr(attrs, "name");
+        group.name = groupName ? groupName : "type_no_name";
+        groups.push_back(&group);
+        frames.push_back(Frame::Group);
+    } else if (std::strcmp(name, "app") == 0 && gamesKept < kMaxCatalogueGames) {
+        StartApp(0);
+    } else {
+        frames.push_back(Frame::Skip);
     }
 }
 
-void ParseGameListNode(AppGroup& parent, const XmlElement& element) {
-    if (element.name == "type") {
-        AppGroup& group = parent.subgroups.emplace_back();
-        const std::string* name = element.FindAttribute("name");
-        group.name = name ? *name : "type_no_name";
-        for (const XmlElement& child : element.children) ParseGameListNode(group, child);
-        if (!group.subgroups.empty()) {
-            group.count = 0;
-            for (const AppGroup& sub : group.subgroups) group.count += sub.count;
-        }
-    } else if (element.name == "app") {
-        ReadAppFields(element, parent.items.emplace_back(), AppIdFrom::Element);
-        parent.count = int(parent.items.size());
+void CatalogueReader::StartInApp(const XML_Char* name) {
+    field = nullptr;
+    if (std::strcmp(name, "id") == 0 && mode == GameList) field = &idText;
+    else if (std::strcmp(name, "name") == 0) field = &app.name;
+    else if (std::strcmp(name, "logo") == 0) field = &app.logo;
+    else if (std::strcmp(name, "logo75") == 0) field = &app.logo75;
+    else if (std::strcmp(name, "url") == 0) field = &app.url;
+    if (!field) {
+        frames.push_back(Frame::Skip);
+        return;
+    }
+    field->clear();  // the last element of a name wins
+    appHasField = true;
+    frames.push_back(Frame::Field);
+}
+
+// A game-list game without a single field is no game: it is dropped without a record.
+void CatalogueReader::EndApp() {
+    if (mode == MenuList) {
+        menu.push_back(std::move(app));
+        ++gamesKept;
+        return;
+    }
+    if (!appHasField) return;
+    AppGroup& parent = *groups.back();
+    parent.items.push_back(std::move(app));
+    parent.count = int(parent.items.size());
+    ++gamesKept;
+}
+
+// A group with sub-groups counts their games.
+void CatalogueReader::EndGroup() {
+    AppGroup* group = groups.back();
+    groups.pop_back();
+    if (group == &root || group->subgroups.empty()) return;
+    group->count = 0;
+    for (const AppGroup& sub : group->subgroups) group->count += sub.count;
+}
+
+void OnStart(void* data, const XML_Char* name, const XML_Char** attrs) {
+    auto* r = static_cast<CatalogueReader*>(data);
+    if (r->failed) return;  // expat may still report what it had read
+    if (int(r->frames.size()) >= kMaxDepth) return r->Fail();
+    if (r->frames.empty()) return r->StartRoot(name, attrs);
+    switch (r->frames.back()) {
+    case Frame::Group: return r->StartInGroup(name, attrs);
+    case Frame::App: return r->StartInApp(name);
+    case Frame::Field:
+    case Frame::Skip: r->frames.push_back(Frame::Skip); return;
     }
 }
+
+void OnEnd(void* data, const XML_Char*) {
+    auto* r = static_cast<CatalogueReader*>(data);
+    if (r->failed || r->frames.empty()) return;
+    Frame closed = r->frames.back();
+    r->frames.pop_back();
+    if (closed == Frame::Field) {
+        if (r->field == &r->idText) r->app.id = ParseLeadingInt(r->idText);
+        r->field = nullptr;
+    } else if (closed == Frame::App) {
+        r->EndApp();
+    } else if (closed == Frame::Group && r->mode == CatalogueReader::GameList) {
+        r->EndGroup();
+    }
+}
+
+void OnText(void* data, const XML_Char* s, int len) {
+    auto* r = static_cast<CatalogueReader*>(data);
+    if (!r->failed && !r->frames.empty() && r->frames.back() == Frame::Field) r->field->append(s, size_t(len));
+}
+
+struct ParserFree {
+    void operator()(XML_Parser p) const { XML_ParserFree(p); }
+};
+
+// True when the whole text is well-formed and the reader took it.
+bool Read(std::string_view text, CatalogueReader& reader) {
+    if (text.size() > size_t(INT_MAX)) return false;
+    std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFree> parser(XML_ParserCreate("UTF-8"));
+    if (!parser) return false;
+    reader.parser = parser.get();
+    XML_SetUserData(parser.get(), &reader);
+    XML_SetElementHandler(parser.get(), OnStart, OnEnd);
+    XML_SetCharacterDataHandler(parser.get(), OnText);
+    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+    bool parsed = XML_Parse(parser.get(), text.data(), int(text.size()), XML_TRUE) == XML_STATUS_OK;
+    return parsed && !reader.failed;
+}
+
+}  // namespace
 
 bool ParseGameListXml(std::string_view text, GameListModel& model) {
-    std::optional<XmlElement> root = ParseXmlTree(text);
-    if (!root || root->name != "gamelist") return false;
-    model.root.items.clear();
-    model.root.subgroups.clear();
-    for (const XmlElement& child : root->children) ParseGameListNode(model.root, child);
+    CatalogueReader reader{CatalogueReader::GameList};
+    if (!Read(text, reader)) return false;
+    model.root.items = std::move(reader.root.items);
+    model.root.subgroups = std::move(reader.root.subgroups);
+    if (!model.root.items.empty()) model.root.count = reader.root.count;
     return true;
 }
 
 bool ParseAppMenuXml(std::string_view text, std::vector<AppItem>& menu) {
-    std::optional<XmlElement> root = ParseXmlTree(text);
-    if (!root || !root->FindAttribute("host")) return false;
-    menu.clear();
-    for (const XmlElement& child : root->children) {
-        const std::string* id = child.FindAttribute("id");
-        if (!id) continue;
-        AppItem& item = menu.emplace_back();
-        item.id = ParseLeadingInt(*id);
-        ReadAppFields(child, item, AppIdFrom::Attribute);
-    }
+    CatalogueReader reader{CatalogueReader::MenuList};
+    if (!Read(text, reader)) return false;
+    menu = std::move(reader.menu);
     return true;
 }
 

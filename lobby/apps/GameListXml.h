@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -7,22 +8,22 @@
 
 namespace lobby {
 
+// What one answer may add at most: far above a real catalogue (some hundred games in a few
+// dozen groups), so that a hostile or broken answer costs bounded memory. Games and groups past
+// these are skipped.
+inline constexpr size_t kMaxCatalogueGames = 10000;
+inline constexpr size_t kMaxCatalogueGroups = 1000;
+
 // Parses a game-list answer (root "gamelist") into model.root: its items and sub-groups are
-// replaced, its name and count stay. False, with the model unchanged, when the text is not XML
-// or the root has another name.
+// replaced, its name and count stay. Under a group, "type" becomes a sub-group and "app" a game
+// (its child elements "id", "name", "logo", "logo75", "url"; an "app" with none of them is
+// skipped); other elements are skipped with what they hold. False, with the model unchanged,
+// when the text is not XML, is nested 256 deep, or the root has another name.
 bool ParseGameListXml(std::string_view text, GameListModel& model);
 
-// One element under a group: "type" becomes a sub-group, "app" a game; others are skipped.
-void ParseGameListNode(AppGroup& parent, const XmlElement& element);
-
 // Parses a menu-list answer (any root with the attribute "host") into menu: each child element
-// with an attribute "id" is a game. False, with menu unchanged, when the text is not XML or the
-// root lacks "host".
+// with an attribute "id" is a game (its "name", "logo", "logo75", "url"). False, with menu
+// unchanged, when the text is not XML or the root lacks "host".
 bool ParseAppMenuXml(std::string_view text, std::vector<AppItem>& menu);
-
-// The body texts of a game's child elements "name", "logo", "logo75", "url", and of "id" when
-// the id comes from an element (game list) rather than an attribute (menu list).
-enum class AppIdFrom { Element, Attribute };
-void ReadAppFields(const XmlElement& element, AppItem& item, AppIdFrom idFrom);
 
 }  // namespace lobby

@@ -72,6 +72,41 @@ TEST(GameListXml, RejectsOtherDocumentsUnchanged) {
     EXPECT_TRUE(empty.root.items.empty());
 }
 
+// A hostile answer keeps no more than the caps: empty games cost no record, and games or groups
+// past the caps are skipped while those before them stay.
+TEST(GameListXml, KeepsBoundedGamesAndGroups) {
+    std::string empties = "<gamelist><app><id>1</id></app>";
+    for (int i = 0; i < 1000000; ++i) empties += "<app/>";
+    empties += "<type name=\"g\"><app><name/></app></type></gamelist>";
+    GameListModel model;
+    ASSERT_TRUE(ParseGameListXml(empties, model));
+    ASSERT_EQ(model.root.items.size(), 1u);
+    EXPECT_EQ(model.root.count, 1);
+    ASSERT_EQ(model.root.subgroups.size(), 1u);
+    EXPECT_EQ(model.root.subgroups[0].items.size(), 1u) << "a game with an empty field is still a game";
+
+    std::string many = "<gamelist>";
+    for (size_t i = 0; i < kMaxCatalogueGroups + 10; ++i) many += "<type><app><id>7</id></app></type>";
+    for (size_t i = 0; i < kMaxCatalogueGames; ++i) many += "<app><id>" + std::to_string(i) + "</id></app>";
+    many += "</gamelist>";
+    ASSERT_TRUE(ParseGameListXml(many, model));
+    EXPECT_EQ(model.root.subgroups.size(), kMaxCatalogueGroups);
+    EXPECT_EQ(model.root.items.size(), kMaxCatalogueGames - kMaxCatalogueGroups);
+    EXPECT_EQ(model.root.items.back().id, int(kMaxCatalogueGames - kMaxCatalogueGroups - 1));
+
+    std::string menu = "<menu host=\"h\">";
+    for (size_t i = 0; i <= kMaxCatalogueGames; ++i) menu += "<a id=\"1\"/>";
+    menu += "</menu>";
+    std::vector<AppItem> items;
+    ASSERT_TRUE(ParseAppMenuXml(menu, items));
+    EXPECT_EQ(items.size(), kMaxCatalogueGames);
+
+    std::string deep = "<gamelist>";
+    for (int i = 0; i < 300; ++i) deep += "<type>";
+    for (int i = 0; i < 300; ++i) deep += "</type>";
+    EXPECT_FALSE(ParseGameListXml(deep + "</gamelist>", model)) << "nesting is bounded";
+}
+
 TEST(GameListXml, ExternalEntitiesAreNeverLoaded) {
     auto tree = ParseXmlTree("<!DOCTYPE g [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><g>&e;</g>");
     ASSERT_TRUE(tree);

@@ -107,6 +107,7 @@ public:
     void StartAppDownload();
     void OnMenuListDone();
     void OnGameListDone();
+    void OnGameListFailed();
     void StartConfigInfoDownload();
     void OnConfigInfo();
     void OnConfigInfoFailed();

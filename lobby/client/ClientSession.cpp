@@ -228,6 +228,7 @@ void Client::StartAppDownload() {
     menuListDownloader->Start();
     gameListDownloader = std::make_unique<AppDownloader>(AppDownloader::kGameList);
     gameListDownloader->SignalDone.connect(this, &Client::OnGameListDone);
+    gameListDownloader->SignalFailed.connect(this, &Client::OnGameListFailed);
     gameListDownloader->Start();
 }
 
@@ -244,6 +245,9 @@ void Client::OnGameListDone() {
     if (reminders) reminders->StartManager();
     LOG(LS_INFO) << "catalogue ready";
 }
+
+// The catalogue shown stays the one stored by an earlier session.
+void Client::OnGameListFailed() { LOG(LS_INFO) << "catalogue download failed"; }
 
 void Client::RestartGameListDownload() {
     if (gameListDownloader) gameListDownloader->Start();

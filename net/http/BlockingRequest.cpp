@@ -1,5 +1,6 @@
 #include "net/http/BlockingRequest.h"
 #include <algorithm>
+#include <chrono>
 #include "net/cookie/CookieStore.h"
 #include "net/cookie/Url.h"
 #include "net/http/CurlCommon.h"
@@ -24,6 +25,11 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
+    const size_t limit = t->request->maxBodyBytes;
+    if (limit > 0 && size * count > limit - t->response->body.size()) {
+        t->response->tooLarge = true;
+        return 0;  // libcurl ends the transfer with a write error
+    }
     t->response->body.append(data, size * count);
     t->response->chunks.push_back(size * count);
     return size * count;
@@ -38,6 +44,15 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return 0;
 }
 
+// What is left of the request's time-out for the next hop: 0 without a time-out, -1 when
+// nothing is left.
+int RemainingMs(const BlockingRequest& request, std::chrono::steady_clock::time_point start) {
+    if (request.totalTimeoutMs <= 0) return 0;
+    auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    auto left = request.totalTimeoutMs - spent.count();
+    return left > 0 ? static_cast<int>(left) : -1;
+}
+
 bool IsWebUrl(const std::string& url, UrlParts& parts) {
     return ParseUrl(url, parts) && (parts.scheme == "http" || parts.scheme == "https");
 }
@@ -45,7 +60,7 @@ bool IsWebUrl(const std::string& url, UrlParts& parts) {
 // One hop: sends the request to url and reads the whole response.
 CURLcode PerformOne(const BlockingRequest& request, const std::string& url, const std::string& verb,
                     const std::string& body, const std::vector<HttpHeader>& headers, BlockingResponse& response,
-                    std::string& redirectUrl) {
+                    int timeoutMs, std::string& redirectUrl) {
     detail::EasyHandle h(curl_easy_init());
     if (!h) return CURLE_FAILED_INIT;
     CURL* e = h.get();
@@ -60,7 +75,7 @@ CURLcode PerformOne(const BlockingRequest& request, const std::string& url, cons
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     if (!request.userAgent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, request.userAgent.c_str());
-    if (request.totalTimeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeoutMs));
+    if (timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
 
     if (verb == "HEAD") {
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
@@ -93,7 +108,10 @@ CURLcode PerformOne(const BlockingRequest& request, const std::string& url, cons
     if (curl_easy_getinfo(e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) response.contentLength = length;
     char* location = nullptr;
     if (curl_easy_getinfo(e, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) redirectUrl = location;
-    if (rc != CURLE_OK) response.error = curl_easy_strerror(rc);
+    if (response.tooLarge)
+        response.error = "body larger than " + std::to_string(request.maxBodyBytes) + " bytes";
+    else if (rc != CURLE_OK)
+        response.error = curl_easy_strerror(rc);
     return rc;
 }
 
@@ -113,9 +131,15 @@ bool PerformBlocking(const BlockingRequest& request, BlockingResponse& response)
         headers.push_back(h);
     }
     std::string url = request.url, verb = request.verb, body = request.body;
+    const auto start = std::chrono::steady_clock::now();
     for (int hop = 0;; ++hop) {
         if (request.isAborted && request.isAborted()) {
             response.aborted = true;
+            return false;
+        }
+        const int timeoutMs = RemainingMs(request, start);
+        if (timeoutMs < 0) {
+            response.error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
             return false;
         }
         UrlParts here;
@@ -134,7 +158,7 @@ bool PerformBlocking(const BlockingRequest& request, BlockingResponse& response)
             }
         }
         std::string next;
-        CURLcode rc = PerformOne(request, url, verb, body, sent, response, next);
+        CURLcode rc = PerformOne(request, url, verb, body, sent, response, timeoutMs, next);
         response.finalUrl = url;
         if (request.useCookies)
             for (const std::string& c : response.headers.GetAll("Set-Cookie")) Cookies().SetCookieText(url, c);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +17,8 @@ struct BlockingRequest {
     std::string userAgent;            // empty: no User-Agent header
     bool followRedirects = false;     // redirects to another host lose Cookie and Referer
     bool useCookies = true;           // send the process's cookies and keep those set
-    int totalTimeoutMs = 0;           // 0: only the connect and stall limits
+    int totalTimeoutMs = 0;           // the whole exchange, redirects too; 0: only connect and stall limits
+    size_t maxBodyBytes = 0;          // > 0: a longer body ends the transfer as a failure
     std::function<bool()> isAborted;  // asked while the transfer runs; true stops it
 };
 
@@ -28,6 +30,7 @@ struct BlockingResponse {
     int64_t contentLength = -1;  // announced length, -1 when none
     bool complete = false;       // the transfer ended without an error
     bool aborted = false;
+    bool tooLarge = false;       // the body passed maxBodyBytes; body holds what came before
     std::string finalUrl;
     std::string error;           // text of a transfer error
 };

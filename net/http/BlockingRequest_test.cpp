@@ -125,4 +125,43 @@ TEST_F(BlockingRequestTest, StalledServerAndAbortEndTheRequest) {
     EXPECT_LT(out.body.size(), 100000u);
 }
 
+// Endless, huge and trickling bodies end as failures once they pass the cap or the time-out,
+// with no more than the cap kept.
+TEST_F(BlockingRequestTest, BodyCapAndTotalTimeOutEndHostileAnswers) {
+    constexpr size_t kCap = 64 * 1024;
+    struct Case {
+        const char* name;
+        sitesim::FaultSpec fault;
+        bool tooLarge;
+    } cases[] = {
+        {"endless", sitesim::FaultSpec("/echo").Body("<app/>").Endless(), true},
+        {"endless, no length", sitesim::FaultSpec("/echo").Body("<app/>").Endless().NoLength(), true},
+        {"huge", sitesim::FaultSpec("/echo").Body("<app/>").RepeatTo(50 << 20), true},
+        {"slow", sitesim::FaultSpec("/echo").Body("x").RepeatTo(1000).Trickle(2, 200), false},
+        {"endless redirect", sitesim::FaultSpec("/echo").Status(302).Location("/x").Body("y").Endless(), true},
+        {"slow redirects", sitesim::FaultSpec("/echo").Status(302).Location("/echo").DelayMs(400), false},
+    };
+    for (Case& c : cases) {
+        ASSERT_TRUE(sim->SetFault(c.fault)) << c.name;
+        net::BlockingRequest r;
+        r.url = sim->BaseUrl() + "/echo";
+        r.followRedirects = true;
+        r.maxBodyBytes = kCap;
+        r.totalTimeoutMs = 1500;
+        net::BlockingResponse out;
+        EXPECT_FALSE(net::PerformBlocking(r, out)) << c.name;
+        EXPECT_FALSE(out.complete) << c.name;
+        EXPECT_EQ(out.tooLarge, c.tooLarge) << c.name;
+        EXPECT_LE(out.body.size(), kCap) << c.name;
+        EXPECT_FALSE(out.error.empty()) << c.name;
+    }
+    sim->ClearFaults();
+    net::BlockingRequest fits;
+    fits.url = sim->BaseUrl() + "/bytes?size=65536";
+    fits.maxBodyBytes = kCap;
+    net::BlockingResponse whole;
+    EXPECT_TRUE(net::PerformBlocking(fits, whole));
+    EXPECT_EQ(whole.body.size(), kCap);
+}
+
 }  // namespace

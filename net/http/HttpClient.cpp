@@ -179,6 +179,7 @@ void HttpClient::StartHop() {
     statusCode = 0;
     headers.Clear();
     bodyCopy.clear();
+    hopBodyBytes = 0;
     running = true;
     thread->GetEngine().Add(e, this);
 }
@@ -203,6 +204,11 @@ void HttpClient::OnHeaderLine(const char* data, size_t length) {
 }
 
 size_t HttpClient::OnBody(const char* data, size_t length) {
+    if (bodyLimit > 0 && length > bodyLimit - hopBodyBytes) {
+        streamFailed = true;
+        return 0;
+    }
+    hopBodyBytes += length;
     if (WillFollow() || (revalidating && statusCode == 304)) return length;
     if (keepBody) {
         if (bodyCopy.size() + length <= kMaxCachedBody)

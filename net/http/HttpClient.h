@@ -19,7 +19,7 @@ enum HttpError {
     HE_DISCONNECTED = 2,    // the connection ended early
     HE_CONNECT_FAILED = 3,  // host unknown or not reachable
     HE_SOCKET_ERROR = 4,
-    HE_STREAM = 5,          // the response document refused the body
+    HE_STREAM = 5,          // the response document refused the body, or it passed the limit
     HE_DEFAULT = 7,
     HE_TIMEOUT = 12,        // no progress within the limits
 };
@@ -35,6 +35,8 @@ public:
 
     void set_fail_redirect(bool fail) { failRedirect = fail; }
     void set_cache(DiskCache* cache) { diskCache = cache; }
+    // A response whose body passes this many bytes ends with HE_STREAM; 0: no limit.
+    void set_body_limit(size_t bytes) { bodyLimit = bytes; }
 
     // Back to an empty request; keeps the agent, the flags and the cache.
     void reset();
@@ -75,6 +77,7 @@ private:
     std::string agent;
     bool failRedirect = false;
     DiskCache* diskCache = nullptr;
+    size_t bodyLimit = 0;
 
     std::string url;
     std::string originHost;
@@ -98,6 +101,7 @@ private:
     std::string cachedContentType;
     std::vector<HttpHeader> conditionalHeaders;
     bool streamFailed = false;
+    size_t hopBodyBytes = 0;  // body bytes of this hop's response, kept or not
 };
 
 }  // namespace net

@@ -143,4 +143,28 @@ TEST_F(HttpClientTest, DiskCacheServesRevalidatesAndSkipsCookies) {
     sim->ClearFaults();
 }
 
+// A body past the client's limit ends the request with HE_STREAM, also on a redirect's answer.
+TEST_F(HttpClientTest, BodyLimitEndsEndlessAndHugeAnswers) {
+    constexpr size_t kLimit = 64 * 1024;
+    struct Case {
+        const char* name;
+        sitesim::FaultSpec fault;
+    } cases[] = {
+        {"endless", sitesim::FaultSpec("/echo").Body("<app/>").Endless()},
+        {"huge", sitesim::FaultSpec("/echo").Body("<app/>").RepeatTo(50 << 20)},
+        {"endless redirect", sitesim::FaultSpec("/echo").Status(302).Location("/x").Body("y").Endless()},
+    };
+    for (Case& c : cases) {
+        ASSERT_TRUE(sim->SetFault(c.fault)) << c.name;
+        Result r = Get(sim->BaseUrl() + "/echo", [](net::HttpClient& h) { h.set_body_limit(kLimit); });
+        EXPECT_EQ(r.error, net::HE_STREAM) << c.name;
+        EXPECT_LE(r.body.size(), kLimit) << c.name;
+    }
+    sim->ClearFaults();
+    Result fits = Get(sim->BaseUrl() + "/bytes?size=65536", [](net::HttpClient& h) { h.set_body_limit(kLimit); });
+    EXPECT_EQ(fits.error, net::HE_NONE);
+    EXPECT_EQ(fits.body.size(), kLimit);
+}
+
 }  // namespace
+

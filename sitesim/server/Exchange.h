@@ -37,6 +37,9 @@ struct Reply {
     long delay_ms = 0;          // wait before answering
     bool hang = false;          // never answer (until released or stopped)
     long cut_after = -1;        // >= 0: send this many body bytes, then drop the connection
+    size_t repeat_to = 0;       // > 0: the body repeated until the whole is this many bytes long
+    bool endless = false;       // the body repeated for ever (never in Length framing)
+    std::string head, tail;     // around a repeated body: sent before and after it (no tail when endless)
 
     Reply& Header(std::string name, std::string value) {
         headers.emplace_back(std::move(name), std::move(value));

@@ -64,6 +64,10 @@ std::string Fault::Parse(const Fields& fields) {
         else if (name == "no_length") { if (IsOn(value)) framing = Framing::Close; }
         else if (name == "corrupt") corrupt = IsOn(value);
         else if (name == "cut_after") ok = ToNumber(value, cut_after) && cut_after >= 0;
+        else if (name == "repeat_to") ok = ToNumber(value, repeat_to);
+        else if (name == "endless") endless = IsOn(value);
+        else if (name == "head") head = value;
+        else if (name == "tail") tail = value;
         else if (name == "set_cookie") set_cookies.push_back(value);
         else if (name == "long_cookie") ok = ToNumber(value, long_cookie);
         else if (name == "etag") etag = value;
@@ -122,6 +126,14 @@ void Fault::Apply(const Request& request, Reply& reply) const {
         reply.trickle_ms = trickle_ms;
     }
     if (cut_after >= 0) reply.cut_after = cut_after;
+    if (repeat_to > 0 || endless) {
+        if (reply.body.empty()) reply.body = " ";
+        reply.repeat_to = repeat_to;
+        reply.endless = endless;
+        reply.head = head;
+        reply.tail = endless ? std::string() : tail;
+        if (endless && reply.framing == Framing::Length) reply.framing = Framing::Chunked;
+    }
     reply.delay_ms += delay_ms;
     reply.hang = reply.hang || hang;
 }

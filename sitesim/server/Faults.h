@@ -25,6 +25,9 @@ struct Fault {
     std::optional<Framing> framing;
     bool corrupt = false;      // keep the length and the first 8 bytes, scramble the rest
     long cut_after = -1;
+    size_t repeat_to = 0;      // > 0: the body repeated to this many bytes
+    bool endless = false;      // the body repeated for ever, chunked unless no_length
+    std::string head, tail;    // before and after the repeated body
     std::vector<std::string> set_cookies;
     size_t long_cookie = 0;    // > 0: one more Set-Cookie whose value has this many characters
     Fields headers;
@@ -32,7 +35,8 @@ struct Fault {
 
     // Reads a fault from control fields: path, host, times, status, location, body, content_type,
     // delay_ms, hang, trickle_bytes, trickle_ms, chunked, no_length, corrupt, cut_after,
-    // set_cookie (repeated), long_cookie, header (repeated, "Name: value"), etag, cache_control.
+    // repeat_to, endless, head, tail, set_cookie (repeated), long_cookie, header (repeated, "Name: value"),
+    // etag, cache_control.
     // Returns an error text, empty when the fields were valid.
     std::string Parse(const Fields& fields);
     bool Matches(const std::string& req_host, const std::string& req_path) const;

@@ -29,7 +29,8 @@ TEST(Faults, MostSpecificMatchWinsAndCountsExpire) {
 
 TEST(Faults, RejectsBadFields) {
     for (const char* query : {"status=500", "path=x", "path=/a&status=42", "path=/a&delay_ms=-1",
-                              "path=/a&header=nocolon", "path=/a&what=1", "path=/a&times=x"}) {
+                              "path=/a&header=nocolon", "path=/a&what=1", "path=/a&times=x",
+                              "path=/a&repeat_to=-5"}) {
         Fault f;
         EXPECT_NE(f.Parse(SplitFields(query, true)), "") << query;
     }
@@ -46,6 +47,13 @@ TEST(Faults, ReshapesTheReply) {
     EXPECT_EQ(reply.framing, Framing::Chunked);
     Fields expected = {{"Set-Cookie", "a=1"}, {"Set-Cookie", "b=2"}, {"X-A", "b"}, {"ETag", "\"v1\""}};
     EXPECT_EQ(reply.headers, expected);
+
+    Reply endless;
+    Parsed("path=/x&endless=1&repeat_to=10").Apply(request, endless);
+    EXPECT_TRUE(endless.endless);
+    EXPECT_EQ(endless.repeat_to, 10u);
+    EXPECT_EQ(endless.body, " ") << "nothing to repeat";
+    EXPECT_EQ(endless.framing, Framing::Chunked) << "an endless body cannot carry a length";
 
     Reply image;
     image.content_type = "image/png";

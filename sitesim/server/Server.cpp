@@ -2,7 +2,11 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include "sitesim/server/Connections.h"
 #include "sitesim/server/Control.h"
@@ -51,42 +55,84 @@ Request ToRequest(const httplib::Request& in, const Target& target) {
     return r;
 }
 
+// Bytes a body written at full speed goes out in; a repeated body's pattern is at least this long.
+constexpr size_t kPiece = 64 * 1024;
+
 // How a body goes out: up to `end` bytes in pieces of `step` bytes `gap_ms` apart, and whether
-// the connection is dropped after `end` instead of finishing the message.
+// the connection is dropped after `end` instead of finishing the message. The bytes are `head`,
+// then `pattern` over and over (the body itself, or a repeated body's pattern), then `tail`.
 struct BodyPlan {
-    std::shared_ptr<const std::string> body;
+    std::shared_ptr<const std::string> pattern;
+    std::shared_ptr<const std::string> head, tail;
+    size_t size = 0;  // the whole body's length
     size_t end = 0;
     bool cut = false;
     size_t step = 0;
     int gap_ms = 0;
 };
 
+size_t BodySize(const Reply& reply) {
+    if (reply.endless) return SIZE_MAX;
+    if (reply.repeat_to == 0) return reply.body.size();
+    return std::max(reply.repeat_to, reply.head.size() + reply.tail.size());
+}
+
+// The body, repeated whole until it fills a piece, so that a piece takes at most two writes.
+std::string Pattern(const Reply& reply) {
+    if (!reply.endless && reply.repeat_to == 0) return reply.body;
+    std::string pattern = reply.body;
+    while (pattern.size() < kPiece) pattern += reply.body;
+    return pattern;
+}
+
 BodyPlan PlanBody(const Reply& reply) {
     BodyPlan plan;
-    plan.body = std::make_shared<const std::string>(reply.body);
+    plan.pattern = std::make_shared<const std::string>(Pattern(reply));
+    plan.head = std::make_shared<const std::string>(reply.head);
+    plan.tail = std::make_shared<const std::string>(reply.tail);
+    plan.size = BodySize(reply);
     plan.cut = reply.cut_after >= 0;
-    plan.end = plan.cut ? std::min(reply.body.size(), static_cast<size_t>(reply.cut_after)) : reply.body.size();
-    plan.step = reply.trickle_bytes > 0 ? reply.trickle_bytes : plan.end;
+    plan.end = plan.cut ? std::min(plan.size, static_cast<size_t>(reply.cut_after)) : plan.size;
+    plan.step = reply.trickle_bytes > 0 ? reply.trickle_bytes : std::min(plan.end, kPiece);
     plan.gap_ms = reply.trickle_bytes > 0 ? reply.trickle_ms : 0;
     return plan;
+}
+
+// The run of bytes at `offset` that one buffer holds: in the head, the tail or the pattern.
+std::string_view RunAt(const BodyPlan& plan, size_t offset) {
+    const std::string& head = *plan.head;
+    const std::string& tail = *plan.tail;
+    if (offset < head.size()) return std::string_view(head).substr(offset);
+    size_t tailStart = plan.size - tail.size();
+    if (offset >= tailStart) return std::string_view(tail).substr(offset - tailStart);
+    const std::string& pattern = *plan.pattern;
+    size_t at = (offset - head.size()) % pattern.size();
+    return std::string_view(pattern).substr(at, std::min(pattern.size() - at, tailStart - offset));
 }
 
 // Writes the piece at `offset`; false when the connection broke.
 bool WritePiece(Site& site, const BodyPlan& plan, size_t offset, httplib::DataSink& sink) {
     size_t count = std::min(plan.step, plan.end - offset);
     if (offset > 0 && plan.gap_ms > 0) site.Pause(std::chrono::milliseconds(plan.gap_ms));
-    return count == 0 || sink.write(plan.body->data() + offset, count);
+    while (count > 0) {
+        std::string_view run = RunAt(plan, offset);
+        run = run.substr(0, count);
+        if (!sink.write(run.data(), run.size())) return false;
+        offset += run.size();
+        count -= run.size();
+    }
+    return true;
 }
 
 // Sends the body in the reply's framing, pacing and cut.
 void SetBody(Site& site, const Reply& reply, httplib::Response& out) {
     BodyPlan plan = PlanBody(reply);
     if (reply.framing == Framing::Length) {
-        if (reply.body.empty() && !plan.cut) {
+        if (plan.size == 0 && !plan.cut) {
             out.set_content("", reply.content_type);
             return;
         }
-        out.set_content_provider(reply.body.size(), reply.content_type,
+        out.set_content_provider(plan.size, reply.content_type,
                                  [&site, plan](size_t offset, size_t, httplib::DataSink& sink) {
                                      if (offset >= plan.end) return !plan.cut;
                                      return WritePiece(site, plan, offset, sink);
