@@ -1,16 +1,22 @@
 # The layer rules, checked when the build is configured: a target declared in a folder on the
 # left of a rule may not link, directly or through other targets, a target declared in a folder
-# on its right, and a source file there may not include a header from one. A folder that does
-# not exist (yet) is simply empty.
+# on its right, and a source file there may not include a header from one. A folder is a path
+# below the top (`lobby/instance` holds everything below it); one that does not exist (yet) is
+# simply empty. Test programs and test-only libraries (tests/, sitesim/) are held to the rule of
+# the layer they serve.
 include_guard(GLOBAL)
 
 set(LOBBY_LAYER_RULES
-  "kit sys net sql sigslot webview tlbrowser -> base tavlin login ctrls skin lobby"
+  "kit sys net sql sigslot webview tlbrowser tests/kit_window tests/kit_ctrls -> base tavlin login ctrls skin lobby"
   "sys -> kit net sql sigslot webview"
   "base -> tavlin login ctrls skin lobby"
   "skin -> ctrls login tavlin lobby"
-  "ctrls -> login tavlin lobby"
-  "login -> lobby")
+  "ctrls tests/ctrls_windows tests/ctrls_widgets tests/skin_window tests/skin_builtin_window -> login tavlin lobby"
+  "login -> lobby"
+  "tavlin tests/service_standin -> lobby"
+  "sitesim/common sitesim/server sitesim/fixture -> base tavlin login ctrls skin lobby"
+  "tests/support -> tavlin login ctrls skin lobby"
+  "lobby/instance -> lobby/client")
 
 # Every target declared in dir and below.
 function(_lobby_targets_below dir out)
@@ -23,12 +29,22 @@ function(_lobby_targets_below dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# The top-level folder a target is declared in.
+# The folder a target is declared in, from the top.
 function(_lobby_target_folder target out)
   get_target_property(dir ${target} SOURCE_DIR)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
-  string(REGEX REPLACE "/.*" "" folder "${rel}")
-  set(${out} ${folder} PARENT_SCOPE)
+  set(${out} ${rel} PARENT_SCOPE)
+endfunction()
+
+# True when path is one of folders or below one.
+function(_lobby_in_folders path folders out)
+  set(inside FALSE)
+  foreach(folder IN LISTS folders)
+    if(path STREQUAL folder OR path MATCHES "^${folder}/")
+      set(inside TRUE)
+    endif()
+  endforeach()
+  set(${out} ${inside} PARENT_SCOPE)
 endfunction()
 
 # The project's own targets a target links directly, generator wrappers taken off.
@@ -89,13 +105,15 @@ function(lobby_check_layers)
 
     foreach(target IN LISTS all_targets)
       _lobby_target_folder(${target} folder)
-      if(NOT folder IN_LIST lower)
+      _lobby_in_folders("${folder}" "${lower}" is_lower)
+      if(NOT is_lower)
         continue()
       endif()
       _lobby_reached(${target} reached)
       foreach(link IN LISTS reached)
         _lobby_target_folder(${link} link_folder)
-        if(link_folder IN_LIST upper)
+        _lobby_in_folders("${link_folder}" "${upper}" is_upper)
+        if(is_upper)
           list(APPEND problems "${folder}/ target ${target} links ${link_folder}/ target ${link}")
         endif()
       endforeach()

@@ -25,7 +25,9 @@ struct Url {
 };
 
 // True when the URL's host is the domain or ends with "." and the domain (case-sensitive).
-// A port after the host, or a URL without "://", gives false.
+// A port after the host, or a URL without "://", gives false. The host ends only at "/", so
+// "http://evil.test?x=.site.test/" is in "site.test": a decision that hands out a login uses
+// IsUrlOnDomain (UrlHost.h).
 bool IsUrlInDomain(const std::string& url, const std::string& domain);
 
 // A query or form value with every byte but the unreserved ones (letters, digits, "-._~")

@@ -8,14 +8,12 @@
 #include "kit/core/Geom.h"
 #include "kit/core/Null.h"
 #include "kit/core/String.h"
+#include "kit/native/WindowTypes.h"  // Hwnd
 
 namespace kit {
 
 class Draw;
 class Image;
-
-// A native window id: an X11 window (32-bit on the wire).
-using Hwnd = std::uint32_t;
 
 // Mouse buttons and modifier bits the host reports with pointer events.
 enum HostMouseAction { HOST_MOVE, HOST_DOWN, HOST_UP, HOST_WHEEL, HOST_LEAVE };

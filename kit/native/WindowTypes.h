@@ -5,7 +5,7 @@
 
 namespace kit {
 
-using Hwnd = std::uint32_t;  // an X11 window id
+using Hwnd = std::uint32_t;  // an X11 window id (32-bit on the wire)
 using UINT = std::uint32_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/util/UrlHost.h"
 #include "lobby/browser/SiteAddresses.h"
 #include "lobby/gameservice/GameServiceSites.h"
 
@@ -116,23 +117,16 @@ int FindGameKey(const std::string& url, std::string& gameKey, const GameKeyHosts
         return 2;
     }
     if (u.starts_with("http://")) {
-        size_t first = u.find('.');
-        size_t second = first == npos ? npos : u.find('.', first + 1);
-        if (second != npos) {
-            string_view sub = u.substr(7, first - 7);
-            string_view mid = u.substr(first + 1, second - first - 1);
-            string_view rest = u.substr(second + 1);
+        if (auto labels = qvbase::SplitLeadingLabels(u)) {
             string_view domain(hosts.siteDomain);
-            size_t domainDot = domain.find('.');
-            string_view name = domain.substr(0, domainDot);
-            string_view top = domainDot == npos ? string_view() : domain.substr(domainDot + 1);
-            if (!domain.empty() && rest.starts_with(domain)) {
-                gameKey = mid;
+            const auto [name, top] = qvbase::SplitDomain(domain);
+            if (!domain.empty() && labels->rest.starts_with(domain)) {
+                gameKey = labels->second;
                 return 2;
             }
-            if (!top.empty() && rest.starts_with(top) && mid == name) {
-                gameKey = sub;
-                return sub == "g" ? -1 : 2;
+            if (!top.empty() && labels->rest.starts_with(top) && labels->second == name) {
+                gameKey = labels->first;
+                return labels->first == "g" ? -1 : 2;
             }
         }
     }

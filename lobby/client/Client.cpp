@@ -77,7 +77,7 @@ Client::Client()
     qvbase::MPClient::RegisterWindowClass();
     serviceLink->Create();
     LoadAccountStore();
-    instanceWindow = std::make_unique<InstanceWindow>(this);
+    instanceWindow = std::make_unique<InstanceWindow>(this, webLogin.get());
     ApplySettingDefaults();
     ads = std::make_unique<Ads>();
     ads->Create();
@@ -413,6 +413,18 @@ void Client::ToggleBossKey() {
     if (LoginWindow* login = loginWindow; login && login->IsShown()) Conceal(*login);
     if (AuthCodeWnd* captcha = authCodeWindow; captcha && captcha->IsShown()) Conceal(*captcha);
     LOG(LS_INFO) << "boss key: windows hidden";
+}
+
+void Client::BringMainWindowForward() {
+    if (MainWindow* main = ShowMainWindow(true)) main->SetForeground();
+}
+
+void Client::OnSoundOffChanged() {
+    if (mainWindow) mainWindow->OnSoundOffChanged();
+}
+
+void Client::OnBossKeyChanged() {
+    if (mainWindow) mainWindow->OnBossKeyChanged();
 }
 
 }  // namespace lobby

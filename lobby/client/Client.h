@@ -16,6 +16,7 @@
 #include "kit/core/TimeCallback.h"
 #include "lobby/apps/AppTimer.h"
 #include "lobby/client/MultiLoginWait.h"
+#include "lobby/instance/InstanceHost.h"
 #include "lobby/instance/NamedMutex.h"
 #include "lobby/login/LoginHost.h"
 #include "lobby/mainwindow/MainWindowClient.h"
@@ -76,7 +77,7 @@ inline constexpr char kUpdateVersionText[] = "2.3";
 inline constexpr char kAccountRefusedText[] = "此帐号已经登录，请尝试登录其它帐号！";
 
 class Client : public sigslot::has_slots<sigslot::single_threaded>, public kit::Pte<Client>, public ReminderHost,
-               public LoginHost, public MainWindowClient {
+               public LoginHost, public MainWindowClient, public InstanceHost {
 public:
     Client();
     ~Client() override;
@@ -93,10 +94,13 @@ public:
     void ToggleMainWindow();
     void ShowLoginInsteadOfMain();
     void ShowMainWindowAndLogin() override { ShowLoginInsteadOfMain(); }
-    void ShowLoginWindow(bool show);
+    void ShowLoginWindow(bool show) override;
     MainWindow* ShowMainWindow(bool show);
+    void BringMainWindowForward() override;
     // The boss key: hides every window of the process (never shows any).
-    void ToggleBossKey();
+    void ToggleBossKey() override;
+    void OnSoundOffChanged() override;
+    void OnBossKeyChanged() override;
 
     // --- Login completion and the session's start.
     void OnLoginDone(bool loggedIn);
@@ -131,7 +135,7 @@ public:
     void ShowExpiredTimers(const std::vector<AppTimer>& timers);
 
     // --- Menus and the main window's close box.
-    void BuildTrayMenu(kit::Bar& bar);
+    void BuildTrayMenu(kit::Bar& bar) override;
     void BuildMainDropMenu(kit::Bar& bar);
     void BuildSubDropMenu(kit::Bar& bar);
     void BuildHelpMenu(kit::Bar& bar);
@@ -196,9 +200,9 @@ public:
     void SetLoginUnderWay(bool on) override { loginUnderWay = on; }
     bool IsLoginUnderWay() const override { return loginUnderWay; }
     // The user name of the own profile; empty without one.
-    std::string GetProfileUserName() const;
+    std::string GetProfileUserName() const override;
     // The network login holds a login (a user id and a session ticket).
-    bool HoldsLogin() const;
+    bool HoldsLogin() const override;
 
     // How prompts are shown (a modal skinned prompt by default; tests record them).
     struct PromptRequest {

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "base/config/Config.h"
-#include "base/util/Url.h"
+#include "base/util/UrlHost.h"
 #include "ctrls/prompt/AboutWnd.h"
 #include "kit/ctrls/Bar.h"
 #include "kit/shell/LaunchUrl.h"
@@ -98,7 +98,7 @@ void Client::OpenUrl(const std::string& url, int kind, int flag) {
 
 std::string Client::MakeTransferUrl(const std::string& url) {
     bool onSite = false;
-    for (const std::string& domain : GetClientSites().siteDomains) onSite = onSite || qvbase::IsUrlInDomain(url, domain);
+    for (const std::string& domain : GetClientSites().siteDomains) onSite = onSite || qvbase::IsUrlOnDomain(url, domain);
     if (!onSite || !HoldsLogin() || !userDownload) return url;
     // The service's clock once the profile gave it; until then the local one (a time near zero
     // would make the link one the site refuses).

@@ -57,6 +57,8 @@ TEST_F(Pages, OnlyAddressesOfTheSiteAreSignedOn) {
         {"http://site.test/", true},         {"http://apps.old-site.test/farm/", true},
         {"http://www.site2.test/x", true},   {"http://evilsite.test/", false},
         {"http://site.test:8080/", false},   {"http://site.test.evil.test/", false},
+        {"http://evil.test?x=.site.test/", false}, {"http://evil.test#.site.test/", false},
+        {"http://evil.test\\.site.test/", false}, {"http://site.test@evil.test/", false},
     };
     for (auto [url, signed_] : cases) {
         std::string link = client->MakeTransferUrl(url);

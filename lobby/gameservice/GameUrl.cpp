@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/util/UrlHost.h"
+
 namespace lobby {
 namespace {
 
@@ -56,8 +58,8 @@ string_view AppKey(string_view rest) {
 
 // Where the host starts: after "://", or at 7 as for "http://" when there is none.
 size_t HostStart(string_view url) {
-    size_t mark = url.find("://");
-    return mark == npos ? 7 : mark + 3;
+    const size_t start = qvbase::AuthorityStart(url);
+    return start == npos ? 7 : start;
 }
 
 }  // namespace

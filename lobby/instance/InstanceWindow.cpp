@@ -5,8 +5,6 @@
 #include "base/config/Config.h"
 #include "kit/core/App.h"
 #include "kit/core/String.h"
-#include "lobby/client/Client.h"
-#include "lobby/mainwindow/MainWindow.h"
 #include "skin/loader/ImageLists.h"
 #include "sys/log/Logging.h"
 #include "tavlin/weblogin/WebLogin.h"
@@ -40,17 +38,17 @@ void BroadcastCommand(const HotKeyState& state, kit::WPARAM code) {
     for (std::uint32_t window : FindOtherInstanceWindows(state)) SendCopyDataCommand(window, code, state.window);
 }
 
-InstanceWindow::InstanceWindow(Client* c) : client(c) {
+InstanceWindow::InstanceWindow(InstanceHost* h, tavlin::WebLogin* login) : host(h) {
     Hide();  // opened, never shown
     hotKeyState.programPath = kit::GetExeFilePath();
     trayIcon.Icon(AppImage("main_icon16_gray")).Tip(kTrayTip);
     ShowTrayAfterFirstPaint();
-    trayIcon.WhenBar = [this](kit::Bar& bar) { client->BuildTrayMenu(bar); };
+    trayIcon.WhenBar = [this](kit::Bar& bar) { host->BuildTrayMenu(bar); };
     trayIcon.WhenLeftDown = [this] { OnTrayLeftDown(); };
     hotKey.WhenPressed = [this] { WindowProc(kit::WM_HOTKEY, kBossKeyId, 0); };
     ReceiveMessages(kInstanceLink, INSTANCE_WINDOW);
     qvbase::Config::Instance().SignalChanged.connect(this, &InstanceWindow::OnConfigChanged);
-    if (client->webLogin) client->webLogin->SignalLoggedIn.connect(this, &InstanceWindow::OnLoginStateChanged);
+    if (login) login->SignalLoggedIn.connect(this, &InstanceWindow::OnLoginStateChanged);
 }
 
 InstanceWindow::~InstanceWindow() {
@@ -85,7 +83,7 @@ kit::LRESULT InstanceWindow::WindowProc(kit::UINT message, kit::WPARAM wParam, k
             break;
         case kit::WM_HOTKEY:
             if (wParam == kBossKeyId) {
-                client->ToggleBossKey();
+                host->ToggleBossKey();
                 BroadcastCommand(hotKeyState, kBossKeyPressed);
             }
             return 0;
@@ -121,7 +119,7 @@ void InstanceWindow::SetupHotKeyFromConfig() {
 
 void InstanceWindow::OnConfigChanged(const std::string& key, const std::string& value) {
     if (key == kSoundOffSetting) {
-        if (client->mainWindow) client->mainWindow->OnSoundOffChanged();
+        host->OnSoundOffChanged();
         return;
     }
     if (key != kBossKeySetting) return;
@@ -134,12 +132,12 @@ void InstanceWindow::OnConfigChanged(const std::string& key, const std::string& 
         } else {
             hotKeyState.owned = false;
         }
-        if (client->mainWindow) client->mainWindow->OnBossKeyChanged();
+        host->OnBossKeyChanged();
     } else {
         UnregisterBossKey();
         hotKeyState.owned = false;
     }
-    SetUserTip(client->GetProfileUserName());
+    SetUserTip(host->GetProfileUserName());
 }
 
 void InstanceWindow::OnCopyData(kit::WPARAM code, const kit::COPYDATASTRUCT* data) {
@@ -155,7 +153,7 @@ void InstanceWindow::OnCopyData(kit::WPARAM code, const kit::COPYDATASTRUCT* dat
             break;
         }
         case kBossKeyPressed:
-            client->ToggleBossKey();
+            host->ToggleBossKey();
             break;
         case kHotKeyReleased:
             StartReRegisterTimer();
@@ -184,11 +182,11 @@ void InstanceWindow::OnTrayLeftDown() {
             window->SetForeground();
             return;
         }
-    if (!client->guest && !client->HoldsLogin()) {
-        client->ShowLoginWindow(true);
+    if (!host->IsGuest() && !host->HoldsLogin()) {
+        host->ShowLoginWindow(true);
         return;
     }
-    if (MainWindow* main = client->ShowMainWindow(true)) main->SetForeground();
+    host->BringMainWindowForward();
 }
 
 void InstanceWindow::StartReRegisterTimer() {

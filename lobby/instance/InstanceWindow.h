@@ -8,12 +8,15 @@
 #include "kit/hotkey/GlobalHotKey.h"
 #include "kit/native/WindowMessage.h"
 #include "kit/tray/TrayIcon.h"
+#include "lobby/instance/InstanceHost.h"
 #include "lobby/instance/OtherInstances.h"
 #include "sigslot/sigslot.h"
 
-namespace lobby {
+namespace tavlin {
+class WebLogin;
+}
 
-class Client;
+namespace lobby {
 
 // Commands between lobby processes: WM_COPYDATA with the code in wParam, dwData 0 and the
 // sender's instance window handle as 4 bytes.
@@ -50,7 +53,8 @@ void BroadcastCommand(const HotKeyState& state, kit::WPARAM code);
 
 class InstanceWindow : public kit::TopWindow, public sigslot::has_slots<sigslot::single_threaded> {
 public:
-    explicit InstanceWindow(Client* client);
+    // login: the network login whose state the tray icon shows; may be null.
+    InstanceWindow(InstanceHost* host, tavlin::WebLogin* login);
     ~InstanceWindow() override;
 
     kit::LRESULT WindowProc(kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) override;
@@ -71,7 +75,7 @@ public:
     void OpenHidden();
 
     kit::TrayIcon trayIcon;
-    Client* client;
+    InstanceHost* host;
     HotKeyState hotKeyState;
 
 private:

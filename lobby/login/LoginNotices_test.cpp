@@ -145,7 +145,8 @@ TEST(IsSiteAddress, HostsOfTheDomainOnly) {
                  {"HTTP://REG.SITE.TEST:80/", true},    {"http://evilsite.test/", false},
                  {"http://evil.test/?.site.test", false}, {"http://evil.test#.site.test", false},
                  {"http://site.test@evil.test/", false}, {"http://evil.test@reg.site.test/", true},
-                 {"reg.site.test", false},               {"", false}};
+                 {"reg.site.test", false},               {"", false},
+                 {"http://evil.test\\.site.test/", false}};
     for (const Case& c : cases) EXPECT_EQ(IsSiteAddress(c.url, domains), c.in) << c.url;
 }
 

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "base/http/HttpReq.h"
+#include "base/util/UrlHost.h"
 #include "ctrls/prompt/PromptSkin.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/shell/LaunchUrl.h"
@@ -40,21 +41,10 @@ std::string LocalTimeText(std::time_t t) {
 }  // namespace
 
 bool IsSiteAddress(const std::string& url, const std::vector<std::string>& domains) {
-    size_t mark = url.find("://");
-    if (mark == std::string::npos) return false;
-    size_t start = mark + 3;
-    size_t end = url.find_first_of("/?#", start);
-    std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (size_t at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
-    if (size_t colon = host.find(':'); colon != std::string::npos) host.erase(colon);
-    for (char& c : host) c = char(std::tolower(static_cast<unsigned char>(c)));
-    for (const std::string& domain : domains) {
-        if (domain.empty() || host.size() < domain.size()) continue;
-        if (host == domain) return true;
-        if (host.size() > domain.size() && host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
-            host[host.size() - domain.size() - 1] == '.')
-            return true;
-    }
+    const auto parts = qvbase::SplitAuthority(url);
+    if (!parts) return false;
+    for (const std::string& domain : domains)
+        if (qvbase::IsHostInDomain(parts->host, domain)) return true;
     return false;
 }
 

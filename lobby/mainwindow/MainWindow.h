@@ -15,7 +15,7 @@
 #include "kit/ctrls/Button.h"
 #include "kit/ctrls/StaticText.h"
 #include "lobby/applist/HandButton.h"
-#include "lobby/mainwindow/GameMatch.h"
+#include "lobby/mainwindow/SameGame.h"
 #include "lobby/mainwindow/TabDlg.h"
 #include "lobby/mainwindow/TabsCtrlSplitView.h"
 #include "lobby/mainwindow/TopStripFrame.h"

@@ -431,8 +431,8 @@ void HttpMonitor::State::Serve(int clientFd) {
         request.Remove("Proxy-Connection");
 
         std::optional<HttpTarget> target;
-        std::string url = request.b;
-        bool connectMethod = request.a == "CONNECT";
+        std::string url = request.targetOrStatus;
+        bool connectMethod = request.methodOrVersion == "CONNECT";
         if (connectMethod) {
             size_t colon = url.rfind(':');
             if (colon != std::string::npos) target = HttpTarget{url.substr(0, colon), std::atoi(url.c_str() + colon + 1), ""};
@@ -475,10 +475,10 @@ void HttpMonitor::State::Serve(int clientFd) {
             return;
         }
 
-        if (!viaUpstream) request.b = target->path;
+        if (!viaUpstream) request.targetOrStatus = target->path;
         bool expectsContinue = request.HasToken("Expect", "100-continue");
         if (expectsContinue) request.Remove("Expect");
-        bool clientCloses = WantsClose(request, request.c);
+        bool clientCloses = WantsClose(request, request.versionOrReason);
         std::uint64_t requestLength = 0;
         Body requestBody = RequestBody(request, requestLength);
         std::string head = request.Text();
@@ -505,7 +505,7 @@ void HttpMonitor::State::Serve(int clientFd) {
                 client.Send(ProxyFailure("connect"));
                 return;
             }
-            status = std::atoi(response.b.c_str());
+            status = std::atoi(response.targetOrStatus.c_str());
             if (status >= 100 && status < 200 && status != 101) {
                 if (!client.Send(response.Text())) return;
                 answered = AwaitAnswer(upstreamSocket, client);
@@ -527,10 +527,10 @@ void HttpMonitor::State::Serve(int clientFd) {
             return;
         }
         std::uint64_t responseLength = 0;
-        Body responseBody = ResponseBody(request.a, status, response, responseLength);
+        Body responseBody = ResponseBody(request.methodOrVersion, status, response, responseLength);
         if (!Relay(responseBody, responseLength, upstreamSocket, client)) return;
         if (responseBody == Body::UntilClose || clientCloses) return;
-        if (WantsClose(response, response.a)) upstreamSocket.Close();
+        if (WantsClose(response, response.methodOrVersion)) upstreamSocket.Close();
     }
 }
 

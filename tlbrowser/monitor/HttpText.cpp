@@ -49,7 +49,7 @@ void Head::Remove(std::string_view name) {
 }
 
 std::string Head::Text() const {
-    std::string out = a + " " + b + " " + c + "\r\n";
+    std::string out = methodOrVersion + " " + targetOrStatus + " " + versionOrReason + "\r\n";
     for (const auto& [n, v] : headers) out += n + ": " + v + "\r\n";
     return out + "\r\n";
 }
@@ -67,10 +67,10 @@ std::optional<Head> ParseHead(std::string_view text) {
     if (s1 == std::string_view::npos || s1 == 0) return std::nullopt;
     size_t s2 = line.find(' ', s1 + 1);
     Head h;
-    h.a = line.substr(0, s1);
-    h.b = line.substr(s1 + 1, s2 == std::string_view::npos ? std::string_view::npos : s2 - s1 - 1);
-    if (s2 != std::string_view::npos) h.c = line.substr(s2 + 1);
-    if (h.b.empty()) return std::nullopt;
+    h.methodOrVersion = line.substr(0, s1);
+    h.targetOrStatus = line.substr(s1 + 1, s2 == std::string_view::npos ? std::string_view::npos : s2 - s1 - 1);
+    if (s2 != std::string_view::npos) h.versionOrReason = line.substr(s2 + 1);
+    if (h.targetOrStatus.empty()) return std::nullopt;
     std::string_view rest = text.substr(first + 2);
     h.raw = std::string(rest.substr(0, rest.size() >= 2 ? rest.size() - 2 : 0));  // without the blank line
     while (!rest.empty() && !rest.starts_with("\r\n")) {

@@ -10,8 +10,11 @@
 namespace tlb::monitor {
 
 // A request or response head: the first line's three parts and the header lines as received.
+// A request's first line is "method target version", a response's "version status reason".
 struct Head {
-    std::string a, b, c;  // method, target, version / version, status, reason
+    std::string methodOrVersion;
+    std::string targetOrStatus;
+    std::string versionOrReason;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string raw;      // the header lines as received, each with its CR LF
 

@@ -1,7 +1,8 @@
-#include "lobby/mainwindow/GameMatch.h"
+#include "lobby/mainwindow/SameGame.h"
 
 #include <optional>
 
+#include "base/util/UrlHost.h"
 #include "lobby/browser/SiteAddresses.h"
 #include "lobby/gameservice/GameServiceSites.h"
 #include "lobby/store/NormalizeAppUrl.h"
@@ -106,25 +107,19 @@ GameKey ParseGameKey(string_view address, const GameMatchHosts& hosts) {
         return result;
     }
     if (!address.starts_with(kScheme)) return result;
-    size_t p1 = address.find('.');
-    size_t p2 = p1 == npos ? npos : address.find('.', p1 + 1);
-    if (p2 == npos) return result;
-    string_view label1 = address.substr(kScheme.size(), p1 - kScheme.size());
-    string_view label2 = address.substr(p1 + 1, p2 - p1 - 1);
-    string_view rest = address.substr(p2 + 1);
+    const auto labels = qvbase::SplitLeadingLabels(address);
+    if (!labels) return result;
     string_view domain(hosts.mainDomain);
-    size_t dot = domain.find('.');
-    string_view name = domain.substr(0, dot);
-    string_view top = dot == npos ? string_view() : domain.substr(dot + 1);
-    if (!domain.empty() && rest.starts_with(domain)) {
-        if (label2 == "game") {
-            result.key = label1;
+    const auto [name, top] = qvbase::SplitDomain(domain);
+    if (!domain.empty() && labels->rest.starts_with(domain)) {
+        if (labels->second == "game") {
+            result.key = labels->first;
         } else {
-            result.key = label2;
-            result.sub = label1;
+            result.key = labels->second;
+            result.sub = labels->first;
         }
-    } else if (!top.empty() && rest.starts_with(top) && label2 == name) {
-        result.key = label1;
+    } else if (!top.empty() && labels->rest.starts_with(top) && labels->second == name) {
+        result.key = labels->first;
     }
     return result;
 }

@@ -1,4 +1,4 @@
-#include "lobby/mainwindow/GameMatch.h"
+#include "lobby/mainwindow/SameGame.h"
 
 #include <gtest/gtest.h>
 
