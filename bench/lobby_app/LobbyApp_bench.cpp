@@ -58,22 +58,9 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     const std::array<std::vector<std::string>, 3> programs{
         std::vector<std::string>{desktop.lobby}, FloorArgv(Floor::Bare), FloorArgv(Floor::Text)};
     for (const auto& argv : programs) StartToPaintMs(desktop, argv);  // thrown away
-    std::array<std::vector<double>, 3> ms;                             // lobby, bare, text
-    for (auto _ : state) {
-        size_t round = ms[0].size();
-        for (size_t k = 0; k < programs.size(); ++k) {  // each first in every third round
-            size_t p = (round + k) % programs.size();
-            double t = StartToPaintMs(desktop, programs[p]);
-            if (t < 0) return state.SkipWithError("a window never painted");
-            ms[p].push_back(t);
-        }
-        state.SetIterationTime(ms[0].back() / 1000.0);
-    }
-    RecordSpread(state, "lobby_ms", ms[0]);
-    RecordSpread(state, "bare_ms", ms[1]);
-    RecordSpread(state, "text_ms", ms[2]);
-    RecordSpread(state, "ratio_bare", Ratios(ms[0], ms[1]));
-    RecordSpread(state, "ratio_text", Ratios(ms[0], ms[2]));  // goal: at most 1.3
+    benchsupport::StartsInTurns(state, programs, [&](const std::vector<std::string>& argv) {
+        return StartToPaintMs(desktop, argv);
+    });
 }
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
