@@ -22,8 +22,8 @@ endif()
 
 # The settings table's own tests use made-up keys or pin the declared ones; the site
 # simulator is not the lobby.
-set(exempt "/base/config/SettingKeys.h$" "/base/config/SettingKeys_test.cpp$" "/base/config/Config_test.cpp$" "^${SOURCE_DIR}/bench/base_config/"
-           "^${SOURCE_DIR}/sitesim/" "^${SOURCE_DIR}/build")
+set(exempt "/base/config/SettingKeys.h$" "/base/config/SettingKeys_test.cpp$" "/base/config/Config_test.cpp$"
+           "^${SOURCE_DIR}/bench/base_config/" "^${SOURCE_DIR}/sitesim/" "^${SOURCE_DIR}/build")
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 set(literal "\"[a-z]+\\.[a-z0-9_-]+\"")
 foreach(source IN LISTS sources)

@@ -9,15 +9,6 @@
 #include "lobby/profile/EllipsizeText.h"
 
 namespace lobby {
-namespace {
-
-
-int ReadInt(const char* key) {
-    int v = 0;
-    return qvbase::Config::Instance().Get(key, v) ? v : 0;
-}
-
-}  // namespace
 
 TabDlg::TabDlg() {
     MinimizeBox();
@@ -27,7 +18,9 @@ TabDlg::TabDlg() {
     Title("TAB Drag and Drop");
     ctrls::BindFrameWindow(*this, "window_tabpop");
     kit::Rect stored;
-    int x = ReadInt(qvbase::kPopX.key), y = ReadInt(qvbase::kPopY.key), cx = ReadInt(qvbase::kPopCx.key), cy = ReadInt(qvbase::kPopCy.key);
+    const qvbase::Config& config = qvbase::Config::Instance();
+    int x = config.Read(qvbase::kPopX), y = config.Read(qvbase::kPopY);
+    int cx = config.Read(qvbase::kPopCx), cy = config.Read(qvbase::kPopCy);
     kit::Rect area = kit::GetWorkArea(kit::RectC(x, y, std::max(cx, 1), std::max(cy, 1)));
     if (UseStoredTabGeometry(x, y, cx, cy, area, stored)) {
         NoCenter();
