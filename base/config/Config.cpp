@@ -135,7 +135,7 @@ bool Config::Save(const std::string& path) {
 
 void Config::Flush() {
     if (!dirty) return;
-    const std::string path = GetString(kRunConfigFile);
+    const std::string path = GetString(kRunConfigFile.key);
     if (!path.empty()) Save(path);
 }
 
@@ -198,6 +198,24 @@ bool Config::Set(const std::string& key, bool value) { return Set(key, std::stri
 bool Config::Set(const std::string& key, const char* value) {
     if (value == nullptr) return false;
     return Set(key, std::string(value));
+}
+
+void Config::SeedDefaults() {
+    for (const SettingInfo& info : kAllSettings) {
+        if (info.seed != Seed::kWhenUnreadable) continue;
+        int number = 0;
+        switch (info.kind) {
+        case SettingInfo::Kind::kBool:
+            if (!Has(info.key)) Set(info.key, info.fallbackNumber != 0);
+            break;
+        case SettingInfo::Kind::kInt:
+            if (!Get(info.key, number)) Set(info.key, info.fallbackNumber);
+            break;
+        case SettingInfo::Kind::kText:
+            if (!Has(info.key)) Set(info.key, std::string(info.fallbackText));
+            break;
+        }
+    }
 }
 
 }  // namespace qvbase

@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 
+#include "base/config/Setting.h"
 #include "sigslot/sigslot.h"
 
 namespace qvbase {
@@ -58,6 +59,16 @@ public:
     // False for a null pointer, and nothing changes.
     bool Set(const std::string& key, const char* value);
 
+    // A declared setting (base/config/SettingKeys.h): its value, else its default.
+    template <class T>
+    T Read(const Setting<T>& setting) const;
+    template <class T>
+    bool Write(const Setting<T>& setting, const std::type_identity_t<T>& value) {
+        return Set(setting.key, value);
+    }
+    // Writes the default of each setting seeded at start-up whose key does not read as its type.
+    void SeedDefaults();
+
     bool IsDirty() const { return dirty; }
     const std::map<std::string, std::string>& Values() const { return values; }
 
@@ -73,5 +84,20 @@ private:
     std::map<std::string, std::string> values;
     bool dirty = false;
 };
+
+template <>
+inline bool Config::Read(const Setting<bool>& setting) const {
+    return Has(setting.key) ? GetBool(setting.key) : setting.fallback;
+}
+template <>
+inline int Config::Read(const Setting<int>& setting) const {
+    int value = setting.fallback;
+    Get(setting.key, value);
+    return value;
+}
+template <>
+inline std::string Config::Read(const Setting<std::string>& setting) const {
+    return Has(setting.key) ? GetString(setting.key) : std::string(setting.fallback);
+}
 
 }  // namespace qvbase

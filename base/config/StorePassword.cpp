@@ -5,7 +5,7 @@
 namespace qvbase {
 
 std::string GetStorePassword() {
-    std::string password = Config::Instance().GetString(kStorePasswordKey);
+    std::string password = Config::Instance().GetString(kStorePasswordKey.key);
     return password.empty() ? kDefaultStorePassword : password;
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "kit/core/App.h"
 #include "sys/crash/CrashHandler.h"
 
@@ -107,8 +108,8 @@ void SetCrashReporterProgram(const std::string& path) {
 }
 
 bool InstallCrashHandler() {
-    std::string host = Config::Instance().GetString(kCrashHostSetting);
-    if (host.empty()) host = kDefaultCrashHost;
+    std::string host = Config::Instance().GetString(qvbase::kCrashReportHost.key);
+    if (host.empty()) host = qvbase::kCrashReportHost.fallback;
     while (!host.empty() && host.back() == '/') host.pop_back();
     return SetExceptionHandler(".", (host + kCrashSubmitPath).c_str()) == 0;
 }

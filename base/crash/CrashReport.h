@@ -11,9 +11,6 @@ namespace qvbase {
 
 inline constexpr char kCrashReporterName[] = "faultsend.exe";
 inline constexpr char kCrashSubmitPath[] = "/crash/submit";
-// The statistics host the crash-report program submits to (a setting).
-inline constexpr char kCrashHostSetting[] = "main.crash-report-host";
-inline constexpr char kDefaultCrashHost[] = "http://stat.site.test";
 
 // Set-up with "<crash host>/crash/submit"; true when SetExceptionHandler returned 0.
 bool InstallCrashHandler();

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "base/util/TextUtil.h"
 #include "kit/core/App.h"
 #include "kit/core/Path.h"
@@ -84,7 +85,7 @@ bool StartProcessAtIntegrity(const std::wstring& commandLine, int level) {
 }
 
 void LoadSignatureKey() {
-    std::string key = Config::Instance().GetString(kSigningKeySetting);
+    std::string key = Config::Instance().GetString(qvbase::kServiceSigningKey.key);
     std::lock_guard lock(keyMutex);
     KeyStore() = key.empty() ? std::string(kDefaultSigningKey) : key;
 }

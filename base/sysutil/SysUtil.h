@@ -41,8 +41,7 @@ bool StartProcessAtIntegrity(const std::wstring& commandLine, int level);
 bool HasEmbeddedSignature(const std::string& path);
 
 // The public key (hexadecimal) the signature test uses. LoadSignatureKey, on the GUI thread,
-// takes it from the setting "main.service-signing-key" when set, else the built-in key.
-inline constexpr char kSigningKeySetting[] = "main.service-signing-key";
+// takes it from the setting kServiceSigningKey when set, else the built-in key.
 inline constexpr char kDefaultSigningKey[] = "872a73d3d397097bda7a02017dc24be55d3c12dc3da67713f3614afe02317dca";
 void LoadSignatureKey();
 std::string SignatureKey();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "sys/signature/FileSignature.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedEnv.h"
@@ -105,10 +106,10 @@ TEST(HasEmbeddedSignature, UsesTheConfiguredKey) {
     EXPECT_FALSE(qvbase::HasEmbeddedSignature((dir / "missing").string()));
 
     auto& config = qvbase::Config::Instance();
-    config.Set(qvbase::kSigningKeySetting, "fb4b982b15f65ab02766256f99567b4dc2f7a1f63a8d051ca3f38b9ef8b8859e");
+    config.Set(qvbase::kServiceSigningKey.key, "fb4b982b15f65ab02766256f99567b4dc2f7a1f63a8d051ca3f38b9ef8b8859e");
     qvbase::LoadSignatureKey();
     EXPECT_FALSE(qvbase::HasEmbeddedSignature(file)) << "another maker's key";
-    config.Set(qvbase::kSigningKeySetting, "");
+    config.Set(qvbase::kServiceSigningKey.key, "");
     qvbase::LoadSignatureKey();
     EXPECT_EQ(qvbase::SignatureKey(), qvbase::kDefaultSigningKey);
 }

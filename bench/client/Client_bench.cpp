@@ -81,10 +81,10 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
     sys::ThreadManager::WrapCurrentThread();
     net::SetProxy(site.ProxyUrl());
     qvbase::Config& config = qvbase::Config::Instance();
-    config.Set(qvbase::kRunConfigDir, folder);
-    config.Set("main.boss-key-enabled", 0);
-    config.Set("main.update-host", "http://127.0.0.1:1");
-    config.Set("update.renotify1", "off");
+    config.Set(qvbase::kRunConfigDir.key, folder);
+    config.Set(qvbase::kBossKeyEnabled.key, 0);
+    config.Set(qvbase::kUpdateHost.key, "http://127.0.0.1:1");
+    config.Set(qvbase::kUpdateRenotify.key, "off");
     skin::InitSkinSystem();
     skin::LoadDefaultSkin();
     lobby::ApplySiteSettings();

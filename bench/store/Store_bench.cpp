@@ -22,7 +22,7 @@ public:
         path = mkdtemp(pattern.data());
         std::filesystem::create_directories(path + "/data/lobby");
         setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, path);
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, path);
     }
     ~Folder() { std::filesystem::remove_all(path); }
     std::string path;

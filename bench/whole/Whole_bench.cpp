@@ -77,7 +77,7 @@ struct SignedInHome {
         std::filesystem::create_directories(desktop.DataFolder());
         testsupport::WriteText(desktop.DataFolder() + "/lobby.conf",
                                "main\n{\n    http-proxy " + site.ProxyUrl() + "\n}\n");
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, desktop.DataFolder());
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, desktop.DataFolder());
         lobby::AccountManager accounts;
         accounts.Load(lobby::DataManager::GetDbPath("account"));
         tavlin::Account alice;

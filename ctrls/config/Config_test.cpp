@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <filesystem>
+#include "base/config/SettingKeys.h"
 #include "ctrls/config/ConfigControls.h"
 #include "ctrls/config/KeyConfigCtrl.h"
 #include "kit/ctrls/StaticText.h"
@@ -69,7 +70,7 @@ TEST(ConfigCtrls, BossKeyShowsAltWDisabledUntilStoredAndSavesBothKeys) {
     EXPECT_EQ(def.GetKey(), 0x90051);
     EXPECT_FALSE(def.IsEnabled());
     boss.Save();
-    EXPECT_FALSE(Cfg().Has("main.boss-key")) << "nothing is written before a key is bound";
+    EXPECT_FALSE(Cfg().Has(qvbase::kBossKey.key)) << "nothing is written before a key is bound";
     boss.BindBossKey();
     EXPECT_EQ(enable.Get(), 0);
     EXPECT_FALSE(key.IsEnabled());
@@ -78,11 +79,11 @@ TEST(ConfigCtrls, BossKeyShowsAltWDisabledUntilStoredAndSavesBothKeys) {
     enable.PseudoPush();
     EXPECT_EQ(changes, 1);
     boss.Save();
-    EXPECT_EQ(Cfg().GetString("main.boss-key-enabled"), "1");
-    EXPECT_EQ(Cfg().GetString("main.boss-key"), "589911");
+    EXPECT_EQ(Cfg().GetString(qvbase::kBossKeyEnabled.key), "1");
+    EXPECT_EQ(Cfg().GetString(qvbase::kBossKey.key), "589911");
 
-    Cfg().Set("main.boss-key", 0x90051);
-    Cfg().Set("main.boss-key-enabled", 0);
+    Cfg().Set(qvbase::kBossKey.key, 0x90051);
+    Cfg().Set(qvbase::kBossKeyEnabled.key, 0);
     boss.Load();
     EXPECT_EQ(enable.Get(), 0);
     EXPECT_FALSE(key.IsEnabled());

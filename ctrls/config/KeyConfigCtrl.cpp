@@ -1,4 +1,5 @@
 #include "ctrls/config/KeyConfigCtrl.h"
+#include "base/config/SettingKeys.h"
 #include "kit/draw/SColor.h"
 
 namespace ctrls {
@@ -27,7 +28,7 @@ KeyConfigCtrlWithDefault::KeyConfigCtrlWithDefault(int default_key, KeyCtrl* def
 
 void KeyConfigCtrlWithDefault::BindBossKey() {
     config = nullptr;
-    key = "main.boss-key";
+    key = qvbase::kBossKey.key;
     Load();
 }
 

@@ -27,11 +27,11 @@ class IconCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
         IconCache::Clear();
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, folder.path.string());
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, folder.path.string());
     }
     void TearDown() override {
         IconCache::Clear();
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, "");
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, "");
     }
     testsupport::TempDir folder{"iconcache"};
 };

@@ -1,6 +1,7 @@
 #include "lobby/browser/Browser.h"
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "kit/ctrls/Align.h"
 #include "lobby/apps/AppItem.h"
 #include "lobby/browser/GameTabClient.h"
@@ -55,7 +56,7 @@ Browser::Browser(GameTabClient* client, DataManager* store, bool isGameTab)
     Bind(refreshButton, "bwr_reload", "刷新");
     Bind(fitButton, "bwr_fiton", "最适尺寸");
     SetPopped(false);
-    bool muted = qvbase::Config::Instance().GetBool("main.soundoff");
+    bool muted = qvbase::Config::Instance().Read(qvbase::kSoundOff);
     Bind(soundButton, muted ? "bwr_soundoff" : "bwr_soundon", muted ? "恢复声音" : "一键静音");
     soundOn = !muted;
     Bind(timerButton, "bwr_timer", "定时器");

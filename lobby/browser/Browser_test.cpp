@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "base/image/CachedImageDownloader.h"
 #include "base/keeper/HttpKeeper.h"
 #include "kit/host/Host.h"
@@ -41,7 +42,7 @@ protected:
     }
     void SetUp() override {
         statTool.counters.clear();
-        qvbase::Config::Instance().Set("main.soundoff", false);
+        qvbase::Config::Instance().Set(qvbase::kSoundOff.key, false);
         AppGroup hot;
         hot.name = "热门推荐";
         hot.items = {{101, "http://img.site.test/icons/101s.png", "http://img.site.test/icons/101l.png", "星海传说",
@@ -123,7 +124,7 @@ TEST_F(BrowserTest, TheHomeTabKeepsItsTitleAndIconAndCannotLeaveAlone) {
 }
 
 TEST_F(BrowserTest, ToolbarCountsItsEventsAndRaisesItsRequests) {
-    qvbase::Config::Instance().Set("main.soundoff", true);
+    qvbase::Config::Instance().Set(qvbase::kSoundOff.key, true);
     Browser tab(&client, &store, true);
     EXPECT_EQ(tab.soundButton.GetTip(), "恢复声音");
     tab.SetSound(true);

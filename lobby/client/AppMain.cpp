@@ -77,24 +77,24 @@ void LoadSettings(const std::string& confPath) {
         LOG(LS_INFO) << "Load config file " << confPath << " OK.";
         return;
     }
-    config.Set("main.no-trayicon", "0");
-    config.Set("main.notip_closewnd", "0");
+    config.Write(qvbase::kNoTrayIcon, false);
+    config.Write(qvbase::kNoCloseTip, false);
 }
 
 void StoreRunKeys(const std::string& userDir, const std::string& confPath) {
     qvbase::Config& config = qvbase::Config::Instance();
-    config.Set(kUserDataFolderSetting, userDir);
+    config.Set(qvbase::kUserDataFolder.key, userDir);
     std::string exe = kit::GetExeFilePath();
-    config.Set(qvbase::kRunApp, exe);
-    config.Set(qvbase::kRunBin, kit::GetFileFolder(exe));
-    config.Set(qvbase::kRunConfigDir, userDir);
-    config.Set(qvbase::kRunConfigFile, confPath);
+    config.Set(qvbase::kRunApp.key, exe);
+    config.Set(qvbase::kRunBin.key, kit::GetFileFolder(exe));
+    config.Set(qvbase::kRunConfigDir.key, userDir);
+    config.Set(qvbase::kRunConfigFile.key, confPath);
 }
 
 // Every request of the lobby, and of the page hosts it starts, through the proxy the settings
 // name (the demo site, a company's proxy).
 void ApplyProxySetting() {
-    std::string proxy = qvbase::Config::Instance().GetString(kProxySetting);
+    std::string proxy = qvbase::Config::Instance().GetString(qvbase::kHttpProxy.key);
     if (proxy.empty()) return;
     net::SetProxy(proxy);
     setenv("TLBROWSER_PROXY", proxy.c_str(), 0);  // before any thread starts
@@ -104,7 +104,7 @@ void StoreSystemVersion() {
     struct utsname name;
     if (uname(&name) != 0) return;
     std::string text = SystemVersionText(name.release);
-    if (!text.empty()) qvbase::Config::Instance().Set(qvbase::kRunSysVersion, text);
+    if (!text.empty()) qvbase::Config::Instance().Set(qvbase::kRunSysVersion.key, text);
 }
 
 }  // namespace
@@ -113,16 +113,15 @@ bool IsVistaOrLater() { return true; }
 
 std::string CacheFolderFromSettings() {
     qvbase::Config& config = qvbase::Config::Instance();
-    std::string folder = config.GetString(kCacheFolderSetting);
+    std::string folder = config.GetString(qvbase::kCacheFolder.key);
     if (!folder.empty()) return folder;
-    folder = kit::AppendFileName(config.GetString(kUserDataFolderSetting), "lobby_cache");
+    folder = kit::AppendFileName(config.GetString(qvbase::kUserDataFolder.key), "lobby_cache");
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
 }
 
 int CacheSizeFromSettings() {
-    int size = 0;
-    return qvbase::Config::Instance().Get(kCacheSizeSetting, size) ? size : kDefaultCacheSize;
+    return qvbase::Config::Instance().Read(qvbase::kCacheSize);
 }
 
 std::string SystemVersionText(const std::string& release) {
@@ -161,8 +160,8 @@ int AppMain() {
     kit::host::OpenDisplayWithoutGl();  // before any thread starts
     sys::ThreadManager::WrapCurrentThread();
     qvbase::HttpKeeper::Init(CacheFolderFromSettings(), CacheSizeFromSettings(), false);
-    std::string statRoot = qvbase::Config::Instance().GetString(kStatRootSetting);
-    statTool.baseUrl = statRoot.empty() ? kDefaultStatRoot : statRoot;
+    std::string statRoot = qvbase::Config::Instance().GetString(qvbase::kStatRoot.key);
+    statTool.baseUrl = statRoot.empty() ? std::string(qvbase::kStatRoot.fallback) : statRoot;
     ApplySiteSettings();
     if (IsVistaOrLater()) qvbase::ChangeMessageFilter(kWmCopyData, 1);
     JingleTimer jingle;

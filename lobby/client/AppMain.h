@@ -18,16 +18,9 @@ int AppMain();
 // Linux counts as such: true.
 bool IsVistaOrLater();
 
-// Settings and names start-up uses.
+// Names start-up uses.
 inline constexpr char kLogFileName[] = "lobby.log";
 inline constexpr char kConfigFileName[] = "lobby.conf";
-inline constexpr char kUserDataFolderSetting[] = "main.userdata-folder";
-inline constexpr char kCacheFolderSetting[] = "main.cache-folder";
-inline constexpr char kCacheSizeSetting[] = "main.cache-size";
-inline constexpr int kDefaultCacheSize = 10485760;
-inline constexpr char kStatRootSetting[] = "main.stat-root";
-inline constexpr char kDefaultStatRoot[] = "http://stat.site.test/";
-inline constexpr char kProxySetting[] = "main.http-proxy";
 // How long the shutdown waits for requests still running (the "logout" report).
 inline constexpr int kShutdownDrainMs = 2000;
 

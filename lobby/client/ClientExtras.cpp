@@ -28,10 +28,9 @@
 namespace lobby {
 namespace {
 
-constexpr char kRenotifySetting[] = "update.renotify1";
 constexpr char kChangeListName[] = "update.temp";
 
-bool UpdateWorkDone() { return qvbase::Config::Instance().GetString(kRenotifySetting) == "off"; }
+bool UpdateWorkDone() { return qvbase::Config::Instance().GetString(qvbase::kUpdateRenotify.key) == "off"; }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void Client::RemoveOldAutorun() {
 
 bool Client::CheckUpdate() {
     if (UpdateWorkDone()) return false;
-    const std::string path = kit::AppendFileName(qvbase::Config::Instance().GetString(qvbase::kRunBin), kChangeListName);
+    const std::string path = kit::AppendFileName(qvbase::Config::Instance().GetString(qvbase::kRunBin.key), kChangeListName);
     std::string changeList;
     if (!sys::ReadWholeFile(path, changeList)) return false;
     std::optional<std::string> notes = UpdateNotesQtf(changeList);
@@ -62,14 +61,14 @@ bool Client::CheckUpdate() {
     prompt->SetRect(kit::Rect(area.right - size.cx, area.bottom - size.cy, area.right, area.bottom));
     prompt->Open();
     unlink(path.c_str());
-    qvbase::Config::Instance().Set(kRenotifySetting, "off");
+    qvbase::Config::Instance().Set(qvbase::kUpdateRenotify.key, "off");
     LOG(LS_INFO) << "update notes shown";
     return true;
 }
 
 void Client::SendFeedback() {
     std::string address = FeedbackAddress(GetClientSites().FeedbackPage(), kClientVersion,
-                                          qvbase::Config::Instance().GetString(qvbase::kRunSysVersion),
+                                          qvbase::Config::Instance().GetString(qvbase::kRunSysVersion.key),
                                           HoldsLogin() ? webLogin->uid : 0);
     kit::LaunchUrl(MakeTransferUrl(address));
     statTool.AddEvent("user_report", 1);
@@ -141,14 +140,6 @@ void Client::StoreMultiAccountInfo() {
     shared.UpdateMultiAccount({account.name, store->userName, account.passwd, false});
 }
 
-void Client::ApplySettingDefaults() {
-    qvbase::Config& config = qvbase::Config::Instance();
-    int value = 0;
-    if (!config.Get("main.boss-key", value)) config.Set("main.boss-key", 589911);
-    const std::pair<const char*, int> absentOnly[] = {
-        {"main.soundoff", 0}, {"main.enabled_bosskey", 1}, {"main.timeremindon", 1}, {"main.boss-key-enabled", 1}};
-    for (auto [key, fallback] : absentOnly)
-        if (!config.Has(key)) config.Set(key, fallback);
-}
+void Client::ApplySettingDefaults() { qvbase::Config::Instance().SeedDefaults(); }
 
 }  // namespace lobby

@@ -1,6 +1,7 @@
 // Login completion: the session's start, a re-login, the logout; the downloads that fill the
 // session and the reminders that fire in it.
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "base/crash/CrashReport.h"
 #include "base/http/HttpReq.h"
 #include "base/sysutil/SysUtil.h"
@@ -31,7 +32,6 @@
 namespace lobby {
 namespace {
 
-constexpr char kRenotifySetting[] = "update.renotify1";
 // The login error the client reports when the session's cookies cannot be stored.
 constexpr int kConnectionError = 2;
 
@@ -67,7 +67,7 @@ void Client::OnLoginDone(bool success) {
     loggedIn = success;
     if (success) {
         const qvbase::Config& config = qvbase::Config::Instance();
-        StartFirstSession(config.Has(kRenotifySetting) && config.GetString(kRenotifySetting) != "off");
+        StartFirstSession(config.Has(qvbase::kUpdateRenotify.key) && config.GetString(qvbase::kUpdateRenotify.key) != "off");
     } else {
         EndSession();
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "lobby/applist/CatalogueService.h"
 #include "lobby/gameservice/GameServiceSites.h"
 #include "lobby/gameservice/RequestSigning.h"
@@ -13,7 +14,6 @@
 namespace lobby {
 namespace {
 
-constexpr char kPassportRootSetting[] = "site.passport-root";
 constexpr char kDefaultPassportRoot[] = "http://passport.site.test";
 
 ClientSites& Current() {
@@ -37,27 +37,27 @@ void ReadList(const char* key, std::vector<std::string>& field) {
 
 ClientSites ClientSitesFromSettings() {
     ClientSites s;
-    ReadText("site.domain", s.siteDomain);
-    ReadList("site.domains", s.siteDomains);
-    ReadList("site.pay-prefixes", s.payPrefixes);
-    ReadText("site.game-host", s.gameHost);
-    ReadText("site.gadget-root", s.gadgetRoot);
-    ReadText("site.home-page", s.homePage);
-    ReadText("site.game-list-page", s.gameListPage);
-    ReadText("site.registration-host", s.registrationHost);
-    ReadText("site.password-page", s.passwordPage);
-    ReadText("site.security-page", s.securityPage);
-    ReadText("site.root", s.rootUrl);
-    ReadText("site.www", s.wwwUrl);
-    ReadText("site.app", s.appUrl);
-    ReadText("site.apps", s.appsUrl);
+    ReadText(qvbase::kSiteDomain.key, s.siteDomain);
+    ReadList(qvbase::kSiteDomains.key, s.siteDomains);
+    ReadList(qvbase::kSitePayPrefixes.key, s.payPrefixes);
+    ReadText(qvbase::kSiteGameHost.key, s.gameHost);
+    ReadText(qvbase::kSiteGadgetRoot.key, s.gadgetRoot);
+    ReadText(qvbase::kSiteHomePage.key, s.homePage);
+    ReadText(qvbase::kSiteGameListPage.key, s.gameListPage);
+    ReadText(qvbase::kSiteRegistrationHost.key, s.registrationHost);
+    ReadText(qvbase::kSitePasswordPage.key, s.passwordPage);
+    ReadText(qvbase::kSiteSecurityPage.key, s.securityPage);
+    ReadText(qvbase::kSiteRoot.key, s.rootUrl);
+    ReadText(qvbase::kSiteWww.key, s.wwwUrl);
+    ReadText(qvbase::kSiteApp.key, s.appUrl);
+    ReadText(qvbase::kSiteApps.key, s.appsUrl);
     return s;
 }
 
 tavlin::LoginSites LoginSitesFromSettings() {
     ClientSites s = ClientSitesFromSettings();
     std::string passportRoot = kDefaultPassportRoot;
-    ReadText(kPassportRootSetting, passportRoot);
+    ReadText(qvbase::kSitePassportRoot.key, passportRoot);
     tavlin::LoginSites login;
     login.loginUrl = s.wwwUrl + "RL.do";
     login.siteDomain = s.siteDomain;

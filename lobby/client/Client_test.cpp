@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "lobby/client/AppMain.h"
 #include "lobby/client/MultiLoginWait.h"
 #include "lobby/client/Relaunch.h"
@@ -70,14 +71,14 @@ TEST(StartUpHelpers, SystemVersionAndCacheFolder) {
     for (auto [release, text] : versions) EXPECT_EQ(SystemVersionText(release), text) << release;
 
     qvbase::Config& config = qvbase::Config::Instance();
-    config.Set(kUserDataFolderSetting, "/home/u/.local/share/lobby");
-    config.Set(kCacheFolderSetting, "");
+    config.Set(qvbase::kUserDataFolder.key, "/home/u/.local/share/lobby");
+    config.Set(qvbase::kCacheFolder.key, "");
     EXPECT_EQ(CacheFolderFromSettings(), "/home/u/.local/share/lobby/lobby_cache/");
-    config.Set(kCacheFolderSetting, "/var/cache/mine");
+    config.Set(qvbase::kCacheFolder.key, "/var/cache/mine");
     EXPECT_EQ(CacheFolderFromSettings(), "/var/cache/mine") << "a set folder is used as it stands";
-    config.Set(kCacheSizeSetting, "abc");
-    EXPECT_EQ(CacheSizeFromSettings(), kDefaultCacheSize);
-    config.Set(kCacheSizeSetting, 2048);
+    config.Set(qvbase::kCacheSize.key, "abc");
+    EXPECT_EQ(CacheSizeFromSettings(), qvbase::kCacheSize.fallback);
+    config.Set(qvbase::kCacheSize.key, 2048);
     EXPECT_EQ(CacheSizeFromSettings(), 2048);
 }
 

@@ -2,6 +2,7 @@
 // notes, feedback, the guest session, the registration and the start-up branches.
 #include <gtest/gtest.h>
 
+#include "base/config/SettingKeys.h"
 #include "ctrls/browser/BrowserCtrl.h"
 #include "ctrls/prompt/AboutWnd.h"
 #include "ctrls/prompt/UpdatePromptWnd.h"
@@ -152,14 +153,14 @@ TEST_F(Pages, MenusFollowTheSession) {
 TEST_F(Pages, TheCloseBoxHidesOrQuitsAsChosen) {
     LogInAlice();
     qvbase::Config& config = qvbase::Config::Instance();
-    config.Set("main.notip_closewnd", 1);
-    config.Set("main.exit_mode", 0);
+    config.Set(qvbase::kNoCloseTip.key, 1);
+    config.Set(qvbase::kExitMode.key, 0);
     client->OnMainWindowClose();
     EXPECT_FALSE(client->closer->GetPrompt()) << "no question once told not to ask";
     EXPECT_TRUE(!client->mainWindow->IsShown() || client->mainWindow->IsMinimized()) << "hidden, or minimised without a tray";
     client->ShowMainWindow(true);
 
-    config.Set("main.notip_closewnd", 0);
+    config.Set(qvbase::kNoCloseTip.key, 0);
     client->OnMainWindowClose();
     MainWndCloseTipWnd* prompt = client->closer->GetPrompt();
     ASSERT_TRUE(prompt);
@@ -167,7 +168,7 @@ TEST_F(Pages, TheCloseBoxHidesOrQuitsAsChosen) {
     prompt->exitModeSwitch <<= 1;
     prompt->WhenClose();  // the prompt's close box, as "取消"
     EXPECT_TRUE(client->mainWindow && client->mainWindow->IsShown());
-    EXPECT_FALSE(config.GetBool("main.notip_closewnd")) << "nothing stored";
+    EXPECT_FALSE(config.GetBool(qvbase::kNoCloseTip.key)) << "nothing stored";
     EXPECT_FALSE(client->closer->GetPrompt());
 
     client->OnMainWindowClose();
@@ -176,7 +177,7 @@ TEST_F(Pages, TheCloseBoxHidesOrQuitsAsChosen) {
     prompt->noTipOption.Set(true);
     prompt->exitModeSwitch <<= 1;
     prompt->okButton.WhenAction();  // "确定"
-    EXPECT_TRUE(config.GetBool("main.notip_closewnd"));
+    EXPECT_TRUE(config.GetBool(qvbase::kNoCloseTip.key));
     EXPECT_TRUE(client->quitting) << "exit mode 1 quits";
     EXPECT_FALSE(client->mainWindow);
 }
@@ -196,11 +197,11 @@ TEST_F(Pages, UpdateNotesShowOnceAfterAnUpdate) {
         {"1", "2.3*faster start\r\nfewer crashes\r", true, "off"},
     };
     for (const auto& c : cases) {
-        config.Set("update.renotify1", c.renotify);
+        config.Set(qvbase::kUpdateRenotify.key, c.renotify);
         std::filesystem::remove(changeList);
         if (c.file) testsupport::WriteText(changeList, c.file);
         EXPECT_EQ(client->CheckUpdate(), c.shown) << c.file;
-        EXPECT_EQ(config.GetString("update.renotify1"), c.after);
+        EXPECT_EQ(config.GetString(qvbase::kUpdateRenotify.key), c.after);
         EXPECT_EQ(std::filesystem::exists(changeList), c.file && !c.shown);
     }
     ASSERT_TRUE(client->updatePromptWindow);

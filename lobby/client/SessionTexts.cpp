@@ -1,6 +1,7 @@
 #include "lobby/client/SessionTexts.h"
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "base/util/Digest.h"
 #include "base/util/Url.h"
 #include "kit/richtext/RichText.h"
@@ -9,8 +10,6 @@
 namespace lobby {
 namespace {
 
-constexpr char kXefererCheckSetting[] = "site.xeferer-check";
-constexpr char kDefaultXefererCheck[] = "5f2c8e41a07b93d6e18c4fa2b7d05e39";
 constexpr char kMessageStart[] = "[G1 [+75 [a50 ";
 
 bool EndsWith(const std::string& text, const std::string& tail) {
@@ -36,8 +35,8 @@ std::string BuildCookieText(const std::string& ticket, const std::string& uidTex
 }
 
 std::string XefererCheckText() {
-    std::string check = qvbase::Config::Instance().GetString(kXefererCheckSetting);
-    return check.empty() ? kDefaultXefererCheck : check;
+    std::string check = qvbase::Config::Instance().GetString(qvbase::kSiteXefererCheck.key);
+    return check.empty() ? std::string(qvbase::kSiteXefererCheck.fallback) : check;
 }
 
 std::string XefererValue(const std::string& check, const std::string* ticket) {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "skin/binding/SkinBinding.h"
 #include "skin/controls/KitControls.h"
 #include "skin/loader/SkinDataLoader.h"
@@ -12,8 +13,6 @@
 namespace lobby {
 namespace {
 
-constexpr char kVerifyHostKey[] = "main.verify-image-host";
-constexpr char kVerifyHostDefault[] = "http://captcha.site.test/";
 
 kit::Image SkinImage(const std::string& name) {
     skin::SkinDataLoader* loader = skin::GetSkinLoader();
@@ -29,8 +28,8 @@ int NextRnd() {
 }  // namespace
 
 std::string VerifyImageUrl(const std::string& uid, int rnd) {
-    std::string host = qvbase::Config::Instance().GetString(kVerifyHostKey);
-    if (host.empty()) host = kVerifyHostDefault;
+    std::string host = qvbase::Config::Instance().GetString(qvbase::kVerifyImageHost.key);
+    if (host.empty()) host = qvbase::kVerifyImageHost.fallback;
     if (host.back() != '/') host += '/';
     return host + "getcode.do?t=GAME_ASSIST&rnd=" + std::to_string(rnd) + "&uid=" + tavlin::UrlEncode(uid);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "ctrls/prompt/Prompt.h"
 #include "ctrls/prompt/PromptSkin.h"
 #include "kit/ctrls/Align.h"
@@ -15,13 +16,11 @@
 namespace lobby {
 namespace {
 
-constexpr char kMainHostKey[] = "main.main-host";
-constexpr char kMainHostDefault[] = "http://www.site.test/";
 constexpr int kNameBytes = 8;
 
 std::string ProfileUrl(const std::string& playerId) {
-    std::string host = qvbase::Config::Instance().GetString(kMainHostKey);
-    if (host.empty()) host = kMainHostDefault;
+    std::string host = qvbase::Config::Instance().GetString(qvbase::kMainHost.key);
+    if (host.empty()) host = qvbase::kMainHost.fallback;
     if (host.back() != '/') host += '/';
     return host + "profile.do?id=" + tavlin::UrlEncode(playerId);
 }

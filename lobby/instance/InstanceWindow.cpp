@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "kit/core/App.h"
 #include "kit/core/String.h"
 #include "skin/loader/ImageLists.h"
@@ -13,9 +14,6 @@ namespace lobby {
 
 namespace {
 
-constexpr char kBossKeySetting[] = "main.boss-key";
-constexpr char kBossKeyEnabledSetting[] = "main.boss-key-enabled";
-constexpr char kSoundOffSetting[] = "main.soundoff";
 
 kit::Image AppImage(const char* name) { return skin::AppImgs::Iml().Get(kit::String(name)); }
 
@@ -101,8 +99,8 @@ bool InstanceWindow::RegisterBossKey(int key) {
 void InstanceWindow::UnregisterBossKey() { hotKey.Unregister(); }
 
 void InstanceWindow::SetupHotKeyFromConfig() {
-    if (ReadInt(kBossKeyEnabledSetting) == 0) return;
-    int key = ReadInt(kBossKeySetting);
+    if (ReadInt(qvbase::kBossKeyEnabled.key) == 0) return;
+    int key = ReadInt(qvbase::kBossKey.key);
     if (key == 0) {
         hotKeyState.owned = false;
         return;
@@ -118,12 +116,12 @@ void InstanceWindow::SetupHotKeyFromConfig() {
 }
 
 void InstanceWindow::OnConfigChanged(const std::string& key, const std::string& value) {
-    if (key == kSoundOffSetting) {
+    if (key == qvbase::kSoundOff.key) {
         host->OnSoundOffChanged();
         return;
     }
-    if (key != kBossKeySetting) return;
-    if (ReadInt(kBossKeyEnabledSetting) != 0) {
+    if (key != qvbase::kBossKey.key) return;
+    if (ReadInt(qvbase::kBossKeyEnabled.key) != 0) {
         int code = kit::ScanInt(value);  // Null unless a whole decimal number
         if (kit::IsNull(code)) return;
         if (RegisterBossKey(code)) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "lobby/login/MultiAccountMode.h"
 #include "lobby/login/WindowPlacement.h"
 #include "lobby/login/test/LoginFixture.h"
@@ -179,7 +180,7 @@ TEST_F(LoginWindowTest, MultiAccountChoiceIsAskedOnceAndRemembered) {
     EXPECT_TRUE(HasMultiAccountChoice());
     qvbase::Config stored;
     stored.Load(MultiAccountFilePath());
-    EXPECT_EQ(stored.GetString("main.multiaccount"), "0");
+    EXPECT_EQ(stored.GetString(qvbase::kMultiAccount.key), "0");
     EXPECT_EQ(stored.GetString("main.other"), "kept");
     EXPECT_EQ(ConfText().find("run."), std::string::npos);
 

@@ -11,7 +11,6 @@ namespace lobby {
 
 namespace {
 
-constexpr char kKey[] = "main.multiaccount";
 
 std::string Folder() {
     std::string common, appData, documents;
@@ -37,20 +36,20 @@ std::string MultiAccountFilePath() {
 
 bool IsMultiAccountMode() {
     qvbase::Config config;
-    return Read(config) && config.GetBool(kKey);
+    return Read(config) && config.GetBool(qvbase::kMultiAccount.key);
 }
 
 bool HasMultiAccountChoice() {
     qvbase::Config config;
-    return Read(config) && config.Has(kKey);
+    return Read(config) && config.Has(qvbase::kMultiAccount.key);
 }
 
 void SaveMultiAccountMode(bool on) {
     qvbase::Config config;
     if (!Read(config)) return;
     sys::RealizeDirectory(Folder(), 0700);
-    config.Set(kKey, on);
-    config.Set(qvbase::kRunConfigFile, MultiAccountFilePath());
+    config.Set(qvbase::kMultiAccount.key, on);
+    config.Set(qvbase::kRunConfigFile.key, MultiAccountFilePath());
     config.Flush();
 }
 

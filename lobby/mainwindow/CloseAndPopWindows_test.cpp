@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "kit/draw/TextUtil.h"
 #include "kit/host/Host.h"
 #include "kit/host/headless/HeadlessHost.h"
@@ -23,9 +24,9 @@ protected:
         skin::LoadDefaultSkin();
     }
     void SetUp() override {
-        config.Set(kExitModeKey, 0);
-        config.Set(kNoCloseTipKey, false);
-        for (const char* key : {"main.pop-x", "main.pop-y", "main.pop-cx", "main.pop-cy"}) config.Set(key, 0);
+        config.Set(qvbase::kExitMode.key, 0);
+        config.Set(qvbase::kNoCloseTip.key, false);
+        for (const char* key : {qvbase::kPopX.key, qvbase::kPopY.key, qvbase::kPopCx.key, qvbase::kPopCy.key}) config.Set(key, 0);
         closer.WhenQuit = [this] { answers += "quit;"; };
         closer.WhenHide = [this] { answers += "hide;"; };
     }
@@ -52,8 +53,8 @@ TEST_F(WindowsTest, ClosePromptAsksUntilToldNotTo) {
     closer.GetPrompt()->cancelButton.WhenAction();
     EXPECT_FALSE(closer.GetPrompt());
     EXPECT_EQ(answers, "");
-    EXPECT_FALSE(config.GetBool(kExitModeKey));
-    EXPECT_FALSE(config.GetBool(kNoCloseTipKey));
+    EXPECT_FALSE(config.GetBool(qvbase::kExitMode.key));
+    EXPECT_FALSE(config.GetBool(qvbase::kNoCloseTip.key));
 
     // The defaults and OK hide the window.
     closer.OnMainWindowClose();
@@ -66,8 +67,8 @@ TEST_F(WindowsTest, ClosePromptAsksUntilToldNotTo) {
     closer.GetPrompt()->noTipOption.Set(true);
     closer.GetPrompt()->okButton.WhenAction();
     EXPECT_EQ(answers, "hide;quit;");
-    EXPECT_TRUE(config.GetBool(kExitModeKey));
-    EXPECT_TRUE(config.GetBool(kNoCloseTipKey));
+    EXPECT_TRUE(config.GetBool(qvbase::kExitMode.key));
+    EXPECT_TRUE(config.GetBool(qvbase::kNoCloseTip.key));
     closer.OnMainWindowClose();
     EXPECT_FALSE(closer.GetPrompt());
     EXPECT_EQ(answers, "hide;quit;quit;");
@@ -92,8 +93,8 @@ TEST_F(WindowsTest, PoppedWindowsOpenWhereTheLastOneWasAndFitTheirGame) {
         first.Maximize();   // a maximised window does not overwrite the geometry
     }
     int x = 0, cx = 0;
-    config.Get("main.pop-x", x);
-    config.Get("main.pop-cx", cx);
+    config.Get(qvbase::kPopX.key, x);
+    config.Get(qvbase::kPopCx.key, cx);
     EXPECT_EQ(x, 40);
     EXPECT_EQ(cx, 600);
     TabDlg second;

@@ -1,6 +1,7 @@
 #include "lobby/mainwindow/MainWindow.h"
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "ctrls/prompt/PromptSkin.h"
 #include "ctrls/tabs/skin/TabsSkin.h"
 #include "kit/draw/Font.h"
@@ -281,7 +282,7 @@ void MainWindow::ShowSecondaryWindows(bool show) {
 
 void MainWindow::OnBossKeyChanged() {
     int key = -1;
-    qvbase::Config::Instance().Get("main.boss-key", key);
+    qvbase::Config::Instance().Get(qvbase::kBossKey.key, key);
     bossKeyButton->SetLabel("老板键");
     bossKeyButton->Tip("老板键 (" + kit::GetKeyDesc(kit::dword(key)) + ")");
 }

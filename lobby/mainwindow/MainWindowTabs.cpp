@@ -1,6 +1,7 @@
 // The main window's tabs: opening a tab for an address or bringing forward the one that shows
 // the same game, closing, sound, cookies, and what the window does with the pages' reports.
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "base/util/Url.h"
 #include "lobby/browser/Browser.h"
 #include "lobby/browser/SiteAddresses.h"
@@ -16,14 +17,13 @@
 namespace lobby {
 namespace {
 
-constexpr char kSoundOff[] = "main.soundoff";
 const kit::Color kActiveTitleInk(103, 138, 186);
 // Tops of a tab header's pieces in the active tab.
 constexpr int kCloseTop = 12, kIconTop = 8, kTitleTop = 11;
 
 bool OnGameHost(const std::string& url) { return qvbase::IsUrlInDomain(url, GetGameServiceSites().gameHost); }
 
-bool SoundOff() { return qvbase::Config::Instance().GetBool(kSoundOff); }
+bool SoundOff() { return qvbase::Config::Instance().Read(qvbase::kSoundOff); }
 
 }  // namespace
 
@@ -227,7 +227,7 @@ void MainWindow::OnActiveTabChanged() {
 
 void MainWindow::ToggleSound() {
     bool old = SoundOff();
-    qvbase::Config::Instance().Set(kSoundOff, !old);
+    qvbase::Config::Instance().Write(qvbase::kSoundOff, !old);
     for (int i = 0; i < tabs->GetCount(); ++i)
         if (Browser* b = GetTabBrowser(i)) b->SetSound(old);
     for (int i = 0; i < poppedTabs.GetCount(); ++i)

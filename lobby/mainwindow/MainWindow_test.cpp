@@ -35,7 +35,7 @@ class MainWindowTest : public ::testing::Test, public sigslot::has_slots<> {
 public:
     void OnCount(int n) { counts.push_back(n); }
     void OnSetting(const std::string& key, const std::string&) {
-        if (key == "main.soundoff" && window) window->OnSoundOffChanged();
+        if (key == qvbase::kSoundOff.key && window) window->OnSoundOffChanged();
     }
 
 protected:
@@ -46,9 +46,9 @@ protected:
     }
     void SetUp() override {
         std::filesystem::create_directories(dir.File("config"));
-        config.Set(qvbase::kRunConfigDir, dir.File("config"));
-        config.Set("main.soundoff", false);
-        for (const char* key : {"main.pop-x", "main.pop-y", "main.pop-cx", "main.pop-cy"}) config.Set(key, 0);
+        config.Set(qvbase::kRunConfigDir.key, dir.File("config"));
+        config.Set(qvbase::kSoundOff.key, false);
+        for (const char* key : {qvbase::kPopX.key, qvbase::kPopY.key, qvbase::kPopCx.key, qvbase::kPopCy.key}) config.Set(key, 0);
         statTool.counters.clear();
         kit::host::SetHeadlessMousePos(kit::Point(0, 0), 0);
         store = std::make_unique<DataManager>("4242");
@@ -57,7 +57,7 @@ protected:
     void TearDown() override {
         window.reset();
         kit::Ctrl::ProcessDeferredDeletes();
-        config.Set(qvbase::kRunConfigDir, std::string());
+        config.Set(qvbase::kRunConfigDir.key, std::string());
     }
 
     MainWindow& Window(bool attach = true) {
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, TopBarFollowsTheUsersData) {
     EXPECT_EQ(w.GetTitle(), "澜星游戏大厅");
     EXPECT_EQ(w.GetUserNameLabel().GetText(), "加载中");
     EXPECT_TRUE(w.GetPortrait().GetUrl().IsEmpty());
-    config.Set("main.boss-key", 589911);
+    config.Set(qvbase::kBossKey.key, 589911);
     w.OnBossKeyChanged();
     EXPECT_EQ(w.GetBossKeyButton().GetTip(), "老板键 (Alt+W)");
 }
@@ -290,12 +290,12 @@ TEST_F(MainWindowTest, SoundButtonMutesEveryTabAndTheSettingReachesTheStrip) {
     Browser* popped = w.GetPoppedTabs()[0].GetBrowser();
 
     w.ToggleSound();
-    EXPECT_TRUE(config.GetBool("main.soundoff"));
+    EXPECT_TRUE(config.GetBool(qvbase::kSoundOff.key));
     EXPECT_FALSE(Tab(0).IsSoundOn());
     EXPECT_FALSE(popped->IsSoundOn());
     EXPECT_EQ(Counter("push_mute"), "1");
 
-    config.Set("main.soundoff", false);  // the settings window
+    config.Set(qvbase::kSoundOff.key, false);  // the settings window
     EXPECT_TRUE(Tab(0).IsSoundOn());
     EXPECT_FALSE(popped->IsSoundOn()) << "popped-out tabs keep their state";
     config.SignalChanged.disconnect(this);

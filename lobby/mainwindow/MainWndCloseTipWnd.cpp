@@ -1,6 +1,7 @@
 #include "lobby/mainwindow/MainWndCloseTipWnd.h"
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "ctrls/prompt/PromptSkin.h"
 #include "kit/tray/TrayIcon.h"
 #include "skin/binding/SkinBinding.h"
@@ -23,10 +24,10 @@ MainWndCloseTipWnd::MainWndCloseTipWnd(MainWindowCloser* closer) : closer(closer
     WhenClose = [closer] { closer->CloseMainWindow(false); };
     exitModeSwitch.Add(0, "最小化到托盘").Add(1, "退出程序");
     exitModeSwitch.SetData(0);
-    exitModeSwitch.SetKey(kExitModeKey);
+    exitModeSwitch.SetKey(qvbase::kExitMode.key);
     noTipOption.SetLabel("以后不再显示");
     noTipOption.Set(false);
-    noTipOption.SetKey(kNoCloseTipKey);
+    noTipOption.SetKey(qvbase::kNoCloseTip.key);
     Add(exitModeSwitch.LeftPos(30, 90).TopPos(40, 40));
     Add(okButton.LeftPos(30, 69).TopPos(80, 24));
     Add(cancelButton.LeftPos(130, 69).TopPos(80, 24));
@@ -47,7 +48,7 @@ void MainWindowCloser::DropPrompt() {
 }
 
 void MainWindowCloser::OnMainWindowClose() {
-    if (qvbase::Config::Instance().GetBool(kNoCloseTipKey)) {
+    if (qvbase::Config::Instance().GetBool(qvbase::kNoCloseTip.key)) {
         CloseMainWindow(true);
         return;
     }
@@ -68,7 +69,7 @@ void MainWindowCloser::CloseMainWindow(bool confirmed) {
         DropPrompt();
     }
     if (!confirmed) return;
-    if (qvbase::Config::Instance().GetBool(kExitModeKey))
+    if (qvbase::Config::Instance().GetBool(qvbase::kExitMode.key))
         WhenQuit();
     else
         WhenHide();

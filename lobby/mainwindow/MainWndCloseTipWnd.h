@@ -17,9 +17,6 @@ namespace lobby {
 
 class MainWindowCloser;
 
-inline constexpr char kExitModeKey[] = "main.exit_mode";
-inline constexpr char kNoCloseTipKey[] = "main.notip_closewnd";
-
 class MainWndCloseTipWnd : public ctrls::NcWindow {
 public:
     // Answers go to closer (OK: true; cancel and the close box: false); without one the window

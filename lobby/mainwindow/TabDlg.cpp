@@ -1,6 +1,7 @@
 #include "lobby/mainwindow/TabDlg.h"
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "ctrls/prompt/PromptSkin.h"
 #include "lobby/browser/Browser.h"
 #include "lobby/mainwindow/MainWindow.h"
@@ -8,19 +9,6 @@
 #include "lobby/profile/EllipsizeText.h"
 
 namespace lobby {
-namespace {
-
-constexpr char kPopX[] = "main.pop-x";
-constexpr char kPopY[] = "main.pop-y";
-constexpr char kPopCx[] = "main.pop-cx";
-constexpr char kPopCy[] = "main.pop-cy";
-
-int ReadInt(const char* key) {
-    int v = 0;
-    return qvbase::Config::Instance().Get(key, v) ? v : 0;
-}
-
-}  // namespace
 
 TabDlg::TabDlg() {
     MinimizeBox();
@@ -30,7 +18,9 @@ TabDlg::TabDlg() {
     Title("TAB Drag and Drop");
     ctrls::BindFrameWindow(*this, "window_tabpop");
     kit::Rect stored;
-    int x = ReadInt(kPopX), y = ReadInt(kPopY), cx = ReadInt(kPopCx), cy = ReadInt(kPopCy);
+    const qvbase::Config& config = qvbase::Config::Instance();
+    int x = config.Read(qvbase::kPopX), y = config.Read(qvbase::kPopY);
+    int cx = config.Read(qvbase::kPopCx), cy = config.Read(qvbase::kPopCy);
     kit::Rect area = kit::GetWorkArea(kit::RectC(x, y, std::max(cx, 1), std::max(cy, 1)));
     if (UseStoredTabGeometry(x, y, cx, cy, area, stored)) {
         NoCenter();
@@ -85,10 +75,10 @@ void TabDlg::State(int reason) {
         kit::Rect r = GetRect();
         if (r.Width() > 0 && r.Height() > 0) {
             qvbase::Config& config = qvbase::Config::Instance();
-            config.Set(kPopX, r.left);
-            config.Set(kPopY, r.top);
-            config.Set(kPopCx, r.Width());
-            config.Set(kPopCy, r.Height());
+            config.Set(qvbase::kPopX.key, r.left);
+            config.Set(qvbase::kPopY.key, r.top);
+            config.Set(qvbase::kPopCx.key, r.Width());
+            config.Set(qvbase::kPopCy.key, r.Height());
         }
     }
     if (reason == OPEN && placeAtPoint) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/host/Host.h"
 #include "kit/host/headless/HeadlessHost.h"
@@ -23,8 +24,8 @@ protected:
         kit::host::SetBackend(kit::host::Backend::HEADLESS);
         kit::SetTimeCallbackClock([this] { return ms; });
         sys::SetSoundPlayer(&player);
-        qvbase::Config::Instance().Set("run.bin", "/opt/lobby");
-        qvbase::Config::Instance().Set("main.timeremindon", true);
+        qvbase::Config::Instance().Set(qvbase::kRunBin.key, "/opt/lobby");
+        qvbase::Config::Instance().Set(qvbase::kTimeRemindOn.key, true);
     }
     void TearDown() override {
         window.reset();
@@ -169,7 +170,7 @@ TEST_F(TipWindowTest, AlertSoundOnOpenOnly) {
     EXPECT_EQ(player.played, std::vector<std::string>{"/opt/lobby/sounds/alert.wav"});
     window.reset();
     player.played.clear();
-    qvbase::Config::Instance().Set("main.timeremindon", false);
+    qvbase::Config::Instance().Set(qvbase::kTimeRemindOn.key, false);
     Open(1);
     EXPECT_TRUE(player.played.empty());
 }

@@ -4,12 +4,13 @@
 #include <chrono>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 
 namespace lobby {
 
 std::function<kit::Time()> ReminderClockFromSettings() {
     int speed = 0;
-    if (!qvbase::Config::Instance().Get(kClockSpeedSetting, speed) || speed < 2) return {};
+    if (!qvbase::Config::Instance().Get(qvbase::kTestClockSpeed.key, speed) || speed < 2) return {};
     speed = std::min(speed, 3600);
     kit::Time start = kit::GetSysTime();
     auto origin = std::chrono::steady_clock::now();

@@ -8,8 +8,6 @@
 
 namespace lobby {
 
-inline constexpr char kClockSpeedSetting[] = "test.clock-speed";
-
 // The fast clock the setting asks for; empty (the system's clock stays) when the setting is
 // absent, no number, or below 2. Speeds above 3600 are taken as 3600.
 std::function<kit::Time()> ReminderClockFromSettings();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 
 namespace lobby {
 namespace {
@@ -15,10 +16,10 @@ TEST(ReminderClock, OnlyASpeedOfTwoOrMoreReplacesTheSystemClock) {
     qvbase::Config& config = qvbase::Config::Instance();
     const char* const keep[] = {"", "abc", "-5", "0", "1"};
     for (const char* value : keep) {
-        config.Set(kClockSpeedSetting, value);
+        config.Set(qvbase::kTestClockSpeed.key, value);
         EXPECT_FALSE(ReminderClockFromSettings()) << '"' << value << '"';
     }
-    config.Set(kClockSpeedSetting, 3600);
+    config.Set(qvbase::kTestClockSpeed.key, 3600);
     auto clock = ReminderClockFromSettings();
     ASSERT_TRUE(clock);
     kit::Time start = clock();
@@ -28,7 +29,7 @@ TEST(ReminderClock, OnlyASpeedOfTwoOrMoreReplacesTheSystemClock) {
     while (clock() - start < 60 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
     EXPECT_GE(clock() - start, 60);
     EXPECT_LT(clock() - start, 3600 * 5 + 1);
-    config.Set(kClockSpeedSetting, "");
+    config.Set(qvbase::kTestClockSpeed.key, "");
 }
 
 }  // namespace

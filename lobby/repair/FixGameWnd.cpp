@@ -1,6 +1,7 @@
 #include "lobby/repair/FixGameWnd.h"
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "ctrls/browser/BrowserCtrl.h"
 #include "ctrls/prompt/PromptSkin.h"
 #include "kit/shell/LaunchUrl.h"
@@ -95,8 +96,8 @@ void FixGameWnd::OnAction() { SetState(state == REPAIRING ? FINISHED : REPAIRING
 
 void FixGameWnd::OnDownloadFlash() {
     statTool.AddEvent("wnd_downflash", 1);
-    std::string page = qvbase::Config::Instance().GetString(kFlashPageKey);
-    kit::LaunchUrl(page.empty() ? kFlashPageDefault : page);
+    std::string page = qvbase::Config::Instance().GetString(qvbase::kFlashDownloadUrl.key);
+    kit::LaunchUrl(page.empty() ? std::string(qvbase::kFlashDownloadUrl.fallback) : page);
 }
 
 void FixGameWnd::SaveAndClose() {

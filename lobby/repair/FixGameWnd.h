@@ -51,9 +51,6 @@ public:
     static constexpr int kWidth = 486;
     static constexpr int kHeight = 378;
     static constexpr int kLimitMs = 2000;
-    // The plug-in download page's setting and its value when unset.
-    static constexpr char kFlashPageKey[] = "main.flash-download-url";
-    static constexpr char kFlashPageDefault[] = "http://www.site.test/flashplayer/";
 
     enum State { IDLE = 0, REPAIRING = 1, FINISHED = 2 };
 

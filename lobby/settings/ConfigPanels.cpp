@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/config/SettingKeys.h"
 #include "ctrls/config/skin/ConfigSkin.h"
 #include "kit/draw/Draw.h"
 #include "kit/draw/SColor.h"
@@ -48,22 +49,22 @@ ConfigPanel::ConfigPanel() {
     Add(exitMode.LeftPos(125, 300).TopPos(140, 180));
     skin::BindSkin<kit::Switch>(exitMode, "config_Switch");
     exitMode.Add(0, "不退出程序，最小化到托盘运行").Add(1, "退出程序");
-    exitMode.SetKey("main.exit_mode");
+    exitMode.SetKey(qvbase::kExitMode.key);
 }
 
 AudioHotkeyPanel::AudioHotkeyPanel() : bossKey(kBossKeyDefault, &bossKeyOn, &hiddenKeyField, &keyField) {
     Heading(*this, remindHeading, "定时提醒声音", 45, 70, 20);
     Add(remindRule.LeftPos(126, 150).TopPos(26, 5));
     BoundOption(*this, remindSound, "开启定时提醒声音", 74, 200, 45);
-    remindSound.SetKey("main.timeremindon");
+    remindSound.SetKey(qvbase::kTimeRemindOn.key);
     Heading(*this, soundHeading, "游戏声音", 45, 60, 95);
     Add(soundRule.LeftPos(106, 300).TopPos(101, 5));
     BoundOption(*this, soundOff, "关闭所有游戏声音", 74, 140, 120);
-    soundOff.SetKey("main.soundoff");
+    soundOff.SetKey(qvbase::kSoundOff.key);
     Heading(*this, bossHeading, "老板键设置", 45, 60, 170);
     Add(bossRule.LeftPos(116, 300).TopPos(176, 5));
     BoundOption(*this, bossKeyOn, "开启老板键", 74, 140, 193);
-    bossKeyOn.SetKey("main.enabled_bosskey");
+    bossKeyOn.SetKey(qvbase::kBossKeyOption.key);
     Add(keyField.LeftPos(192, 100).TopPos(193, 20));
     Add(hint.LeftPos(192, 120).TopPos(214, 20));
     hint.SetText("直接按键盘进行设置").SetInk(kit::Color(128, 128, 128));

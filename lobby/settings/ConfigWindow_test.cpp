@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/host/Host.h"
 #include "kit/host/headless/HeadlessHost.h"
@@ -24,18 +25,18 @@ class ConfigWindowTest : public ::testing::Test, public sigslot::has_slots<sigsl
 protected:
     void SetUp() override {
         kit::host::SetBackend(kit::host::Backend::HEADLESS);
-        Use({{"main.soundoff", "0"},
-             {"main.enabled_bosskey", "1"},
-             {"main.timeremindon", "1"},
-             {"main.boss-key-enabled", "1"},
-             {"main.boss-key", "589911"}});
+        Use({{qvbase::kSoundOff.key, "0"},
+             {qvbase::kBossKeyOption.key, "1"},
+             {qvbase::kTimeRemindOn.key, "1"},
+             {qvbase::kBossKeyEnabled.key, "1"},
+             {qvbase::kBossKey.key, "589911"}});
         Settings().SignalChanged.connect(this, &ConfigWindowTest::OnChanged);
     }
     void TearDown() override {
         Settings().SignalChanged.disconnect(this);
         window.reset();
         kit::Ctrl::ProcessDeferredDeletes();
-        Settings().Set("run.config-file", std::string());
+        Settings().Set(qvbase::kRunConfigFile.key, std::string());
     }
     // The settings file holds exactly these keys, loaded; Flush writes it back.
     void Use(std::vector<std::pair<std::string, std::string>> keys) {
@@ -45,7 +46,7 @@ protected:
         f << "}\n";
         f.close();
         ASSERT_TRUE(Settings().Load(file));
-        Settings().Set("run.config-file", file);
+        Settings().Set(qvbase::kRunConfigFile.key, file);
         changed.clear();
     }
     void OnChanged(const std::string& key, const std::string& value) { changed.push_back(key + "=" + value); }
@@ -82,14 +83,14 @@ TEST_F(ConfigWindowTest, PagesShowTheSettings) {
         bool fieldEnabled;
     } cases[] = {
         // The client's defaults of a fresh profile.
-        {{{"main.enabled_bosskey", "1"}, {"main.boss-key-enabled", "1"}, {"main.boss-key", "589911"},
-          {"main.timeremindon", "1"}, {"main.soundoff", "0"}},
+        {{{qvbase::kBossKeyOption.key, "1"}, {qvbase::kBossKeyEnabled.key, "1"}, {qvbase::kBossKey.key, "589911"},
+          {qvbase::kTimeRemindOn.key, "1"}, {qvbase::kSoundOff.key, "0"}},
          true, 589911, true},
-        {{{"main.enabled_bosskey", "0"}, {"main.boss-key-enabled", "1"}, {"main.boss-key", "131153"}}, true, 131153,
+        {{{qvbase::kBossKeyOption.key, "0"}, {qvbase::kBossKeyEnabled.key, "1"}, {qvbase::kBossKey.key, "131153"}}, true, 131153,
          true},
-        {{{"main.enabled_bosskey", "1"}, {"main.boss-key-enabled", "1"}}, false, 589911, false},
-        {{{"main.boss-key-enabled", "1"}, {"main.boss-key", "w"}}, false, 589911, false},
-        {{{"main.boss-key-enabled", "0"}, {"main.boss-key", "589911"}}, false, 589911, false},
+        {{{qvbase::kBossKeyOption.key, "1"}, {qvbase::kBossKeyEnabled.key, "1"}}, false, 589911, false},
+        {{{qvbase::kBossKeyEnabled.key, "1"}, {qvbase::kBossKey.key, "w"}}, false, 589911, false},
+        {{{qvbase::kBossKeyEnabled.key, "0"}, {qvbase::kBossKey.key, "589911"}}, false, 589911, false},
     };
     for (const Case& c : cases) {
         Use(c.keys);
@@ -119,8 +120,8 @@ TEST_F(ConfigWindowTest, OkSavesAndFlushes) {
     w.OnOk();
     EXPECT_EQ(changed, (std::vector<std::string>{"main.enabled_bosskey=0", "main.boss-key-enabled=0",
                                                  "main.boss-key=589911"}));
-    EXPECT_EQ(Settings().GetString("main.enabled_bosskey"), "0");
-    EXPECT_EQ(Settings().GetString("main.boss-key-enabled"), "0");
+    EXPECT_EQ(Settings().GetString(qvbase::kBossKeyOption.key), "0");
+    EXPECT_EQ(Settings().GetString(qvbase::kBossKeyEnabled.key), "0");
     EXPECT_NE(FileText().find("boss-key-enabled 0"), std::string::npos) << FileText();
     EXPECT_FALSE(w.IsOpen());
 
@@ -146,7 +147,7 @@ TEST_F(ConfigWindowTest, CancelAndCloseBox) {
         {false, false, true, 1, "0", false},
     };
     for (const Case& c : cases) {
-        Use({{"main.soundoff", "0"}});
+        Use({{qvbase::kSoundOff.key, "0"}});
         asked = 0;
         answer = c.yes;
         ConfigWindow* w = new ConfigWindow;
@@ -170,7 +171,7 @@ TEST_F(ConfigWindowTest, CancelAndCloseBox) {
             EXPECT_FALSE(held);
         }
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(Settings().GetString("main.soundoff"), c.soundoff);
+        EXPECT_EQ(Settings().GetString(qvbase::kSoundOff.key), c.soundoff);
         EXPECT_EQ(FileText().find("soundoff 1") != std::string::npos, c.inFile);
     }
 }

@@ -140,7 +140,7 @@ TEST_F(DataManagerLoad, MissingFolderOrBadNameGivesFailureValues) {
     std::filesystem::create_directory(StorePath("unreadable"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder + " / " + c.name);
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, c.folder);
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, c.folder);
         auto store = Store(c.name);
         EXPECT_TRUE(store->Load());
         EXPECT_EQ(store->apps.size(), 15u);

@@ -143,7 +143,7 @@ void TabActions::OpenRepairWindow(const GameTab& tab) {
 }
 
 std::string TabActions::LobbyTarget() {
-    return qvbase::Config::Instance().GetString(qvbase::kRunApp);
+    return qvbase::Config::Instance().GetString(qvbase::kRunApp.key);
 }
 
 void TabActions::CreateDesktopShortcut(const GameTab& tab) {

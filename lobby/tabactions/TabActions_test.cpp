@@ -251,7 +251,7 @@ TEST_F(TabActionsTest, RepairWindowAndSecondaryWindows) {
 // result replaces the prompt before it.
 TEST_F(TabActionsTest, DesktopShortcut) {
     test::ShortcutHome home;
-    qvbase::Config::Instance().Set(qvbase::kRunConfigDir, configDir);
+    qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, configDir);
     client.store = store.get();
     store->SetApps({});  // found among the groups
     const std::string icon = AsyncShortCut::IconPath(kLogo);

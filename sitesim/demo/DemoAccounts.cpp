@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: demo_accounts FOLDER NAME PASSWORD [NAME PASSWORD ...]\n", stderr);
         return 2;
     }
-    qvbase::Config::Instance().Set(qvbase::kRunConfigDir, argv[1]);
+    qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, argv[1]);
     std::string path = lobby::DataManager::GetDbPath("account");
     lobby::AccountManager accounts;
     accounts.Load(path);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "sys/log/Logging.h"
 #include "base/sysutil/SysUtil.h"
 #include "kit/core/App.h"
@@ -23,15 +24,13 @@ namespace {
 constexpr int kReconnectMs = 10000;
 constexpr int kRegisterTimeoutMs = 500;
 constexpr kit::WPARAM kReconnectTimerId = 2;
-constexpr char kDefaultServiceFolder[] = "TavLinService";
-constexpr char kDefaultUpdateHost[] = "http://update.site.test";
 
 std::atomic<MPClient*> instance{nullptr};
 
 // A folder name from the settings: one plain name, else the default.
 std::string FolderName(const std::string& setting) {
     if (setting.empty() || setting == "." || setting == ".." || setting.find('/') != std::string::npos)
-        return kDefaultServiceFolder;
+        return std::string(qvbase::kServiceFolder.fallback);
     return setting;
 }
 
@@ -89,9 +88,9 @@ bool MPClient::Create() {
     LOG(LS_INFO) << (ChangeMessageFilter(kit::WM_COPYDATA, 1) ? "changefilter success " : "changefilter failed ");
 
     const Config& config = Config::Instance();
-    dataFolder = ServiceDataFolder(config.GetString(kServiceFolderSetting));
-    std::string host = config.GetString(kUpdateHostSetting);
-    if (host.empty()) host = kDefaultUpdateHost;
+    dataFolder = ServiceDataFolder(config.GetString(qvbase::kServiceFolder.key));
+    std::string host = config.GetString(qvbase::kUpdateHost.key);
+    if (host.empty()) host = qvbase::kUpdateHost.fallback;
     while (!host.empty() && host.back() == '/') host.pop_back();
     packageUrl = host + kServicePackagePath;
     LoadSignatureKey();

@@ -27,10 +27,6 @@ struct ServiceRecord {
     std::size_t size = 0;
 };
 
-// Settings the link reads at Create (all optional).
-inline constexpr char kServiceFolderSetting[] = "main.service-folder";  // default "TavLinService"
-inline constexpr char kUpdateHostSetting[] = "main.update-host";        // default "http://update.site.test"
-
 class MPClient {
 public:
     // name: the client's name in the registration ("lobby"), cut to 99 bytes.

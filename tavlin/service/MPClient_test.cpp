@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "kit/core/TimeCallback.h"
 #include "net/http/NetSettings.h"
 #include "sitesim/fixture/SiteSim.h"
@@ -49,7 +50,7 @@ protected:
         standin = fs::path(bin) / "bin/service_standin";
         ASSERT_TRUE(fs::exists(standin));
         setenv("APPDATA", root.c_str(), 1);
-        qvbase::Config::Instance().Set(qvbase::kServiceFolderSetting, "svc");
+        qvbase::Config::Instance().Set(qvbase::kServiceFolder.key, "svc");
         data = root / "svc";
         fs::create_directories(data);
     }
@@ -138,7 +139,7 @@ TEST_F(MPClientTest, MissingServiceIsInstalledFromThePackageAndRegistered) {
     sitesim::SiteSim sim;
     ASSERT_TRUE(sim.Running()) << sim.Error();
     net::SetProxy(sim.ProxyUrl());
-    qvbase::Config::Instance().Set(qvbase::kUpdateHostSetting, "http://update.site.test/");
+    qvbase::Config::Instance().Set(qvbase::kUpdateHost.key, "http://update.site.test/");
     fs::path staging = root / "staging";
     fs::create_directories(staging);
     fs::copy_file(standin, staging / "TavLinService.exe");
@@ -164,7 +165,7 @@ TEST_F(MPClientTest, MissingServiceIsInstalledFromThePackageAndRegistered) {
     EXPECT_TRUE(client.IsConnected());
     EXPECT_EQ(client.events, std::vector<std::string>{"found"});
     net::SetProxy("");
-    qvbase::Config::Instance().Set(qvbase::kUpdateHostSetting, "");
+    qvbase::Config::Instance().Set(qvbase::kUpdateHost.key, "");
 }
 
 TEST_F(MPClientTest, ServiceGoneStartsTheUpdaterAndSessionEndStopsIt) {

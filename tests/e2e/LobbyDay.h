@@ -43,7 +43,7 @@ public:
     }
     void SaveAccounts(const std::vector<tavlin::Account>& accounts) {
         lobbyapp::InLobbyHome inHome(desktop.HomeVariables());
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, Folder());
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, Folder());
         lobby::AccountManager saved;
         saved.Load(lobby::DataManager::GetDbPath("account"));
         for (const tavlin::Account& a : accounts) saved.Update(a);
@@ -287,7 +287,7 @@ public:
     // lobby resolves its files (the catalogue's group.xml lies under its XDG_DATA_HOME).
     std::unique_ptr<lobby::DataManager> OpenStore(const std::string& name) {
         lobbyapp::InLobbyHome inHome(desktop.HomeVariables());
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, Folder());
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, Folder());
         auto store = std::make_unique<lobby::DataManager>(name);
         store->Load();
         return store;

@@ -41,7 +41,7 @@ TEST(ClientCommands, ANewKeyHereMakesTheOtherHolderLetGo) {
         const char* argv[] = {"lobby"};
         kit::SetCommandLine(1, argv);
         g_set_prgname("lobby");  // the window class the lobby's windows have
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, desktop.DataFolder());
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, desktop.DataFolder());
         int result = 0;
         {
             lobby::Client client;
@@ -49,7 +49,7 @@ TEST(ClientCommands, ANewKeyHereMakesTheOtherHolderLetGo) {
             // Alt+W is taken: this client's first registration fails.
             PumpUntil([] { return false; }, 400);
             if (client.instanceWindow->hotKeyState.owned) result = 1;
-            qvbase::Config::Instance().Set("main.boss-key", 0x70051);  // Ctrl+Shift+Q
+            qvbase::Config::Instance().Set(qvbase::kBossKey.key, 0x70051);  // Ctrl+Shift+Q
             if (!client.instanceWindow->hotKeyState.owned) result = 2;
             if (!PumpUntil([&] { return desktop.Logged(other, "boss key given up"); })) result = 3;
             kit::GlobalHotKey probe;

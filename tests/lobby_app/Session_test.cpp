@@ -42,7 +42,7 @@ protected:
         LobbyOnSite::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         // alice, saved with her password and marked to log in automatically.
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, desktop.DataFolder());
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, desktop.DataFolder());
         lobby::AccountManager accounts;
         accounts.Load(lobby::DataManager::GetDbPath("account"));
         tavlin::Account alice;

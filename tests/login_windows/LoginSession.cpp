@@ -18,7 +18,7 @@
 namespace lobby::example {
 
 LoginSession::LoginSession(const std::string& configDir) {
-    qvbase::Config::Instance().Set(qvbase::kRunConfigDir, configDir);
+    qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, configDir);
     skin::InitSkinSystem();
     skin::LoadDefaultSkin();
     accounts.Load(DataManager::GetDbPath("account"));

@@ -438,7 +438,7 @@ TEST_F(LoginDisplay, ExportThenImportInAFreshUserFolder) {
 
     std::string fresh = home.File("fresh");
     std::filesystem::create_directories(fresh);
-    qvbase::Config::Instance().Set(qvbase::kRunConfigDir, fresh);
+    qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, fresh);
     lobby::AccountManager accounts;
     accounts.Load(lobby::DataManager::GetDbPath("account"));
     ASSERT_TRUE(accounts.accounts.empty());

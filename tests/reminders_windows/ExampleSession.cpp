@@ -14,7 +14,7 @@ namespace lobby::example {
 ExampleSession::ExampleSession(const std::string& configDir) {
     skin::InitSkinSystem();
     skin::LoadDefaultSkin();
-    qvbase::Config::Instance().Set(qvbase::kRunConfigDir, configDir);
+    qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, configDir);
     store = std::make_unique<DataManager>("10001");
     store->Load();
     store->SetApps({AppItem{101, "", "", "星海传说", "http://g.site.test/101/"},

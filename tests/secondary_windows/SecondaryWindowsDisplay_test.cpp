@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/PNGEncoder.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
@@ -77,7 +78,7 @@ private:
         setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         std::filesystem::create_directories(h + "/lobby");
-        qvbase::Config::Instance().Set("run.config-file", h + "/lobby/lobby.conf");
+        qvbase::Config::Instance().Set(qvbase::kRunConfigFile.key, h + "/lobby/lobby.conf");
         session = std::make_unique<lobby::example::WindowsSession>(h + "/lobby", site.ProxyUrl());
     }
     static inline SessionEnvironment* instance = nullptr;
@@ -171,11 +172,11 @@ TEST_F(SecondaryWindows, RepairThroughTheTabsHost) {
 TEST_F(SecondaryWindows, Settings) {
     // The client's first values.
     qvbase::Config& config = qvbase::Config::Instance();
-    config.Set("main.soundoff", false);
-    config.Set("main.timeremindon", true);
-    config.Set("main.enabled_bosskey", true);
-    config.Set("main.boss-key-enabled", 1);
-    config.Set("main.boss-key", 589911);
+    config.Set(qvbase::kSoundOff.key, false);
+    config.Set(qvbase::kTimeRemindOn.key, true);
+    config.Set(qvbase::kBossKeyOption.key, true);
+    config.Set(qvbase::kBossKeyEnabled.key, 1);
+    config.Set(qvbase::kBossKey.key, 589911);
     lobby::ConfigWindow* w = s->OpenSettings();
     ASSERT_TRUE(WaitFor([&] { return w->IsOpen(); }));
     Save(*x, *w, "secondary_settings_window.png");
@@ -189,8 +190,8 @@ TEST_F(SecondaryWindows, Settings) {
     Save(*x, *w, "secondary_settings_sound.png");
     x.Click(w->okButton.GetScreenRect().CenterPoint());
     ASSERT_TRUE(WaitFor([&] { return !w->IsOpen(); }));
-    EXPECT_EQ(qvbase::Config::Instance().GetString("main.soundoff"), "1");
-    std::ifstream file(qvbase::Config::Instance().GetString("run.config-file"));
+    EXPECT_EQ(qvbase::Config::Instance().GetString(qvbase::kSoundOff.key), "1");
+    std::ifstream file(qvbase::Config::Instance().GetString(qvbase::kRunConfigFile.key));
     std::string text((std::istreambuf_iterator<char>(file)), {});
     EXPECT_NE(text.find("soundoff 1"), std::string::npos) << text;
 }

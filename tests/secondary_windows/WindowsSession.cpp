@@ -30,8 +30,8 @@ WindowsSession::WindowsSession(const std::string& configDir, const std::string& 
     skin::InitSkinSystem();
     skin::LoadDefaultSkin();
     qvbase::Config& config = qvbase::Config::Instance();
-    config.Set(qvbase::kRunConfigDir, configDir);
-    config.Set(qvbase::kRunBin, BinDir());
+    config.Set(qvbase::kRunConfigDir.key, configDir);
+    config.Set(qvbase::kRunBin.key, BinDir());
     sys::ThreadManager::WrapCurrentThread();
     if (network) {
         net::SetProxy(proxy);

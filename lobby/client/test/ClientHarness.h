@@ -61,12 +61,12 @@ protected:
         for (const char* sub : {"data", "config", "run", "bin"}) std::filesystem::create_directory(home.path / sub);
         std::filesystem::permissions(home.path / "run", std::filesystem::perms::owner_all);
         qvbase::Config& config = qvbase::Config::Instance();
-        config.Set(qvbase::kRunConfigDir, home.File("data"));
-        config.Set(qvbase::kRunBin, home.File("bin"));
-        config.Set("main.boss-key-enabled", 0);        // no desktop-wide key grabs in tests
-        config.Set("main.update-host", "http://127.0.0.1:1");  // the service updater fails at once
-        for (const char* key : {"update.renotify1", "main.notip_closewnd", "main.exit_mode"}) config.Set(key, "");
-        config.Set("update.renotify1", "off");
+        config.Set(qvbase::kRunConfigDir.key, home.File("data"));
+        config.Set(qvbase::kRunBin.key, home.File("bin"));
+        config.Set(qvbase::kBossKeyEnabled.key, 0);        // no desktop-wide key grabs in tests
+        config.Set(qvbase::kUpdateHost.key, "http://127.0.0.1:1");  // the service updater fails at once
+        for (const char* key : {qvbase::kUpdateRenotify.key, qvbase::kNoCloseTip.key, qvbase::kExitMode.key}) config.Set(key, "");
+        config.Set(qvbase::kUpdateRenotify.key, "off");
         ApplySiteSettings();
         statTool.counters.clear();
         pump = std::make_unique<testsupport::WorkerPump>(sim->ProxyUrl());

@@ -25,12 +25,12 @@ public:
           standin(std::string(std::getenv("LOBBY_BINARY_DIR") ? std::getenv("LOBBY_BINARY_DIR") : ".") +
                   "/bin/lobby_standin") {
         std::filesystem::create_directories(desktopDir);
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, configDir);
-        qvbase::Config::Instance().Set(qvbase::kRunApp, standin);
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, configDir);
+        qvbase::Config::Instance().Set(qvbase::kRunApp.key, standin);
     }
     ~ShortcutHome() {
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, "");
-        qvbase::Config::Instance().Set(qvbase::kRunApp, "");
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, "");
+        qvbase::Config::Instance().Set(qvbase::kRunApp.key, "");
     }
 
     std::string Desktop(const std::string& name) const { return desktopDir + "/" + name; }

@@ -41,10 +41,10 @@ protected:
         dataHome = dir.File("data");
         std::filesystem::create_directories(configDir);
         std::filesystem::create_directories(dataHome + "/lobby");
-        qvbase::Config::Instance().Set(qvbase::kRunConfigDir, configDir);
+        qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, configDir);
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     }
-    void TearDown() override { qvbase::Config::Instance().Set(qvbase::kRunConfigDir, std::string()); }
+    void TearDown() override { qvbase::Config::Instance().Set(qvbase::kRunConfigDir.key, std::string()); }
 
     // A store whose clock reads `clock`.
     std::unique_ptr<DataManager> Store(const std::string& name = "12345") {
