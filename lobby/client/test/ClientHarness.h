@@ -18,6 +18,7 @@
 #include "kit/ctrl/test/Headless.h"
 #include "kit/ctrls/Bar.h"
 #include "kit/shell/LaunchUrl.h"
+#include "lobby/applist/AppDownloader.h"
 #include "lobby/browser/Browser.h"
 #include "lobby/client/Client.h"
 #include "lobby/client/ClientSites.h"
@@ -112,8 +113,12 @@ protected:
         ASSERT_TRUE(AutoLogin("alice", "demo-alice-1"));
         ASSERT_TRUE(pump->Until([&] { return client->loggedIn && CatalogueIn(); })) << PromptTexts();
     }
+    // Both lists came in: the user's own games (the built-in defaults stand in the store until
+    // then, so a full store alone does not tell) and the game groups.
     bool CatalogueIn() const {
-        return client->store && !client->store->apps.empty() && !client->store->groupTree.subgroups.empty() &&
+        auto finished = [](const std::unique_ptr<AppDownloader>& d) { return d && d->state == 2; };
+        return client->store && finished(client->menuListDownloader) && finished(client->gameListDownloader) &&
+               !client->store->apps.empty() && !client->store->groupTree.subgroups.empty() &&
                client->store->apps.front().id == 101;
     }
 
