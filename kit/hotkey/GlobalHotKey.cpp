@@ -51,7 +51,14 @@ struct GlobalHotKey::Native {
         *alive = false;
         if (idle) g_source_remove(idle);
         if (watch) g_source_remove(watch);
-        if (c) xcb_disconnect(c);  // the server drops the connection's grabs
+        if (!c) return;
+        if (registered) {
+            // Let go before the connection ends, and wait for the server to have done it:
+            // a disconnect is noticed later, and the key must be free as soon as we return.
+            Ungrab();
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        }
+        xcb_disconnect(c);
     }
 
     bool Connect() {

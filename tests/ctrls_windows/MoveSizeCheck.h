@@ -30,15 +30,22 @@ struct BlueWindow {
     ctrls::NcWindow w;
 };
 
+inline std::string RectText(const Rect& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.Width()) + "x" +
+           std::to_string(r.Height());
+}
+
 // Presses at from, moves to to once the window's own loop runs, and releases when done(); the
 // release ends the loop.
-inline bool DragWhileLooping(kit::test::XDisplay& x, TopWindow& w, Point from, Point to, std::function<bool()> done) {
+inline ::testing::AssertionResult DragWhileLooping(kit::test::XDisplay& x, TopWindow& w, Point from, Point to,
+                                                   std::function<bool()> done) {
     x.MoveMouse(from);
     kit::test::Settle(*x);
     x.Button(1, true);
-    bool released = false;
+    bool released = false, looped = false;
     kit::SetTimeCallback(-20, [&] {
         if (released || !w.InMoveSizeLoop()) return;
+        looped = true;
         x.MoveMouse(to);
         if (done()) {
             x.Button(1, false);
@@ -48,18 +55,17 @@ inline bool DragWhileLooping(kit::test::XDisplay& x, TopWindow& w, Point from, P
     bool ok = WaitFor([&] { return released && !w.InMoveSizeLoop(); });
     kit::KillTimeCallback(&released);
     if (!released) x.Button(1, false);
-    return ok;
+    if (ok) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << (looped ? "the loop ran" : "no loop started") << ", the window is at "
+                                         << RectText(w.GetRect());
 }
 
 // Waits until the window's rectangle is want: the manager's configure event of an earlier move
 // can arrive after the kit set the next rectangle and report the older one for a moment.
 inline ::testing::AssertionResult SettlesAt(TopWindow& w, const Rect& want) {
     if (WaitFor([&] { return w.GetRect() == want; })) return ::testing::AssertionSuccess();
-    auto text = [](const Rect& r) {
-        return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.Width()) + "x" +
-               std::to_string(r.Height());
-    };
-    return ::testing::AssertionFailure() << "the window stays at " << text(w.GetRect()) << ", not " << text(want);
+    return ::testing::AssertionFailure() << "the window stays at " << RectText(w.GetRect()) << ", not "
+                                         << RectText(want);
 }
 
 inline void DoubleClick(kit::test::XDisplay& x, Point p) {
@@ -75,7 +81,10 @@ inline void MoveSizeMaximize(kit::test::XDisplay& x) {
     ctrls::NcWindow& w = b.w;
     w.Open();
     kit::test::Settle(*x);
-    Rect r = w.GetScreenRect();
+    // A manager reparents the window into its frame before it places the frame: until then the
+    // window reads as lying at the frame's first place.
+    Rect r = kit::RectC(100, 100, 300, 200);
+    ASSERT_TRUE(SettlesAt(w, r));
     ASSERT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(r.TopLeft() + Point(150, 150)), kBlue); }));
 
     Point caption = r.TopLeft() + Point(60, 10);
