@@ -130,7 +130,7 @@ TEST_F(Day, ReminderSettingsAndQuitThroughTheMenu) {
     ASSERT_TRUE(openMenu(menu)) << "the main menu";
     click(at(menu, 40, 12));  // 系统设置
     ASSERT_TRUE(day.WaitWindow(pid, other(480, 495), settings)) << "the settings window\n" << day.Log();
-    day.WaitStill(settings);
+    ASSERT_TRUE(day.WaitPainted(settings)) << "a window mapped but not yet painted is black, and still";
     EXPECT_EQ(ChosenExitMode(day, settings), 0);
     click(at(settings, 246, 193));  // 退出程序
     day.WaitStill(settings);
@@ -156,7 +156,7 @@ TEST_F(Day, ReminderSettingsAndQuitThroughTheMenu) {
     ASSERT_TRUE(openMenu(menu));
     click(at(menu, 40, 12));
     ASSERT_TRUE(day.WaitWindow(pid, other(480, 495), settings));
-    day.WaitStill(settings);
+    ASSERT_TRUE(day.WaitPainted(settings));
     EXPECT_EQ(ChosenExitMode(day, settings), 1) << "the settings window shows \"退出程序\" chosen";
     click(at(settings, 276, 359));
     ASSERT_TRUE(e2e::WaitUntil([&] { return day.Windows(pid).size() == 1; }));
