@@ -24,6 +24,15 @@ int ChosenExitMode(LobbyDay& day, const LobbyDay::Shown& settings) {
     return stay == quit ? -1 : quit ? 1 : 0;
 }
 
+// Waits until the settings window shows the choice: under load its picture reaches the screen
+// a moment after the window maps, and until then the screen keeps what lay there before.
+::testing::AssertionResult ShowsExitMode(LobbyDay& day, const LobbyDay::Shown& settings, int mode) {
+    if (e2e::WaitUntil([&] { return ChosenExitMode(day, settings) == mode; }, 10000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the settings window shows " << ChosenExitMode(day, settings)
+                                         << " (-1: neither or both), not " << mode;
+}
+
 class Day : public e2e::DayTest {};
 
 TEST_F(Day, SignInCatalogueBossKeyQuitAndTheStoreKeepsTheSession) {
@@ -130,11 +139,9 @@ TEST_F(Day, ReminderSettingsAndQuitThroughTheMenu) {
     ASSERT_TRUE(openMenu(menu)) << "the main menu";
     click(at(menu, 40, 12));  // 系统设置
     ASSERT_TRUE(day.WaitWindow(pid, other(480, 495), settings)) << "the settings window\n" << day.Log();
-    ASSERT_TRUE(day.WaitPainted(settings)) << "a window mapped but not yet painted is black, and still";
-    EXPECT_EQ(ChosenExitMode(day, settings), 0);
+    EXPECT_TRUE(ShowsExitMode(day, settings, 0));
     click(at(settings, 246, 193));  // 退出程序
-    day.WaitStill(settings);
-    EXPECT_EQ(ChosenExitMode(day, settings), 1);
+    EXPECT_TRUE(ShowsExitMode(day, settings, 1));
     click(at(settings, 276, 359));  // 确定
     EXPECT_TRUE(e2e::WaitUntil([&] { return day.Windows(pid).size() == 2; })) << "closed (main window and pop-up)";
     auto savedExitMode = [&] {
@@ -156,8 +163,7 @@ TEST_F(Day, ReminderSettingsAndQuitThroughTheMenu) {
     ASSERT_TRUE(openMenu(menu));
     click(at(menu, 40, 12));
     ASSERT_TRUE(day.WaitWindow(pid, other(480, 495), settings));
-    ASSERT_TRUE(day.WaitPainted(settings));
-    EXPECT_EQ(ChosenExitMode(day, settings), 1) << "the settings window shows \"退出程序\" chosen";
+    EXPECT_TRUE(ShowsExitMode(day, settings, 1)) << "\"退出程序\" chosen";
     click(at(settings, 276, 359));
     ASSERT_TRUE(e2e::WaitUntil([&] { return day.Windows(pid).size() == 1; }));
     ASSERT_TRUE(openMenu(menu));
