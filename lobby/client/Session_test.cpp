@@ -163,10 +163,11 @@ TEST_F(Session, ConfigurationSetsTheFriendRequestInterval) {
 TEST_F(Session, RemindersOfTheSessionPopUp) {
     LogInAlice();
     AppTimer due{101, kit::GetSysTime(), 0, "boss fight", "星海传说"};
-    peer().hiddenByBossKey() = 1;
+    ASSERT_TRUE(peer().mainWindow() && peer().mainWindow()->IsShown());
+    client->ToggleBossKey();
     client->OnAppTimerFired(due);
     EXPECT_FALSE(peer().tipWindow()) << "nothing shows while the boss key hides the lobby";
-    peer().hiddenByBossKey() = 0;
+    client->ShowMainWindow(true);
     client->OnAppTimerFired(due);
     client->OnAppTimerFired(AppTimer{105, kit::GetSysTime(), 0, "daily", "仙剑奇缘"});
     client->OnAppTimerFired(AppTimer{999, kit::GetSysTime(), 0, "gone", "?"});
