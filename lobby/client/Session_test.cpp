@@ -90,7 +90,7 @@ TEST_F(Session, SwitchingAccountsEndsTheSessionAndSavesItsReminders) {
 TEST_F(Session, SigningInAgainKeepsOneHeadPictureConnection) {
     for (int round = 0; round < 2; ++round) {
         LogInAlice();
-        ASSERT_TRUE(pump->Until([&] { return peer().userDownload() && !peer().userDownload()->name.empty(); }));
+        ASSERT_TRUE(pump->Until([&] { return !client->GetProfileUserName().empty(); }));
         ASSERT_TRUE(peer().headImage());
         EXPECT_EQ(peer().headImage()->SignalLoaded.connection_count(), 1u) << "sign-in " << round + 1;
         Choose([&](kit::Bar& bar) { client->BuildSubDropMenu(bar); }, "切换帐号");

@@ -16,7 +16,6 @@ public:
     auto& reminders() { return client.reminders; }
     auto& menuListDownloader() { return client.menuListDownloader; }
     auto& gameListDownloader() { return client.gameListDownloader; }
-    auto& userDownload() { return client.userDownload; }
     auto& loginWindow() { return client.loginWindow; }
     auto& mainWindow() { return client.mainWindow; }
     auto& configWindow() { return client.configWindow; }
