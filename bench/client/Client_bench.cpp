@@ -17,6 +17,7 @@
 #include "kit/host/Host.h"
 #include "lobby/client/Client.h"
 #include "lobby/client/ClientSites.h"
+#include "lobby/client/test/ClientPeer.h"
 #include "lobby/store/DataManager.h"
 #include "net/http/NetSettings.h"
 #include "sitesim/fixture/SiteSim.h"
@@ -92,12 +93,12 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto client = std::make_unique<lobby::Client>();
-        client->showPrompt = [](const lobby::Client::PromptRequest&) {};
+        client->SetPromptShower([](const lobby::Client::PromptRequest&) {});
         // A session of the site, handed to the network login as a completed login leaves it.
         std::string answer = site.ProxyGet("gadget", "/__gameservice/session?uid=10001").body;
         std::string ticket = answer.substr(answer.find("t=") + 2);
         while (!ticket.empty() && (ticket.back() == '\n' || ticket.back() == '\r')) ticket.pop_back();
-        tavlin::WebLogin& login = *client->webLogin;
+        tavlin::WebLogin& login = *lobby::test::ClientPeer(*client).webLogin();
         login.ticket = ticket;
         login.uid = 10001;
         login.loginName = login.account.name = "alice";
@@ -106,7 +107,7 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
             qvbase::SetCookie(url, "t", ticket);
         }
         auto ready = [&] {
-            const lobby::DataManager* store = client->store.get();
+            const lobby::DataManager* store = lobby::test::ClientPeer(*client).store().get();
             return store && store->apps.size() == size_t(kOwnGames) && store->groupTree.subgroups.size() == size_t(kGroups);
         };
         state.ResumeTiming();

@@ -178,7 +178,7 @@ int AppMain() {
 
     qvbase::RemoveCrashHandler();
     LOG(LS_INFO) << "shutdown: crash handler removed";
-    if (client->loggedIn) {
+    if (client->IsLoggedIn()) {
         statTool.SetEventText("logout", "1");
         statTool.StopOnlineTime();
         statTool.Send(false);

@@ -415,6 +415,13 @@ void Client::ToggleBossKey() {
     LOG(LS_INFO) << "boss key: windows hidden";
 }
 
+void Client::OnBossKeyButton() {
+    hiddenByBossKey = 2;
+    if (MainWindow* main = mainWindow) main->Hide();
+    ToggleBossKey();
+    if (instanceWindow) BroadcastCommand(instanceWindow->hotKeyState, kBossKeyPressed);
+}
+
 void Client::BringMainWindowForward() {
     if (MainWindow* main = ShowMainWindow(true)) main->SetForeground();
 }

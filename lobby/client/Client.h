@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/image/CachedImageDownloader.h"
@@ -63,6 +64,9 @@ class ReminderWindows;
 class SiteProbe;
 class UpdatePromptWnd;
 class Userdownload;
+namespace test {
+class ClientPeer;
+}
 
 // The identity of the passport-check time callback.
 inline constexpr char passportTimerKey[] = "{F01191C0-4918-45ab-8BE4-9C5C4ED2D58A}";
@@ -99,6 +103,9 @@ public:
     void BringMainWindowForward() override;
     // The boss key: hides every window of the process (never shows any).
     void ToggleBossKey() override;
+    // The main window's boss-key button: the boss key's hiding, and every other lobby process
+    // hides its windows too.
+    void OnBossKeyButton();
     void OnSoundOffChanged() override;
     void OnBossKeyChanged() override;
 
@@ -211,13 +218,19 @@ public:
         std::string image;  // "information" or "warn"
         std::string qtf;
     };
-    std::function<void(const PromptRequest&)> showPrompt;
+    void SetPromptShower(std::function<void(const PromptRequest&)> show) { showPrompt = std::move(show); }
     // The default: the skinned modal prompt, whose loop runs until the user answers.
     static void ShowSkinnedPrompt(const PromptRequest& p);
-    // How WaitForPreviousInstance waits and reads the time (tests replace them).
+
+private:
+    // Tests arrange and inspect the state below through it.
+    friend class test::ClientPeer;
+
+    std::function<void(const PromptRequest&)> showPrompt;
+    // How WaitForPreviousInstance waits and reads the time.
     WaitClock waitClock;
 
-    // Members read and written by the other parts of the program.
+    // The accounts, the session and its windows.
     bool multiLogin = false;
     std::unique_ptr<AccountManager> accounts;
     std::unique_ptr<tavlin::WebLogin> webLogin;
@@ -277,7 +290,6 @@ public:
     // Logins of a "/background" start that failed so far.
     int backgroundLoginErrors = 0;
 
-private:
     // Start-up branches.
     void StartBackground();
     void StartRegistered();

@@ -3,7 +3,6 @@
 #include "kit/ctrls/MenuBar.h"
 #include "lobby/browser/Browser.h"
 #include "lobby/client/Client.h"
-#include "lobby/instance/InstanceWindow.h"
 #include "lobby/mainwindow/MainWindow.h"
 
 namespace lobby {
@@ -13,6 +12,7 @@ MainWindowActions::MainWindowActions(Client& client) : actions(this), client(cli
 MainWindowActions::~MainWindowActions() = default;
 
 void MainWindowActions::Wire(MainWindow& window) {
+    wired = &window;
     window.WhenAddFriend = [this](Browser* b) {
         if (b) actions.OnAddFriend(TabOf(*b));
     };
@@ -29,7 +29,7 @@ void MainWindowActions::Wire(MainWindow& window) {
     window.WhenActiveTabChanged = [this] { actions.CloseFriendMessage(); };
     window.WhenSubDropMenu = [this] { ShowDropMenu(false); };
     window.WhenMainDropMenu = [this] { ShowDropMenu(true); };
-    window.WhenBossKey = [this] { OnBossKeyButton(); };
+    window.WhenBossKey = [this] { client.OnBossKeyButton(); };
     window.WhenFeedback = [this] { client.SendFeedback(); };
 }
 
@@ -40,7 +40,7 @@ GameTab MainWindowActions::TabOf(Browser& browser) {
 }
 
 void MainWindowActions::ShowDropMenu(bool mainMenu) {
-    MainWindow* window = client.mainWindow;
+    MainWindow* window = wired;
     if (!window || menuOpen) return;
     menuOpen = true;
     kit::Ctrl& anchor = mainMenu ? window->GetMenuButton() : window->GetMainDropButton();
@@ -60,14 +60,7 @@ void MainWindowActions::ShowDropMenu(bool mainMenu) {
     if (alive) menuOpen = false;
 }
 
-void MainWindowActions::OnBossKeyButton() {
-    client.hiddenByBossKey = 2;
-    if (MainWindow* window = client.mainWindow) window->Hide();
-    client.ToggleBossKey();
-    if (client.instanceWindow) BroadcastCommand(client.instanceWindow->hotKeyState, kBossKeyPressed);
-}
-
-DataManager* MainWindowActions::GetStore() { return client.mainWindow ? client.mainWindow->GetStore() : nullptr; }
+DataManager* MainWindowActions::GetStore() { return wired ? wired->GetStore() : nullptr; }
 std::string MainWindowActions::GetSiteDomain() { return client.GetSiteDomain(); }
 void MainWindowActions::SendFeedback() { client.SendFeedback(); }
 std::string MainWindowActions::MakeTransferUrl(const std::string& url) { return client.MakeTransferUrl(url); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/core/Ptr.h"
 #include "lobby/tabactions/TabActions.h"
 
 namespace lobby {
@@ -26,7 +27,6 @@ public:
 
     // One drop menu at a time, filled by the client, below the left of its button.
     void ShowDropMenu(bool mainMenu);
-    void OnBossKeyButton();
 
     DataManager* GetStore() override;
     std::string GetSiteDomain() override;
@@ -42,6 +42,7 @@ public:
 
 private:
     Client& client;
+    kit::Ptr<MainWindow> wired;  // the window Wire connected
 };
 
 }  // namespace lobby

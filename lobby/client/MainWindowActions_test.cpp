@@ -16,12 +16,12 @@ using Actions = ClientTest;
 TEST_F(Actions, TabRequestsOpenTheirWindows) {
     LogInAlice();
     client->OpenUrl("http://g.site.test/101/", 0, 0);
-    MainWindow* main = client->mainWindow;
-    ASSERT_TRUE(main && client->mainActions);
+    MainWindow* main = peer().mainWindow();
+    ASSERT_TRUE(main && peer().mainActions());
     Browser* game = main->GetTabBrowser(main->GetTabCount() - 1);
     ASSERT_TRUE(game);
     game->OnDocumentUrl("http://g.site.test/101/");  // the host's report
-    TabActions& actions = client->mainActions->actions;
+    TabActions& actions = peer().mainActions()->actions;
 
     main->WhenRepair(game);
     ASSERT_TRUE(actions.repairWnd);
@@ -33,7 +33,7 @@ TEST_F(Actions, TabRequestsOpenTheirWindows) {
     EXPECT_EQ(actions.addFriendWnd->GetCookies(), client->GetCookieText());
 
     main->WhenGameTimer(game);
-    EXPECT_TRUE(client->reminders && client->reminders->GetSetTimerWindow()) << "101 is in the user's list";
+    EXPECT_TRUE(peer().reminders() && peer().reminders()->GetSetTimerWindow()) << "101 is in the user's list";
 
     // A batch sent: the next request within the interval shows the message, and switching
     // tabs closes it.
@@ -47,7 +47,7 @@ TEST_F(Actions, TabRequestsOpenTheirWindows) {
 
     // The boss-key button hides the main window and the tab's windows with it.
     main->WhenBossKey();
-    EXPECT_EQ(client->hiddenByBossKey, 2);
+    EXPECT_EQ(peer().hiddenByBossKey(), 2);
     EXPECT_FALSE(main->IsShown());
     EXPECT_FALSE(actions.repairWnd->IsShown());
 
@@ -55,7 +55,7 @@ TEST_F(Actions, TabRequestsOpenTheirWindows) {
     kit::Ptr<FixGameWnd> repair = actions.repairWnd;
     client->Quit();
     kit::Ctrl::ProcessDeferredDeletes();
-    EXPECT_FALSE(client->mainActions);
+    EXPECT_FALSE(peer().mainActions());
     EXPECT_FALSE(repair);
 }
 

@@ -25,7 +25,7 @@ using Pages = ClientTest;
 
 TEST_F(Pages, AddressesGoToATabOrTheBrowser) {
     LogInAlice();
-    const std::string ticket = client->webLogin->ticket;
+    const std::string ticket = peer().webLogin()->ticket;
     const struct {
         const char* url;
         int kind;
@@ -103,7 +103,7 @@ TEST_F(Pages, MenusFollowTheSession) {
     EXPECT_EQ(tray(), "帮助> - 隐藏主窗口 - 退出");
     EXPECT_EQ(drop(), "帮助> - 退出");
     EXPECT_EQ(Entries([&](kit::Bar& b) { client->BuildHelpMenu(b); }), "意见反馈 新手帮助 关于");
-    client->loginWindow->Hide();
+    peer().loginWindow()->Hide();
     EXPECT_EQ(tray(), "帮助> - 显示主窗口 - 退出");
 
     LogInAlice();
@@ -113,25 +113,25 @@ TEST_F(Pages, MenusFollowTheSession) {
 
     // Windows of the menus: settings anew each time, About once.
     Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "系统设置");
-    ConfigWindow* first = client->configWindow;
+    ConfigWindow* first = peer().configWindow();
     ASSERT_TRUE(first && first->IsOpen());
     Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "系统设置");
-    EXPECT_TRUE(client->configWindow && client->configWindow->IsOpen());
+    EXPECT_TRUE(peer().configWindow() && peer().configWindow()->IsOpen());
     // The tray's show/hide entry takes the secondary windows along.
     Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "隐藏主窗口");
-    EXPECT_FALSE(client->mainWindow->IsShown());
-    EXPECT_FALSE(client->configWindow->IsShown());
+    EXPECT_FALSE(peer().mainWindow()->IsShown());
+    EXPECT_FALSE(peer().configWindow()->IsShown());
     EXPECT_EQ(tray(), "系统设置 帮助> - 显示主窗口 - 帐号导入/导出 帐号多开 切换帐号 退出");
     Choose([&](kit::Bar& b) { client->BuildTrayMenu(b); }, "显示主窗口");
-    EXPECT_TRUE(client->mainWindow->IsShown());
-    EXPECT_TRUE(client->configWindow->IsShown());
+    EXPECT_TRUE(peer().mainWindow()->IsShown());
+    EXPECT_TRUE(peer().configWindow()->IsShown());
     client->OpenAboutWindow();
-    AboutWnd* about = client->aboutWindow;
+    AboutWnd* about = peer().aboutWindow();
     client->OpenAboutWindow();
-    EXPECT_EQ(client->aboutWindow.Get(), about);
+    EXPECT_EQ(peer().aboutWindow().Get(), about);
     about->WhenClose();
     kit::Ctrl::ProcessDeferredDeletes();
-    EXPECT_FALSE(client->aboutWindow) << "a closed window goes";
+    EXPECT_FALSE(peer().aboutWindow()) << "a closed window goes";
 
     // Entries that open pages in the browser.
     launched.clear();
@@ -156,30 +156,30 @@ TEST_F(Pages, TheCloseBoxHidesOrQuitsAsChosen) {
     config.Set(qvbase::kNoCloseTip.key, 1);
     config.Set(qvbase::kExitMode.key, 0);
     client->OnMainWindowClose();
-    EXPECT_FALSE(client->closer->GetPrompt()) << "no question once told not to ask";
-    EXPECT_TRUE(!client->mainWindow->IsShown() || client->mainWindow->IsMinimized()) << "hidden, or minimised without a tray";
+    EXPECT_FALSE(peer().closer()->GetPrompt()) << "no question once told not to ask";
+    EXPECT_TRUE(!peer().mainWindow()->IsShown() || peer().mainWindow()->IsMinimized()) << "hidden, or minimised without a tray";
     client->ShowMainWindow(true);
 
     config.Set(qvbase::kNoCloseTip.key, 0);
     client->OnMainWindowClose();
-    MainWndCloseTipWnd* prompt = client->closer->GetPrompt();
+    MainWndCloseTipWnd* prompt = peer().closer()->GetPrompt();
     ASSERT_TRUE(prompt);
     prompt->noTipOption.Set(true);
     prompt->exitModeSwitch <<= 1;
     prompt->WhenClose();  // the prompt's close box, as "取消"
-    EXPECT_TRUE(client->mainWindow && client->mainWindow->IsShown());
+    EXPECT_TRUE(peer().mainWindow() && peer().mainWindow()->IsShown());
     EXPECT_FALSE(config.GetBool(qvbase::kNoCloseTip.key)) << "nothing stored";
-    EXPECT_FALSE(client->closer->GetPrompt());
+    EXPECT_FALSE(peer().closer()->GetPrompt());
 
     client->OnMainWindowClose();
-    prompt = client->closer->GetPrompt();
+    prompt = peer().closer()->GetPrompt();
     ASSERT_TRUE(prompt);
     prompt->noTipOption.Set(true);
     prompt->exitModeSwitch <<= 1;
     prompt->okButton.WhenAction();  // "确定"
     EXPECT_TRUE(config.GetBool(qvbase::kNoCloseTip.key));
-    EXPECT_TRUE(client->quitting) << "exit mode 1 quits";
-    EXPECT_FALSE(client->mainWindow);
+    EXPECT_TRUE(peer().quitting()) << "exit mode 1 quits";
+    EXPECT_FALSE(peer().mainWindow());
 }
 
 TEST_F(Pages, UpdateNotesShowOnceAfterAnUpdate) {
@@ -204,9 +204,9 @@ TEST_F(Pages, UpdateNotesShowOnceAfterAnUpdate) {
         EXPECT_EQ(config.GetString(qvbase::kUpdateRenotify.key), c.after);
         EXPECT_EQ(std::filesystem::exists(changeList), c.file && !c.shown);
     }
-    ASSERT_TRUE(client->updatePromptWindow);
-    EXPECT_TRUE(client->updatePromptWindow->IsOpen());
-    kit::Rect r = client->updatePromptWindow->GetRect(), area = kit::GetWorkArea();
+    ASSERT_TRUE(peer().updatePromptWindow());
+    EXPECT_TRUE(peer().updatePromptWindow()->IsOpen());
+    kit::Rect r = peer().updatePromptWindow()->GetRect(), area = kit::GetWorkArea();
     EXPECT_EQ(r.right, area.right) << "in the corner of the work area";
     EXPECT_EQ(r.bottom, area.bottom);
 }
@@ -214,28 +214,28 @@ TEST_F(Pages, UpdateNotesShowOnceAfterAnUpdate) {
 TEST_F(Pages, TheGuestSessionOpensRegistrationForEveryPage) {
     client->ShowLoginWindow(true);
     client->StartGuestSession();
-    ASSERT_TRUE(client->mainWindow);
+    ASSERT_TRUE(peer().mainWindow());
     EXPECT_EQ(Tabs(), std::vector<std::string>{"http://gadget.site.test/zuviduzedu/hot"});
-    EXPECT_EQ(client->store->name, "null_id");
-    EXPECT_FALSE(client->loginWindow->IsShown());
+    EXPECT_EQ(peer().store()->name, "null_id");
+    EXPECT_FALSE(peer().loginWindow()->IsShown());
     EXPECT_EQ(Entries([&](kit::Bar& b) { client->BuildTrayMenu(b); }),
               "系统设置 帮助> - 隐藏主窗口 - 帐号导入/导出 帐号多开 切换帐号 退出");
-    EXPECT_TRUE(pump->Until([&] { return !client->store->apps.empty() && client->store->apps[0].id == 101; }))
+    EXPECT_TRUE(pump->Until([&] { return !peer().store()->apps.empty() && peer().store()->apps[0].id == 101; }))
         << "the menu list comes for a guest too";
 
     client->OpenUrl("http://g.site.test/101/", 4, 0);
-    ASSERT_TRUE(client->registrationWindow);
-    EXPECT_EQ(client->registrationWindow->browser.GetPendingUrl().ToString(), "http://reg.site.test/qv6242.do?ss=17044&rt=27&g=");
-    RegistrationWnd* first = client->registrationWindow;
+    ASSERT_TRUE(peer().registrationWindow());
+    EXPECT_EQ(peer().registrationWindow()->browser.GetPendingUrl().ToString(), "http://reg.site.test/qv6242.do?ss=17044&rt=27&g=");
+    RegistrationWnd* first = peer().registrationWindow();
     client->OpenRegistration();
-    EXPECT_EQ(client->registrationWindow.Get(), first) << "one registration window";
+    EXPECT_EQ(peer().registrationWindow().Get(), first) << "one registration window";
     first->WhenClose();
-    EXPECT_FALSE(client->registrationWindow);
+    EXPECT_FALSE(peer().registrationWindow());
 
     // A login from the guest session replaces its store and window.
     LogInAlice();
-    EXPECT_FALSE(client->guest);
-    EXPECT_EQ(client->store->name, "10001");
+    EXPECT_FALSE(client->IsGuest());
+    EXPECT_EQ(peer().store()->name, "10001");
 }
 
 TEST_F(Pages, StartUpBranches) {
@@ -244,12 +244,12 @@ TEST_F(Pages, StartUpBranches) {
         args.insert(args.begin(), "lobby");
         kit::SetCommandLine(int(args.size()), args.data());
         client = std::make_unique<Client>();
-        client->showPrompt = [this](const Client::PromptRequest& p) { prompts.push_back(p); };
+        client->SetPromptShower([this](const Client::PromptRequest& p) { prompts.push_back(p); });
         client->Start();
     };
     start({"/background"});  // no account logs in automatically
-    ASSERT_TRUE(client->loginWindow);
-    EXPECT_TRUE(client->loginWindow->IsShown());
+    ASSERT_TRUE(peer().loginWindow());
+    EXPECT_TRUE(peer().loginWindow()->IsShown());
 
     // A registered account handed over by another process: logged in, no login window.
     std::string ticket = sim->ProxyGet("gadget", "/__gameservice/session?uid=10001").body;
@@ -258,28 +258,28 @@ TEST_F(Pages, StartUpBranches) {
     std::string file = WriteTicketFile(ticket);
     std::string tfile = "/tfile=" + file;
     start({"/registerstart", tfile.c_str(), "/id=10001", "/name=alice"});
-    EXPECT_TRUE(client->loggedIn);
-    EXPECT_FALSE(client->loginWindow);
-    ASSERT_TRUE(client->mainWindow);
+    EXPECT_TRUE(client->IsLoggedIn());
+    EXPECT_FALSE(peer().loginWindow());
+    ASSERT_TRUE(peer().mainWindow());
     EXPECT_TRUE(pump->Until([&] { return CatalogueIn(); }));
 
     // A hand-over that cannot be read is a plain start with a login window.
     start({"/registerstart", tfile.c_str(), "/id=10001", "/name=alice"});
-    EXPECT_FALSE(client->loggedIn);
-    EXPECT_TRUE(client->loginWindow);
+    EXPECT_FALSE(client->IsLoggedIn());
+    EXPECT_TRUE(peer().loginWindow());
     start({"/registerstart", "/tfile=ticketNONE", "/id=x", "/name=alice"});
-    EXPECT_TRUE(client->loginWindow);
+    EXPECT_TRUE(peer().loginWindow());
 
     // "/background" wins over "/nonautomaticlogin": the saved account logs in unseen.
     tavlin::Account alice;
     alice.name = "alice";
     alice.passwd = "demo-alice-1";
-    client->accounts->Update(alice);
+    peer().accounts()->Update(alice);
     start({"/nonautomaticlogin", "/background"});
-    EXPECT_TRUE(client->backgroundAutoLogin);
-    ASSERT_TRUE(pump->Until([&] { return client->loggedIn && CatalogueIn(); })) << PromptTexts();
-    ASSERT_TRUE(client->mainWindow);
-    EXPECT_TRUE(!client->mainWindow->IsShown() || client->mainWindow->IsMinimized()) << "the lobby stays in the tray";
+    EXPECT_TRUE(peer().backgroundAutoLogin());
+    ASSERT_TRUE(pump->Until([&] { return client->IsLoggedIn() && CatalogueIn(); })) << PromptTexts();
+    ASSERT_TRUE(peer().mainWindow());
+    EXPECT_TRUE(!peer().mainWindow()->IsShown() || peer().mainWindow()->IsMinimized()) << "the lobby stays in the tray";
     kit::SetCommandLine(1, std::vector<const char*>{"lobby"}.data());
 }
 

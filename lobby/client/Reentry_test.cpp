@@ -48,7 +48,7 @@ protected:
         // The windows and the prompts' loops on the display, where one is given.
         if (testsupport::HasXDisplay()) kit::host::SetBackend(kit::host::Backend::GTK);
         ASSERT_NO_FATAL_FAILURE(ClientTest::SetUp());
-        client->showPrompt = &Client::ShowSkinnedPrompt;  // the real prompt
+        client->SetPromptShower(&Client::ShowSkinnedPrompt);  // the real prompt
         // A script that never answers would hang the run: a real-time bound closes the prompt.
         bound = g_timeout_add_seconds(60, &ModalReentry::CloseOpenPrompts, nullptr);
     }
@@ -86,17 +86,17 @@ protected:
                 // With a menu open the quit closes it and waits for the main loop.
                 QuitOnSignals signals(*client);
                 std::raise(SIGTERM);
-                EXPECT_TRUE(testsupport::RunLoopUntil([&] { return client->quitting || client->afterMenu.Exists(); }));
+                EXPECT_TRUE(testsupport::RunLoopUntil([&] { return peer().quitting() || peer().afterMenu().Exists(); }));
                 break;
             }
             case Reentry::kQuitFromMenu:
                 Choose([this](kit::Bar& bar) { client->BuildTrayMenu(bar); }, "退出");
                 break;
             case Reentry::kLogout:
-                if (client->loggedIn)
+                if (client->IsLoggedIn())
                     Choose([this](kit::Bar& bar) { client->BuildTrayMenu(bar); }, "切换帐号");
                 else
-                    client->webLogin->Logout();
+                    peer().webLogin()->Logout();
                 break;
         }
     }
@@ -117,14 +117,14 @@ TEST_P(ModalReentry, TheSiteProbesConnectionPrompt) {
     ASSERT_TRUE(pump->Until([&] { return !shown.empty(); }));
     EXPECT_NE(shown[0].find("连接失败"), std::string::npos);
     ctrls::SetPromptScript({});
-    EXPECT_TRUE(pump->Until([&] { return !client->siteProbe || client->siteProbe->Pending() == 0; }));
+    EXPECT_TRUE(pump->Until([&] { return !peer().siteProbe() || peer().siteProbe()->Pending() == 0; }));
 }
 
 TEST_P(ModalReentry, TheSetReminderWindowsInputError) {
     ASSERT_NO_FATAL_FAILURE(LogInAlice());
     client->OpenAppTimer(101);
-    ASSERT_TRUE(client->reminders && client->reminders->GetSetTimerWindow());
-    kit::Ptr<SetTimerWindow> window = client->reminders->GetSetTimerWindow();
+    ASSERT_TRUE(peer().reminders() && peer().reminders()->GetSetTimerWindow());
+    kit::Ptr<SetTimerWindow> window = peer().reminders()->GetSetTimerWindow();
     window->hours.SetData(7);
     window->minutes.SetData(kit::Value());  // no number: refused
     ScriptPrompts();
@@ -139,8 +139,8 @@ TEST_P(ModalReentry, TheSetReminderWindowsInputError) {
 TEST_P(ModalReentry, TheSettingsWindowsSaveQuestion) {
     ASSERT_NO_FATAL_FAILURE(LogInAlice());
     Choose([this](kit::Bar& bar) { client->BuildTrayMenu(bar); }, "系统设置");
-    ASSERT_TRUE(client->configWindow);
-    kit::Ptr<ConfigWindow> window = client->configWindow;
+    ASSERT_TRUE(peer().configWindow());
+    kit::Ptr<ConfigWindow> window = peer().configWindow();
     window->applyButton.Enable();  // a change not applied yet
     ScriptPrompts();
     window->AskSaveAndClose();
@@ -153,33 +153,33 @@ TEST_P(ModalReentry, TheSettingsWindowsSaveQuestion) {
 TEST_P(ModalReentry, TheLoginPanelsDeleteQuestion) {
     tavlin::Account account;
     account.name = "alice";
-    client->accounts->Update(account);
+    peer().accounts()->Update(account);
     client->ShowLoginWindow(true);
-    ASSERT_TRUE(client->loginWindow);
-    LoginCtrl& panel = client->loginWindow->Panel();
+    ASSERT_TRUE(peer().loginWindow());
+    LoginCtrl& panel = peer().loginWindow()->Panel();
     panel.ReloadAccounts();
     panel.nameBox.SetText("alice");
     ScriptPrompts();
     panel.OnDeleteAccount();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(client->accounts->Find("alice") == nullptr, !client->quitting) << "deleted when answered";
+    EXPECT_EQ(peer().accounts()->Find("alice") == nullptr, !peer().quitting()) << "deleted when answered";
 }
 
 // The main window's drop menu runs its own loop; a notice during it re-enters the program.
 TEST_P(ModalReentry, TheMainWindowsDropMenu) {
     ASSERT_NO_FATAL_FAILURE(LogInAlice());
-    ASSERT_TRUE(client->mainWindow && client->mainActions);
+    ASSERT_TRUE(peer().mainWindow() && peer().mainActions());
     bool ran = false;
     kit::PostCallback([&] {
         ran = kit::MenuBar::GetOpenMenu() != nullptr;
         Reenter(GetParam());
         if (kit::MenuPopUp* menu = kit::MenuBar::GetOpenMenu()) menu->Dismiss();
     });
-    client->mainActions->ShowDropMenu(true);
+    peer().mainActions()->ShowDropMenu(true);
     EXPECT_TRUE(ran) << "inside the menu's loop";
     pump->Settle();  // what the menu left to the main loop
     if (GetParam() == Reentry::kSigterm) {
-        EXPECT_TRUE(client->quitting);
+        EXPECT_TRUE(peer().quitting());
     }
     ctrls::SetPromptScript({});
 }

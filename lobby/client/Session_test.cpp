@@ -19,23 +19,23 @@ namespace {
 using Session = ClientTest;
 
 TEST_F(Session, ALoginFillsTheSession) {
-    ASSERT_TRUE(client->loginWindow == nullptr);
+    ASSERT_TRUE(peer().loginWindow() == nullptr);
     LogInAlice();
-    tavlin::WebLogin& login = *client->webLogin;
+    tavlin::WebLogin& login = *peer().webLogin();
     EXPECT_EQ(login.uid, 10001);
-    EXPECT_EQ(client->cookieText, BuildCookieText(login.ticket, "10001", client->MakeXefererValue(), "site.test"));
-    ASSERT_TRUE(client->mainWindow);
-    EXPECT_FALSE(client->loginWindow) << "the login window goes with the login";
+    EXPECT_EQ(client->GetCookieText(), BuildCookieText(login.ticket, "10001", client->MakeXefererValue(), "site.test"));
+    ASSERT_TRUE(peer().mainWindow());
+    EXPECT_FALSE(peer().loginWindow()) << "the login window goes with the login";
     EXPECT_EQ(Tabs(), std::vector<std::string>{"http://gadget.site.test/zuviduzedu/hot"});
-    EXPECT_EQ(client->mainWindow->GetStore(), client->store.get());
-    EXPECT_EQ(client->store->name, "10001");
-    EXPECT_EQ(client->store->apps.size(), 3u) << "the menu list";
-    ASSERT_TRUE(client->reminders && client->reminders->Manager()) << "reminders fire once the catalogue is in";
-    EXPECT_TRUE(client->accountNameMutex.IsHeld() && client->accountIdMutex.IsHeld());
+    EXPECT_EQ(peer().mainWindow()->GetStore(), peer().store().get());
+    EXPECT_EQ(peer().store()->name, "10001");
+    EXPECT_EQ(peer().store()->apps.size(), 3u) << "the menu list";
+    ASSERT_TRUE(peer().reminders() && peer().reminders()->Manager()) << "reminders fire once the catalogue is in";
+    EXPECT_TRUE(peer().accountNameMutex().IsHeld() && peer().accountIdMutex().IsHeld());
     EXPECT_FALSE(NamedMutex(kAccountMutexPrefix).Exists("10001")) << "an account named like the user id is free";
 
     // The profile came with the cookies of the session, "Xeferer" among them.
-    ASSERT_TRUE(pump->Until([&] { return client->store->userName == "alice"; }));
+    ASSERT_TRUE(pump->Until([&] { return peer().store()->userName == "alice"; }));
     auto profile = sim->Requests("/login.do");
     ASSERT_FALSE(profile.empty());
     std::string cookies = profile.back().Header("Cookie");
@@ -43,7 +43,7 @@ TEST_F(Session, ALoginFillsTheSession) {
     EXPECT_NE(cookies.find("t=" + login.ticket), std::string::npos) << cookies;
 
     // The saved account records the login.
-    tavlin::Account* saved = client->accounts->Find("alice");
+    tavlin::Account* saved = peer().accounts()->Find("alice");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->uid, 10001);
     EXPECT_FALSE(kit::IsNull(saved->logintime));
@@ -55,30 +55,30 @@ TEST_F(Session, ALoginFillsTheSession) {
 
 TEST_F(Session, AReLoginRefreshesThePagesOnly) {
     LogInAlice();
-    MainWindow* main = client->mainWindow;
-    const std::string before = client->cookieText.ToString();
-    client->pendingUrl = "http://g.site.test/105/";
-    client->webLogin->Login(client->webLogin->account);
-    ASSERT_TRUE(pump->Until([&] { return client->cookieText.ToString() != before; }));
-    EXPECT_EQ(client->mainWindow.Get(), main) << "the same main window";
-    EXPECT_EQ(TabCookies(), std::vector<std::string>(2, client->cookieText.ToString())) << "the tabs get the new ticket";
+    MainWindow* main = peer().mainWindow();
+    const std::string before = client->GetCookieText().ToString();
+    peer().pendingUrl() = "http://g.site.test/105/";
+    peer().webLogin()->Login(peer().webLogin()->account);
+    ASSERT_TRUE(pump->Until([&] { return client->GetCookieText().ToString() != before; }));
+    EXPECT_EQ(peer().mainWindow().Get(), main) << "the same main window";
+    EXPECT_EQ(TabCookies(), std::vector<std::string>(2, client->GetCookieText().ToString())) << "the tabs get the new ticket";
     EXPECT_EQ(Tabs().back(), "http://g.site.test/105/") << "the pending address opens";
-    EXPECT_TRUE(client->pendingUrl.empty());
+    EXPECT_TRUE(peer().pendingUrl().empty());
     EXPECT_EQ(Reports("/stat", "200001"), 1u) << "no second \"login\"";
 }
 
 TEST_F(Session, SwitchingAccountsEndsTheSessionAndSavesItsReminders) {
     LogInAlice();
     AppTimer reminder{101, kit::GetSysTime() + 3600, 0, "boss fight", "星海传说"};
-    client->store->AddAppTimer(reminder);
+    peer().store()->AddAppTimer(reminder);
     Choose([&](kit::Bar& bar) { client->BuildSubDropMenu(bar); }, "切换帐号");
-    EXPECT_FALSE(client->loggedIn);
-    EXPECT_FALSE(client->mainWindow);
-    EXPECT_FALSE(client->store);
-    EXPECT_FALSE(client->reminders);
-    ASSERT_TRUE(client->loginWindow);
-    EXPECT_TRUE(client->loginWindow->IsShown());
-    EXPECT_FALSE(client->accountNameMutex.IsHeld());
+    EXPECT_FALSE(client->IsLoggedIn());
+    EXPECT_FALSE(peer().mainWindow());
+    EXPECT_FALSE(peer().store());
+    EXPECT_FALSE(peer().reminders());
+    ASSERT_TRUE(peer().loginWindow());
+    EXPECT_TRUE(peer().loginWindow()->IsShown());
+    EXPECT_FALSE(peer().accountNameMutex().IsHeld());
 
     DataManager reread("10001");
     reread.Load();
@@ -90,9 +90,9 @@ TEST_F(Session, SwitchingAccountsEndsTheSessionAndSavesItsReminders) {
 TEST_F(Session, SigningInAgainKeepsOneHeadPictureConnection) {
     for (int round = 0; round < 2; ++round) {
         LogInAlice();
-        ASSERT_TRUE(pump->Until([&] { return client->userDownload && !client->userDownload->name.empty(); }));
-        ASSERT_TRUE(client->headImage);
-        EXPECT_EQ(client->headImage->SignalLoaded.connection_count(), 1u) << "sign-in " << round + 1;
+        ASSERT_TRUE(pump->Until([&] { return !client->GetProfileUserName().empty(); }));
+        ASSERT_TRUE(peer().headImage());
+        EXPECT_EQ(peer().headImage()->SignalLoaded.connection_count(), 1u) << "sign-in " << round + 1;
         Choose([&](kit::Bar& bar) { client->BuildSubDropMenu(bar); }, "切换帐号");
     }
 }
@@ -110,19 +110,19 @@ TEST_F(Session, AnAccountLoggedInElsewhereIsRefused) {
         prompts.clear();
         NamedMutex elsewhere{c.prefix};
         ASSERT_TRUE(elsewhere.Create(c.lock));
-        client->ignoreLoginDone = false;
+        peer().ignoreLoginDone() = false;
         tavlin::Account alice;
         alice.name = "alice";
         alice.passwd = "demo-alice-1";
-        client->webLogin->Login(alice);
+        peer().webLogin()->Login(alice);
         ASSERT_TRUE(pump->Until([&] { return !prompts.empty(); })) << c.lock;
         EXPECT_EQ(prompts[0].qtf, c.text);
         EXPECT_EQ(prompts[0].image, "information");
-        EXPECT_FALSE(client->loggedIn) << c.lock;
-        EXPECT_FALSE(client->store) << c.lock;
-        EXPECT_FALSE(client->mainWindow) << c.lock;
-        EXPECT_TRUE(client->loginWindow) << c.lock;
-        EXPECT_FALSE(client->webLogin->IsLoggedIn()) << c.lock;
+        EXPECT_FALSE(client->IsLoggedIn()) << c.lock;
+        EXPECT_FALSE(peer().store()) << c.lock;
+        EXPECT_FALSE(peer().mainWindow()) << c.lock;
+        EXPECT_TRUE(peer().loginWindow()) << c.lock;
+        EXPECT_FALSE(peer().webLogin()->IsLoggedIn()) << c.lock;
     }
     EXPECT_FALSE(std::filesystem::exists(DataManager::GetDbPath("10001")));
 }
@@ -152,10 +152,10 @@ TEST_F(Session, ConfigurationSetsTheFriendRequestInterval) {
     for (const auto& c : cases) {
         sim->ProxyGet("gadget", c.control);
         if (c.failures) sim->SetFault(sitesim::FaultSpec("/zuviduzedu/config").Status(500).Times(c.failures));
-        client->friendRequestInterval = 1;
+        peer().friendRequestInterval() = 1;
         client->StartConfigInfoDownload();
-        ASSERT_TRUE(pump->Until([&] { return client->friendRequestInterval != 1; })) << c.what;
-        EXPECT_EQ(client->friendRequestInterval, c.interval) << c.what;
+        ASSERT_TRUE(pump->Until([&] { return peer().friendRequestInterval() != 1; })) << c.what;
+        EXPECT_EQ(peer().friendRequestInterval(), c.interval) << c.what;
         sim->ClearFaults();
     }
 }
@@ -163,39 +163,40 @@ TEST_F(Session, ConfigurationSetsTheFriendRequestInterval) {
 TEST_F(Session, RemindersOfTheSessionPopUp) {
     LogInAlice();
     AppTimer due{101, kit::GetSysTime(), 0, "boss fight", "星海传说"};
-    client->hiddenByBossKey = 1;
+    ASSERT_TRUE(peer().mainWindow() && peer().mainWindow()->IsShown());
+    client->ToggleBossKey();
     client->OnAppTimerFired(due);
-    EXPECT_FALSE(client->tipWindow) << "nothing shows while the boss key hides the lobby";
-    client->hiddenByBossKey = 0;
+    EXPECT_FALSE(peer().tipWindow()) << "nothing shows while the boss key hides the lobby";
+    client->ShowMainWindow(true);
     client->OnAppTimerFired(due);
     client->OnAppTimerFired(AppTimer{105, kit::GetSysTime(), 0, "daily", "仙剑奇缘"});
     client->OnAppTimerFired(AppTimer{999, kit::GetSysTime(), 0, "gone", "?"});
-    ASSERT_TRUE(client->tipWindow && client->tipWindow->Get());
-    EXPECT_EQ(client->tipWindow->Get()->GetCount(), 2) << "one pop-up holds both; a game not in the list is skipped";
+    ASSERT_TRUE(peer().tipWindow() && peer().tipWindow()->Get());
+    EXPECT_EQ(peer().tipWindow()->Get()->GetCount(), 2) << "one pop-up holds both; a game not in the list is skipped";
 
-    client->tipWindow->join(105);
+    peer().tipWindow()->join(105);
     EXPECT_EQ(Tabs().back(), "http://g.site.test/105/");
 
     // Reminders that expired while the lobby was away: the notice comes 10 s after the load.
     client->OnExpiredTimers({due});
     pump->Step(kExpiredNoticeDelayMs - 1);
-    EXPECT_FALSE(client->outOfDateWindow);
+    EXPECT_FALSE(peer().outOfDateWindow());
     pump->Step(1);
-    ASSERT_TRUE(client->outOfDateWindow);
-    OutofDateWindow* notice = client->outOfDateWindow;
+    ASSERT_TRUE(peer().outOfDateWindow());
+    OutofDateWindow* notice = peer().outOfDateWindow();
     client->ShowExpiredTimers({due, due});
-    EXPECT_EQ(client->outOfDateWindow.Get(), notice) << "not made twice";
-    EXPECT_EQ(client->expiredTimers.size(), 2u) << "the list is replaced";
+    EXPECT_EQ(peer().outOfDateWindow().Get(), notice) << "not made twice";
+    EXPECT_EQ(peer().expiredTimers().size(), 2u) << "the list is replaced";
 }
 
 TEST_F(Session, QuitSavesAndClosesEverything) {
     LogInAlice();
-    client->store->AddAppTimer(AppTimer{105, kit::GetSysTime() + 600, 0, "later", "仙剑奇缘"});
+    peer().store()->AddAppTimer(AppTimer{105, kit::GetSysTime() + 600, 0, "later", "仙剑奇缘"});
     client->OpenAboutWindow();
     client->CheckWebLogout("id=10001");  // no ticket cookie: the question opens
     client->SetLastPageUrl("http://g.site.test/105/");
     client->CheckWebLogout("id=10001");
-    ASSERT_TRUE(client->webLogoutPrompt);
+    ASSERT_TRUE(peer().webLogoutPrompt());
     client->Quit();
     kit::Ctrl::ProcessDeferredDeletes();
     EXPECT_TRUE(kit::Ctrl::GetTopCtrls().empty()) << "nothing keeps the event loop running";

@@ -34,21 +34,21 @@ TEST_F(Upkeep, EachLoginErrorHasItsAnswer) {
             ASSERT_EQ(prompts.size(), 1u) << c.code;
             EXPECT_EQ(prompts[0].image, c.image) << c.code;
             EXPECT_NE(prompts[0].qtf.find(c.text), std::string::npos) << c.code << ": " << prompts[0].qtf;
-            EXPECT_EQ(prompts[0].owner, client->loginWindow.Get()) << c.code;
+            EXPECT_EQ(prompts[0].owner, peer().loginWindow().Get()) << c.code;
         } else {
             EXPECT_TRUE(prompts.empty()) << c.code;
         }
         if (c.code != 4096) ++counted;
         if (c.code == 4096) continue;  // counts as no error of the attempt
-        std::string captchaUrl = client->authCodeWindow ? client->authCodeWindow->picture.GetUrl().ToString() : "";
+        std::string captchaUrl = peer().authCodeWindow() ? peer().authCodeWindow()->picture.GetUrl().ToString() : "";
         client->OnLoginError(c.code);  // a second error of the same attempt
-        if (client->authCodeWindow) {
-            EXPECT_EQ(client->authCodeWindow->picture.GetUrl().ToString(), captchaUrl) << "one picture per attempt";
+        if (peer().authCodeWindow()) {
+            EXPECT_EQ(peer().authCodeWindow()->picture.GetUrl().ToString(), captchaUrl) << "one picture per attempt";
         }
         EXPECT_EQ(prompts.size(), *c.image ? 1u : 0u) << c.code << ": only the first error of an attempt is told";
     }
-    ASSERT_TRUE(client->authCodeWindow);
-    EXPECT_FALSE(client->authCodeWindow->picture.GetUrl().IsEmpty());
+    ASSERT_TRUE(peer().authCodeWindow());
+    EXPECT_FALSE(peer().authCodeWindow()->picture.GetUrl().IsEmpty());
     EXPECT_TRUE(WaitForReports("/stat", counted));
     EXPECT_EQ(Reports("/stat", "event=200015&val="), size_t(counted)) << "each counted error is reported";
 }
@@ -57,12 +57,12 @@ TEST_F(Upkeep, SiteErrorsReachTheUser) {
     ASSERT_TRUE(AutoLogin("alice", "wrong"));
     ASSERT_TRUE(pump->Until([&] { return !prompts.empty(); }));
     EXPECT_NE(prompts[0].qtf.find("找回密码"), std::string::npos) << PromptTexts();
-    EXPECT_FALSE(client->loggedIn);
+    EXPECT_FALSE(client->IsLoggedIn());
 
     // bob always needs a captcha: the window asks for one, and the code lets him in.
     prompts.clear();
     ASSERT_TRUE(AutoLogin("bob", "demo-bob-2"));
-    ASSERT_TRUE(pump->Until([&] { return bool(client->authCodeWindow); })) << PromptTexts();
+    ASSERT_TRUE(pump->Until([&] { return bool(peer().authCodeWindow()); })) << PromptTexts();
     EXPECT_TRUE(prompts.empty());
     auto picture = sim->ProxyGet("captcha", "/getcode.do?t=IM_game_login&rnd=1");
     std::string token;
@@ -71,8 +71,8 @@ TEST_F(Upkeep, SiteErrorsReachTheUser) {
     std::string code = sim->ProxyGet("www", "/__login/captcha?token=" + token).body;
     ASSERT_FALSE(code.empty());
     client->LoginWithAuthCode(code, "IM_game_login", token);
-    ASSERT_TRUE(pump->Until([&] { return client->loggedIn; })) << PromptTexts();
-    EXPECT_FALSE(client->authCodeWindow) << "the captcha window goes with the login";
+    ASSERT_TRUE(pump->Until([&] { return client->IsLoggedIn(); })) << PromptTexts();
+    EXPECT_FALSE(peer().authCodeWindow()) << "the captcha window goes with the login";
 }
 
 // Invalid passport results every 15 s: the first re-login at once, the next only 40 s after the
@@ -81,7 +81,7 @@ TEST_F(Upkeep, SiteErrorsReachTheUser) {
 TEST_F(Upkeep, PassportChecksLogInAgainAtMostThreeTimes) {
     LogInAlice();
     // The checks and logins this starts never answer here: the script gives the results.
-    client->webLogin->requestTimeoutMs = 1 << 30;
+    peer().webLogin()->requestTimeoutMs = 1 << 30;
     sim->SetFault(sitesim::FaultSpec("/passport/verify").Hang());
     sim->SetFault(sitesim::FaultSpec("/RL.do").Hang());
     const struct {
@@ -103,10 +103,10 @@ TEST_F(Upkeep, PassportChecksLogInAgainAtMostThreeTimes) {
     for (const auto& s : script) {
         ++step;
         pump->Step(s.advance);
-        client->reloginActive = false;
+        peer().reloginActive() = false;
         client->OnReloginCountdown(s.result);
-        EXPECT_EQ(client->reloginActive, s.relogin) << "step " << step;
-        EXPECT_EQ(client->reloginCount, s.count) << "step " << step;
+        EXPECT_EQ(peer().reloginActive(), s.relogin) << "step " << step;
+        EXPECT_EQ(peer().reloginCount(), s.count) << "step " << step;
     }
     EXPECT_TRUE(WaitForReports("/alert", 2));
     EXPECT_EQ(Reports("/alert", "200502"), 2u) << "cterror";
@@ -122,56 +122,56 @@ TEST_F(Upkeep, AStalledPassportCheckIsNeverStacked) {
     pump->Step(kPassportCheckMs);
     pump->Step(kPassportCheckMs);
     EXPECT_EQ(sim->Hits("/passport/verify"), 1) << "no new check while one runs";
-    pump->Step(client->webLogin->requestTimeoutMs);  // the check gives up: result 3
+    pump->Step(peer().webLogin()->requestTimeoutMs);  // the check gives up: result 3
     ASSERT_TRUE(pump->Until([&] { return Reports("/alert", "200501") == 1; })) << "ctdown";
     sim->ClearFaults();
     sim->Release();
     pump->Step(kPassportCheckMs);
     EXPECT_TRUE(sim->WaitForHits("/passport/verify", 2)) << "checked again 15 s later";
-    EXPECT_TRUE(client->loggedIn);
+    EXPECT_TRUE(client->IsLoggedIn());
 }
 
 TEST_F(Upkeep, AnInvalidSessionLogsInAgain) {
     LogInAlice();
-    std::string ticket = client->webLogin->ticket;
+    std::string ticket = peer().webLogin()->ticket;
     sim->ProxyGet("www", "/__login/invalidate?uid=10001");
     pump->Step(kPassportCheckMs);
-    ASSERT_TRUE(pump->Until([&] { return client->webLogin->ticket != ticket && !client->reloginActive; }));
+    ASSERT_TRUE(pump->Until([&] { return peer().webLogin()->ticket != ticket && !peer().reloginActive(); }));
     EXPECT_EQ(sim->Hits("/RL.do"), 2);
-    EXPECT_TRUE(client->loggedIn);
-    EXPECT_EQ(TabCookies(), std::vector<std::string>{client->cookieText.ToString()}) << "the pages got the new ticket";
-    EXPECT_NE(client->cookieText.ToString().find("t=" + client->webLogin->ticket), std::string::npos);
+    EXPECT_TRUE(client->IsLoggedIn());
+    EXPECT_EQ(TabCookies(), std::vector<std::string>{client->GetCookieText().ToString()}) << "the pages got the new ticket";
+    EXPECT_NE(client->GetCookieText().ToString().find("t=" + peer().webLogin()->ticket), std::string::npos);
 }
 
 TEST_F(Upkeep, APageThatLoggedOutAsksOnce) {
     LogInAlice();
     client->SetLastPageUrl("http://evil.test/");
     client->CheckWebLogout("id=10001");
-    EXPECT_FALSE(client->webLogoutPrompt) << "a page off the site does not count";
+    EXPECT_FALSE(peer().webLogoutPrompt()) << "a page off the site does not count";
     client->SetLastPageUrl("http://g.site.test/105/");
-    client->CheckWebLogout("id=10001; t=" + client->webLogin->ticket);
-    EXPECT_FALSE(client->webLogoutPrompt) << "the ticket cookie is there";
+    client->CheckWebLogout("id=10001; t=" + peer().webLogin()->ticket);
+    EXPECT_FALSE(peer().webLogoutPrompt()) << "the ticket cookie is there";
     client->CheckWebLogout("id=10001; other=1");
-    ASSERT_TRUE(client->webLogoutPrompt);
-    ctrls::ModelessPrompt* first = client->webLogoutPrompt;
+    ASSERT_TRUE(peer().webLogoutPrompt());
+    ctrls::ModelessPrompt* first = peer().webLogoutPrompt();
     client->CheckWebLogout("id=10001");
-    EXPECT_EQ(client->webLogoutPrompt.Get(), first) << "one question at a time";
+    EXPECT_EQ(peer().webLogoutPrompt().Get(), first) << "one question at a time";
 
     // "确定": the same account logs in again and the page opens afterwards.
     first->button[0].WhenAction();
     kit::Ctrl::ProcessDeferredDeletes();
-    EXPECT_FALSE(client->webLogoutPrompt);
-    ASSERT_TRUE(pump->Until([&] { return sim->Hits("/RL.do") == 2 && client->pendingUrl.empty(); }));
+    EXPECT_FALSE(peer().webLogoutPrompt());
+    ASSERT_TRUE(pump->Until([&] { return sim->Hits("/RL.do") == 2 && peer().pendingUrl().empty(); }));
     EXPECT_EQ(Tabs().back(), "http://g.site.test/105/");
 
     // "切换帐号": the session ends, the login window comes.
     client->CheckWebLogout("id=10001");
-    ASSERT_TRUE(client->webLogoutPrompt);
-    client->webLogoutPrompt->button[1].WhenAction();
+    ASSERT_TRUE(peer().webLogoutPrompt());
+    peer().webLogoutPrompt()->button[1].WhenAction();
     kit::Ctrl::ProcessDeferredDeletes();
-    EXPECT_FALSE(client->loggedIn);
-    EXPECT_FALSE(client->mainWindow);
-    EXPECT_TRUE(client->loginWindow);
+    EXPECT_FALSE(client->IsLoggedIn());
+    EXPECT_FALSE(peer().mainWindow());
+    EXPECT_TRUE(peer().loginWindow());
     EXPECT_EQ(sim->Hits("/RL.do"), 2) << "no further login";
 }
 
@@ -191,11 +191,11 @@ TEST_F(Upkeep, AFailedPageProbesTheSite) {
     for (const auto& c : cases) {
         sim->Clear();
         prompts.clear();
-        client->ignoreLoginDone = false;
+        peer().ignoreLoginDone() = false;
         for (int i = 0; i < c.failingProbes; ++i)
             sim->SetFault(sitesim::FaultSpec("/").Host(c.hosts[size_t(1 - i)]).Status(500));
         client->KeepSessionAlive(c.page);
-        ASSERT_TRUE(pump->Until([&] { return !client->siteProbe || client->siteProbe->Pending() == 0; })) << c.page;
+        ASSERT_TRUE(pump->Until([&] { return !peer().siteProbe() || peer().siteProbe()->Pending() == 0; })) << c.page;
         std::vector<std::string> hosts;
         for (const auto& r : sim->Requests("/")) hosts.push_back(r.host);
         std::sort(hosts.begin(), hosts.end());
@@ -217,7 +217,7 @@ namespace {
 TEST_F(Upkeep, ALogoutDuringALoginCancelsIt) {
     LogInAlice();
     sim->SetFault(sitesim::FaultSpec("/RL.do").Hang());
-    client->webLogin->Login(client->webLogin->account);  // an automatic re-login, say
+    peer().webLogin()->Login(peer().webLogin()->account);  // an automatic re-login, say
     ASSERT_TRUE(sim->WaitForHits("/RL.do", 2));
     Choose([&](kit::Bar& bar) { client->BuildSubDropMenu(bar); }, "切换帐号");
     sim->Release();
@@ -227,9 +227,9 @@ TEST_F(Upkeep, ALogoutDuringALoginCancelsIt) {
         pump->Step();
         pump->Settle();
     }
-    pump->Step(client->webLogin->requestTimeoutMs);
-    EXPECT_FALSE(client->loggedIn) << "the abandoned login never completes";
-    EXPECT_FALSE(client->mainWindow);
+    pump->Step(peer().webLogin()->requestTimeoutMs);
+    EXPECT_FALSE(client->IsLoggedIn()) << "the abandoned login never completes";
+    EXPECT_FALSE(peer().mainWindow());
     EXPECT_TRUE(prompts.empty()) << "nor fails: " << PromptTexts();
 }
 

@@ -10,6 +10,7 @@
 #include "kit/ctrl/Ctrl.h"
 #include "kit/hotkey/GlobalHotKey.h"
 #include "lobby/client/Client.h"
+#include "lobby/client/test/ClientPeer.h"
 #include "lobby/instance/InstanceWindow.h"
 #include "tests/lobby_app/LobbyProcesses.h"
 #include "tests/support/ScopedEnv.h"
@@ -45,12 +46,13 @@ TEST(ClientCommands, ANewKeyHereMakesTheOtherHolderLetGo) {
         int result = 0;
         {
             lobby::Client client;
-            client.instanceWindow->hotKeyState.programPath = desktop.lobby;  // counts as a lobby here
+            lobby::InstanceWindow& instance = *lobby::test::ClientPeer(client).instanceWindow();
+            instance.hotKeyState.programPath = desktop.lobby;  // counts as a lobby here
             // Alt+W is taken: this client's first registration fails.
             PumpUntil([] { return false; }, 400);
-            if (client.instanceWindow->hotKeyState.owned) result = 1;
+            if (instance.hotKeyState.owned) result = 1;
             qvbase::Config::Instance().Set(qvbase::kBossKey.key, 0x70051);  // Ctrl+Shift+Q
-            if (!client.instanceWindow->hotKeyState.owned) result = 2;
+            if (!instance.hotKeyState.owned) result = 2;
             if (!PumpUntil([&] { return desktop.Logged(other, "boss key given up"); })) result = 3;
             kit::GlobalHotKey probe;
             if (result == 0 && !probe.Register(589911)) result = 4;  // Alt+W is free again

@@ -22,6 +22,7 @@
 #include "lobby/browser/Browser.h"
 #include "lobby/client/Client.h"
 #include "lobby/client/ClientSites.h"
+#include "lobby/client/test/ClientPeer.h"
 #include "lobby/mainwindow/MainWindow.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
 #include "lobby/store/DataManager.h"
@@ -76,7 +77,7 @@ protected:
             return true;
         });
         client = std::make_unique<Client>();
-        client->showPrompt = [this](const Client::PromptRequest& p) { prompts.push_back(p); };
+        client->SetPromptShower([this](const Client::PromptRequest& p) { prompts.push_back(p); });
     }
 
     void TearDown() override {
@@ -105,21 +106,21 @@ protected:
         tavlin::Account account;
         account.name = name;
         account.passwd = password;
-        client->accounts->Update(account);
+        peer().accounts()->Update(account);
         return client->StartAutoLogin();
     }
     // Logs the demo account in and waits until both catalogue downloads are in the store.
     void LogInAlice() {
         ASSERT_TRUE(AutoLogin("alice", "demo-alice-1"));
-        ASSERT_TRUE(pump->Until([&] { return client->loggedIn && CatalogueIn(); })) << PromptTexts();
+        ASSERT_TRUE(pump->Until([&] { return client->IsLoggedIn() && CatalogueIn(); })) << PromptTexts();
     }
     // Both lists came in: the user's own games (the built-in defaults stand in the store until
     // then, so a full store alone does not tell) and the game groups.
     bool CatalogueIn() const {
         auto finished = [](const std::unique_ptr<AppDownloader>& d) { return d && d->state == 2; };
-        return client->store && finished(client->menuListDownloader) && finished(client->gameListDownloader) &&
-               !client->store->apps.empty() && !client->store->groupTree.subgroups.empty() &&
-               client->store->apps.front().id == 101;
+        return peer().store() && finished(peer().menuListDownloader()) && finished(peer().gameListDownloader()) &&
+               !peer().store()->apps.empty() && !peer().store()->groupTree.subgroups.empty() &&
+               peer().store()->apps.front().id == 101;
     }
 
     // The opening address and the cookie text of each tab of the main window, in the strip's order.
@@ -131,7 +132,7 @@ protected:
     }
     std::vector<std::string> EachTab(const std::function<std::string(const Browser&)>& field) const {
         std::vector<std::string> out;
-        if (MainWindow* main = client->mainWindow)
+        if (MainWindow* main = peer().mainWindow())
             for (int i = 0; i < main->GetTabCount(); ++i) out.push_back(field(*main->GetTabBrowser(i)));
         return out;
     }
@@ -160,6 +161,9 @@ protected:
             }
         ADD_FAILURE() << "no entry " << text;
     }
+
+    // The client's private state.
+    ClientPeer peer() const { return ClientPeer(*client); }
 
     std::string PromptTexts() const {
         std::string all;
