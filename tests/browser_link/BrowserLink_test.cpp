@@ -187,9 +187,16 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     // Cache clearing keeps the cookies.
     b.ClearCache();
     ASSERT_TRUE(WaitFor([&] { return log.Index("cache true") >= 0 || log.Index("cache false") >= 0; })) << log.Dump();
-    log.lines.clear();
-    b.ClearCache();
-    ASSERT_TRUE(WaitFor([&] { return log.Has("cache false"); })) << log.Dump();
+    // Cleared again, nothing is left to clear; a page still settling may have stored a little
+    // more meanwhile, so a few more rounds are allowed.
+    bool emptied = false;
+    for (int round = 0; round < 5 && !emptied; ++round) {
+        log.lines.clear();
+        b.ClearCache();
+        ASSERT_TRUE(WaitFor([&] { return log.Has("cache true") || log.Has("cache false"); })) << log.Dump();
+        emptied = log.Has("cache false");
+    }
+    ASSERT_TRUE(emptied) << log.Dump();
     b.QueryCookie();
     ASSERT_TRUE(WaitFor([&] { return !log.lines.empty() && log.lines.back().rfind("cookiereply ", 0) == 0; }))
         << log.Dump();

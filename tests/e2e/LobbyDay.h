@@ -182,6 +182,16 @@ public:
         XTestFakeButtonEvent(X(), button, False, CurrentTime);
         XSync(X(), False);
     }
+    // Clicks until done() holds, as a user clicks again when nothing happened: a click that lands
+    // while a closing modal window still holds the input is dropped.
+    template <class Done>
+    bool ClickUntil(int x, int y, Done done, int tries = 3, int eachMs = 10000) {
+        for (int i = 0; i < tries; ++i) {
+            Click(x, y);
+            if (WaitUntil(done, eachMs)) return true;
+        }
+        return false;
+    }
     void DoubleClick(int x, int y) {
         Click(x, y);
         Click(x, y);

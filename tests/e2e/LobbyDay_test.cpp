@@ -132,8 +132,8 @@ TEST_F(Day, ReminderSettingsAndQuitThroughTheMenu) {
 
     // The settings window from the main menu: "退出程序" for the close box, saved with 确定.
     auto openMenu = [&](LobbyDay::Shown& menu) {
-        click(at(main, 899, 14));
-        return day.WaitWindow(pid, other(100, 200), menu);
+        auto [x, y] = at(main, 899, 14);
+        return day.ClickUntil(x, y, [&] { return day.WaitWindow(pid, other(100, 200), menu, 0); });
     };
     LobbyDay::Shown menu, settings;
     ASSERT_TRUE(openMenu(menu)) << "the main menu";

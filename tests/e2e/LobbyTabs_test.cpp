@@ -83,8 +83,10 @@ TEST_F(Tabs, SearchOpenGamesInTabsPopOutAndRestore) {
     ASSERT_TRUE(day.WaitWindow(pid, [&](const LobbyDay::Shown& s) { return s.w != main.w && s.a.width > 600; }, popped))
         << "the tab's own window";
     day.WaitStill(popped);
-    day.Click(popped.a.x + 171, popped.a.y + 45);  // its restore button
-    EXPECT_TRUE(e2e::WaitUntil([&] { return day.Windows(pid).size() == 1; })) << "back in the strip";
+    ASSERT_TRUE(day.WaitWindow(pid, [&](const LobbyDay::Shown& s) { return s.w == popped.w; }, popped))
+        << "where it settled";
+    EXPECT_TRUE(day.ClickUntil(popped.a.x + 171, popped.a.y + 45, [&] { return day.Windows(pid).size() == 1; }))
+        << "its restore button puts it back in the strip";
     auto after = day.Hosts(pid);
     std::sort(hosts.begin(), hosts.end());
     std::sort(after.begin(), after.end());
