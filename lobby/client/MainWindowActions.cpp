@@ -64,7 +64,7 @@ void MainWindowActions::OnBossKeyButton() {
     client.hiddenByBossKey = 2;
     if (MainWindow* window = client.mainWindow) window->Hide();
     client.ToggleBossKey();
-    if (client.instanceWindow) BroadcastCommand(client.instanceWindow->hotKeyState, kBossKeyPressed);
+    if (client.instanceWindow) EnumTopLevelWindows(client.instanceWindow->hotKeyState, BroadcastBossKeyProc);
 }
 
 DataManager* MainWindowActions::GetStore() { return client.mainWindow ? client.mainWindow->GetStore() : nullptr; }
