@@ -43,6 +43,7 @@ TEST(OtherInstances, OnlyAnotherProcessOfTheSameProgramWithTheSameClassCounts) {
     state.window = 7;
     const lobby::InstanceEnumData data{state, "Lobby"};
     const lobby::HotKeyState noFolder{"lobby", 7, false};
+    const lobby::InstanceEnumData noFolderData{noFolder, "Lobby"};
     struct Case {
         const char* what;
         sys::TopLevelWindow window;
@@ -58,7 +59,7 @@ TEST(OtherInstances, OnlyAnotherProcessOfTheSameProgramWithTheSameClassCounts) {
         {"own window", {7, "Lobby", child.pid}, data, false},
         {"no process id", {9, "Lobby", 0}, data, false},
         {"process of another program", {9, "Lobby", getppid()}, data, false},
-        {"own program path without a folder", {9, "Lobby", child.pid}, {noFolder, "Lobby"}, false},
+        {"own program path without a folder", {9, "Lobby", child.pid}, noFolderData, false},
     };
     for (const Case& c : cases) EXPECT_EQ(lobby::IsOtherInstanceWindow(c.window, c.data), c.counts) << c.what;
 }
