@@ -28,6 +28,19 @@ public:
     void LeftDown(kit::Point p, kit::dword keyflags) override;
     void LeftUp(kit::Point p, kit::dword keyflags) override;
 
+    // From now on no focus rectangle while the button has the keyboard focus.
+    AnimatePicButton& NoFocusRect() {
+        no_focus_rect = true;
+        Refresh();
+        return *this;
+    }
+    // Where the label area starts (its top-left corner), for the label and its halo.
+    AnimatePicButton& SetLabelOffset(kit::Point offset) {
+        label_offset = kit::Size(offset.x, offset.y);
+        Refresh();
+        return *this;
+    }
+
     int GetLookState() const { return state; }
     // Progress of the running fade, 0 to 100.
     int GetPercent() const { return percent; }

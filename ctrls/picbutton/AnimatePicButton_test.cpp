@@ -140,6 +140,45 @@ TEST(AnimatePicButton, HaloGivesTheLabelASoftLightRim) {
     EXPECT_EQ(glowing[15][2], plain[15][2]);
 }
 
+TEST(AnimatePicButton, NoFocusRectLeavesTheFocusedButtonPlain) {
+    Fixture f;
+    f.b.SetFocus();
+    ASSERT_TRUE(f.b.HasFocus());
+    auto marked = [&f] {  // pixels of the top edge of the focus rectangle (margin 2) off the look
+        kit::Image shot = f.w.Render();
+        int n = 0;
+        for (int x = 14; x < 64; ++x) n += Hex(At(shot, x, 12)) != Hex(Probe(0));
+        return n;
+    };
+    EXPECT_GT(marked(), 0) << "focused: a focus rectangle by default";
+    EXPECT_EQ(&f.b.NoFocusRect(), &f.b);
+    EXPECT_EQ(marked(), 0);
+}
+
+TEST(AnimatePicButton, SetLabelOffsetMovesTheLabel) {
+    static kit::Button::Style st = [] {
+        kit::Button::Style s = kit::Button::StyleNormal();
+        for (auto& l : s.look) l = kit::Color(255, 255, 255);
+        for (auto& c : s.textcolor) c = kit::Color(0, 0, 0);
+        return s;
+    }();
+    auto firstInkColumn = [](kit::Point offset) {  // -1 without ink
+        AnimatePicButton b;
+        b.SetStyle(st);
+        b.SetLabel("W");
+        EXPECT_EQ(&b.SetLabelOffset(offset), &b);
+        kit::Image shot = kit::test::PaintCtrl(b, kit::Size(80, 30));
+        for (int x = 0; x < 80; ++x)
+            for (int y = 0; y < 30; ++y)
+                if (shot[y][x].r < 128) return x;
+        return -1;
+    };
+    const int standard = firstInkColumn(kit::Point(3, 3));
+    ASSERT_GE(standard, 0);
+    EXPECT_EQ(firstInkColumn(kit::Point(13, 3)), standard + 10);
+    EXPECT_EQ(firstInkColumn(kit::Point(0, 3)), standard - 3);
+}
+
 TEST(AnimatePicButton, MakesANewAnimatorWhenSomeoneStoppedItsOwn) {
     FakeClock clock;
     AnimatePicButton b;

@@ -71,8 +71,8 @@ void ModelessPrompt::Popup(kit::Ctrl* own, const char* title, const char* qtf, c
     kit::Callback actions[3] = {std::move(action1), std::move(action2), std::move(action3)};
     if (!img.IsEmpty()) icon.SetImage(img);
     for (AnimatePicButton& b : button) {
-        if (no_focus_frame) b.no_focus_rect = true;
-        b.label_offset = kit::Size(label_offset.x, label_offset.y);
+        if (no_focus_frame) b.NoFocusRect();
+        b.SetLabelOffset(label_offset);
     }
     for (int i = 0; i < 3; ++i) {
         kit::Callback action = actions[i];

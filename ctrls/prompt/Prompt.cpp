@@ -80,8 +80,8 @@ int PromptCore(kit::Ctrl* owner, const char* remember_key, kit::CallbackN<const 
     const kit::Image* images[3] = {&image1, &image2, &image3};
     for (AnimatePicButton& b : buttons) {
         BindPromptButton(b, st.button_skin);
-        b.no_focus_rect = st.no_focus_frame;
-        b.label_offset = kit::Size(st.label_offset.x, st.label_offset.y);
+        if (st.no_focus_frame) b.NoFocusRect();
+        b.SetLabelOffset(st.label_offset);
     }
     Option check;
     kit::ImageCtrl extra;

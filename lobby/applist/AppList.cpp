@@ -120,8 +120,7 @@ void AppList::Rebuild() {
         if (!fallback && !(row->pending && IsOpen(node))) continue;
         const AppGroup* group = FindGroup(catalogue, row->path);
         if (!group) continue;
-        for (const AppTreeRow& game : model.GameRows(group->items, -1, GetLevel(node) + 1, nullptr, Reminders()))
-            AddGameRow(node, game);
+        AddItems(node, group->items, nullptr);
         if (fallback) row->count = GetChildCount(node);
         row->pending = false;
     }
@@ -132,13 +131,22 @@ void AppList::AddRows(const std::vector<AppTreeRow>& rows, int parentNode) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const AppTreeRow& row = rows[i];
         const int parent = row.parent < 0 ? parentNode : nodeOf[size_t(row.parent)];
-        nodeOf[i] = row.kind == AppTreeRow::Kind::Game ? AddGameRow(parent, row) : AddGroupRow(parent, row);
+        switch (row.kind) {
+            case AppTreeRow::Kind::MyGames: nodeOf[i] = AddMyGamesGroup(row); break;
+            case AppTreeRow::Kind::Group: nodeOf[i] = AddGroup(parent, row); break;
+            case AppTreeRow::Kind::Game: nodeOf[i] = AddGameRow(parent, row); break;
+        }
     }
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].open) Open(nodeOf[i]);
 }
 
-int AppList::AddGroupRow(int parentNode, const AppTreeRow& row) {
+int AppList::AddMyGamesGroup(const AppTreeRow& row) {
+    myGamesNode = AddGroup(0, row);
+    return myGamesNode;
+}
+
+int AppList::AddGroup(int parentNode, const AppTreeRow& row) {
     auto* group = new AppItemGroup(this, row.name);
     groupRows.Add(group);
     group->count = row.count;
@@ -147,8 +155,13 @@ int AppList::AddGroupRow(int parentNode, const AppTreeRow& row) {
     group->pending = row.pending;
     group->node = Add(parentNode, kit::Image(), *group, 0, true);
     groupByNode[group->node] = group;
-    if (row.kind == AppTreeRow::Kind::MyGames) myGamesNode = group->node;
     return group->node;
+}
+
+int AppList::AddItems(int node, const std::vector<AppItem>& entries, const AppTree::Filter* filter) {
+    const std::vector<AppTreeRow> rows = model.GameRows(entries, -1, GetLevel(node) + 1, filter, Reminders());
+    for (const AppTreeRow& row : rows) AddGameRow(node, row);
+    return int(rows.size());
 }
 
 int AppList::AddGameRow(int parentNode, const AppTreeRow& row) {
@@ -180,10 +193,9 @@ void AppList::OnMenuListChanged(const std::vector<AppItem>& entries) {
     RemoveChildren(myGamesNode);
     myGameRows.Clear();
     const AppTree::Filter rowFilter = RowFilter();
-    const std::vector<AppTreeRow> rows = model.GameRows(entries, -1, 1, filterMode ? &rowFilter : nullptr, Reminders());
-    for (const AppTreeRow& row : rows) AddGameRow(myGamesNode, row);
+    const int added = AddItems(myGamesNode, entries, filterMode ? &rowFilter : nullptr);
     if (AppItemGroup* mine = FindGroupRow(myGamesNode)) {
-        mine->count = int(filterMode ? rows.size() : entries.size());
+        mine->count = filterMode ? added : int(entries.size());
         mine->Refresh();
     }
     // Own games that were shown in a row of another group show their reminder button now.
@@ -221,8 +233,7 @@ void AppList::LoadGroupItems(unsigned built, int node) {
     const AppGroup* group = FindGroup(store->groupTree, row->path);
     if (!group || GetChildCount(node) > 0) return;
     row->pending = false;
-    for (const AppTreeRow& game : model.GameRows(group->items, -1, GetLevel(node) + 1, nullptr, Reminders()))
-        AddGameRow(node, game);
+    AddItems(node, group->items, nullptr);
 }
 
 void AppList::SetHover(int id) {

@@ -71,8 +71,13 @@ private:
     void OnNodeClose(int id);
     void LoadGroupItems(unsigned generation, int node);
     void AddRows(const std::vector<AppTreeRow>& rows, int parentNode);
+    // The "我的游戏" row under the root; its node becomes myGamesNode.
+    int AddMyGamesGroup(const AppTreeRow& row);
+    // A group row as the last child of parentNode.
+    int AddGroup(int parentNode, const AppTreeRow& row);
+    // Rows for the entries under node (those that pass filter, when given); answers how many.
+    int AddItems(int node, const std::vector<AppItem>& entries, const AppTree::Filter* filter);
     int AddGameRow(int parentNode, const AppTreeRow& row);
-    int AddGroupRow(int parentNode, const AppTreeRow& row);
     void ClearRows();
     std::vector<AppItem> MyGames() const;
     AppTree::ReminderCount Reminders() const;

@@ -286,7 +286,7 @@ void Client::CloseInstanceWindow() {
     if (!instanceWindow) return;
     instanceWindow->UnregisterBossKey();
     if (instanceWindow->hotKeyState.owned) {
-        BroadcastCommand(instanceWindow->hotKeyState, kHotKeyReleased);
+        EnumTopLevelWindows(instanceWindow->hotKeyState, BroadcastReRegisterProc);
         kit::FlushMessages(2 * kCommandTimeoutMs);  // the command must leave before the process does
     }
     instanceWindow.reset();
@@ -419,7 +419,7 @@ void Client::OnBossKeyButton() {
     hiddenByBossKey = 2;
     if (MainWindow* main = mainWindow) main->Hide();
     ToggleBossKey();
-    if (instanceWindow) BroadcastCommand(instanceWindow->hotKeyState, kBossKeyPressed);
+    if (instanceWindow) EnumTopLevelWindows(instanceWindow->hotKeyState, BroadcastBossKeyProc);
 }
 
 void Client::BringMainWindowForward() {

@@ -27,8 +27,8 @@ void MainWindowActions::Wire(MainWindow& window) {
     };
     window.WhenShowSecondaryWindows = [this](bool show) { actions.ShowSecondaryWindows(show); };
     window.WhenActiveTabChanged = [this] { actions.CloseFriendMessage(); };
-    window.WhenSubDropMenu = [this] { ShowDropMenu(false); };
-    window.WhenMainDropMenu = [this] { ShowDropMenu(true); };
+    window.WhenSubDropMenu = [this] { ShowSubDropMenu(); };
+    window.WhenMainDropMenu = [this] { ShowMainDropMenu(); };
     window.WhenBossKey = [this] { client.OnBossKeyButton(); };
     window.WhenFeedback = [this] { client.SendFeedback(); };
 }

@@ -25,8 +25,10 @@ public:
     // The tab as the actions read it: its address is read while the tab lives.
     static GameTab TabOf(Browser& browser);
 
-    // One drop menu at a time, filled by the client, below the left of its button.
-    void ShowDropMenu(bool mainMenu);
+    // One drop menu at a time, filled by the client, below the left of its button: the sub
+    // menu of the header drop buttons and the portrait, the main menu of the menu button.
+    void ShowSubDropMenu() { ShowDropMenu(false); }
+    void ShowMainDropMenu() { ShowDropMenu(true); }
 
     DataManager* GetStore() override;
     std::string GetSiteDomain() override;
@@ -41,6 +43,8 @@ public:
     bool menuOpen = false;
 
 private:
+    void ShowDropMenu(bool mainMenu);
+
     Client& client;
     kit::Ptr<MainWindow> wired;  // the window Wire connected
 };

@@ -175,7 +175,7 @@ TEST_P(ModalReentry, TheMainWindowsDropMenu) {
         Reenter(GetParam());
         if (kit::MenuPopUp* menu = kit::MenuBar::GetOpenMenu()) menu->Dismiss();
     });
-    peer().mainActions()->ShowDropMenu(true);
+    peer().mainActions()->ShowMainDropMenu();
     EXPECT_TRUE(ran) << "inside the menu's loop";
     pump->Settle();  // what the menu left to the main loop
     if (GetParam() == Reentry::kSigterm) {

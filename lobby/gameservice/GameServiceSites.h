@@ -26,4 +26,7 @@ struct GameServiceSites {
 const GameServiceSites& GetGameServiceSites();
 void SetGameServiceSites(GameServiceSites sites);
 
+// True when the address's host is the game host or lies under it.
+bool IsGameHost(const std::string& url);
+
 }  // namespace lobby

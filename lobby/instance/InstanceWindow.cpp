@@ -32,10 +32,6 @@ bool SendCopyDataCommand(kit::Hwnd target, kit::WPARAM code, kit::Hwnd ownWindow
     return kit::SendCopyData(target, code, 0, std::string_view(bytes, sizeof bytes), kCommandTimeoutMs);
 }
 
-void BroadcastCommand(const HotKeyState& state, kit::WPARAM code) {
-    for (std::uint32_t window : FindOtherInstanceWindows(state)) SendCopyDataCommand(window, code, state.window);
-}
-
 InstanceWindow::InstanceWindow(InstanceHost* h, tavlin::WebLogin* login) : host(h) {
     Hide();  // opened, never shown
     hotKeyState.programPath = kit::GetExeFilePath();
@@ -82,7 +78,7 @@ kit::LRESULT InstanceWindow::WindowProc(kit::UINT message, kit::WPARAM wParam, k
         case kit::WM_HOTKEY:
             if (wParam == kBossKeyId) {
                 host->ToggleBossKey();
-                BroadcastCommand(hotKeyState, kBossKeyPressed);
+                EnumTopLevelWindows(hotKeyState, BroadcastBossKeyProc);
             }
             return 0;
         default:
@@ -108,7 +104,7 @@ void InstanceWindow::SetupHotKeyFromConfig() {
     if (RegisterBossKey(key)) {
         hotKeyState.owned = true;
         LOG(LS_INFO) << "boss key registered";
-        BroadcastCommand(hotKeyState, kHotKeyTaken);
+        EnumTopLevelWindows(hotKeyState, BroadcastHotKeyOwnerProc);
     } else {
         hotKeyState.owned = false;
         LOG(LS_INFO) << "boss key not registered";
@@ -126,7 +122,7 @@ void InstanceWindow::OnConfigChanged(const std::string& key, const std::string& 
         if (kit::IsNull(code)) return;
         if (RegisterBossKey(code)) {
             hotKeyState.owned = true;
-            BroadcastCommand(hotKeyState, kHotKeyTaken);
+            EnumTopLevelWindows(hotKeyState, BroadcastHotKeyOwnerProc);
         } else {
             hotKeyState.owned = false;
         }

@@ -48,8 +48,6 @@ inline constexpr char kTrayTip[] = "澜星游戏大厅";
 
 // Sends one command to a window of another lobby process; true when it was queued.
 bool SendCopyDataCommand(kit::Hwnd target, kit::WPARAM code, kit::Hwnd ownWindow);
-// Sends the command to every other lobby process's instance window.
-void BroadcastCommand(const HotKeyState& state, kit::WPARAM code);
 
 class InstanceWindow : public kit::TopWindow, public sigslot::has_slots<sigslot::single_threaded> {
 public:

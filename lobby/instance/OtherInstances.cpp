@@ -3,8 +3,10 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <vector>
+
+#include "lobby/instance/InstanceWindow.h"
 #include "sys/process/ProcessInfo.h"
-#include "sys/xwin/WindowList.h"
 
 namespace lobby {
 
@@ -25,20 +27,39 @@ bool IsProcessOfSameExe(pid_t pid, const HotKeyState& state) {
     return !other.empty() && strcasecmp(own.c_str(), other.c_str()) == 0;
 }
 
-std::vector<std::uint32_t> FindOtherInstanceWindows(const HotKeyState& state) {
-    std::vector<std::uint32_t> found;
+void EnumTopLevelWindows(const HotKeyState& state, InstanceEnumProc proc) {
     const std::vector<sys::TopLevelWindow> windows = sys::ListTopLevelWindows();
-    std::string windowClass;
+    InstanceEnumData data{state, {}};
     for (const sys::TopLevelWindow& w : windows)
-        if (w.handle == state.window) windowClass = w.wmClass;
-    if (windowClass.empty()) return found;
-    const pid_t self = getpid();
-    for (const sys::TopLevelWindow& w : windows) {
-        if (w.handle == state.window || strcasecmp(w.wmClass.c_str(), windowClass.c_str()) != 0) continue;
-        if (w.pid <= 0 || w.pid == self || !IsProcessOfSameExe(w.pid, state)) continue;
-        found.push_back(w.handle);
-    }
-    return found;
+        if (w.handle == state.window) data.ownClass = w.wmClass;
+    if (data.ownClass.empty()) return;
+    for (const sys::TopLevelWindow& w : windows)
+        if (!proc(w, data)) return;
+}
+
+bool IsOtherInstanceWindow(const sys::TopLevelWindow& window, const InstanceEnumData& data) {
+    if (data.ownClass.empty() || strcasecmp(window.wmClass.c_str(), data.ownClass.c_str()) != 0) return false;
+    return window.handle != data.state.window && window.pid > 0 && window.pid != getpid() &&
+           IsProcessOfSameExe(window.pid, data.state);
+}
+
+bool SendCommandIfOtherInstance(const InstanceEnumData& data, const sys::TopLevelWindow& window, kit::WPARAM code) {
+    return IsOtherInstanceWindow(window, data) && SendCopyDataCommand(window.handle, code, data.state.window);
+}
+
+bool BroadcastHotKeyOwnerProc(const sys::TopLevelWindow& window, const InstanceEnumData& data) {
+    SendCommandIfOtherInstance(data, window, kHotKeyTaken);
+    return true;
+}
+
+bool BroadcastBossKeyProc(const sys::TopLevelWindow& window, const InstanceEnumData& data) {
+    SendCommandIfOtherInstance(data, window, kBossKeyPressed);
+    return true;
+}
+
+bool BroadcastReRegisterProc(const sys::TopLevelWindow& window, const InstanceEnumData& data) {
+    SendCommandIfOtherInstance(data, window, kHotKeyReleased);
+    return true;
 }
 
 }  // namespace lobby

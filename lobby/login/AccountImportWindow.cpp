@@ -81,7 +81,7 @@ AccountSelPanel::AccountSelPanel() {
     skin::BindSkin<kit::Switch>(choice, "account_switch");
     PlaceButton(*this, nextButton, "下一步", 89);
     PlaceButton(*this, cancelButton, "取消", 11);
-    nextButton.WhenAction = [this] { WhenNext(); };
+    nextButton.WhenAction = [this] { OnNext(); };
     cancelButton.WhenAction = [this] { WhenCancel(); };
 }
 
@@ -314,7 +314,7 @@ void AccountImportWindow::ImportOverwrite() {
 }
 
 void AccountImportWindow::OpenFolder() {
-    std::string kept = locationPanel.GetKeptPath();
+    std::string kept = locationPanel.GetPathW();
     if (!kept.empty()) kit::OpenFolder(std::filesystem::path(kept).parent_path().string());
     CloseWindow();
 }

@@ -33,6 +33,8 @@ public:
     AccountSelPanel();
     // 0 export; anything else (no case chosen included) import.
     int GetChoice() const;
+    // The "下一步" button: WhenNext.
+    void OnNext() { WhenNext(); }
 
     kit::Callback WhenNext;
     kit::Callback WhenCancel;
@@ -53,8 +55,8 @@ public:
     std::string GetPath() const { return path.GetText().ToString(); }
     std::string GetPassword() const { return password.GetText().ToString(); }
     std::string GetConfirm() const { return confirm.GetText().ToString(); }
-    // The file of the last save dialog (the folder OpenFolder shows).
-    const std::string& GetKeptPath() const { return keptPath; }
+    // The file of the last save dialog (the folder OpenFolder shows), UTF-8 as paths are here.
+    const std::string& GetPathW() const { return keptPath; }
     void SetPasswordMessage(const char* text, kit::Color ink);
     void SetConfirmMessage(const char* text, kit::Color ink);
 

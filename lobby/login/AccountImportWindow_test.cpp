@@ -64,6 +64,7 @@ TEST_F(ImportWindowTest, ExportThenImportElsewhere) {
     EXPECT_EQ(w->GetCaption(), "帐号信息导入/导出");
     Choose(0, File("accounts.lob"), "secret", "secret");
     EXPECT_EQ(chooserSaved, std::vector<bool>{true});
+    EXPECT_EQ(Page2().GetPathW(), File("accounts.lob")) << "the save dialog's file is kept";
     EXPECT_EQ(Page2().locationLabel.GetText(), "请选择导出文件位置");
     EXPECT_EQ(Page2().passwordLabel.GetText(), "设置密码：");
     EXPECT_TRUE(Page2().confirm.IsShown());
@@ -88,6 +89,9 @@ TEST_F(ImportWindowTest, ExportThenImportElsewhere) {
     accounts.Save();
     Choose(kit::Value(), File("accounts.lob"), "wrong1");
     EXPECT_EQ(chooserSaved.back(), false) << "no direction chosen: import";
+    Choose(kit::Value(), File("elsewhere.lob"), "wrong1");
+    EXPECT_EQ(Page2().GetPathW(), File("accounts.lob")) << "an open dialog keeps nothing";
+    Choose(kit::Value(), File("accounts.lob"), "wrong1");
     EXPECT_EQ(Page2().passwordLabel.GetText(), "输入密码：");
     EXPECT_FALSE(Page2().confirm.IsShown());
     Page2().nextButton.WhenAction();

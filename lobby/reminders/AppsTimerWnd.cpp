@@ -45,7 +45,7 @@ AppsTimerWnd::AppsTimerWnd(DataManager* store, ReminderHost* owner)
     for (const AppItem& app : store->apps)
         if (const std::vector<AppTimer>* timers = store->FindAppTimers(app.id); timers && !timers->empty())
             current->AddTimers(*timers, owner);
-    std::vector<AppTimer> marks = store->timerMarks;
+    std::vector<AppTimer> marks = store->GetExpiredTimers();
     if (!marks.empty()) ArrangeWithExpired();
     else ArrangeWithoutExpired();
     for (const AppItem& app : store->apps)
@@ -100,7 +100,7 @@ void AppsTimerWnd::OnTimerRemoved(const AppItem& game) {
 // arrives.
 void AppsTimerWnd::OnClearExpired() {
     if (!store) return;
-    std::vector<AppTimer> marks = store->timerMarks;
+    std::vector<AppTimer> marks = store->GetExpiredTimers();
     if (marks.empty()) return;
     for (const AppTimer& mark : marks)
         if (const AppItem* app = store->FindApp(mark.appid)) expired->RemoveExpired(*app);

@@ -85,6 +85,8 @@ public:
     void RemoveAppTimer(const AppTimer& timer);
     void SaveAppTimers();
     void SetReminderMark(int appId, bool on);
+    // A copy of the expired-reminder marks.
+    std::vector<AppTimer> GetExpiredTimers() const { return timerMarks; }
 
     // User data, dialog size, remind texts.
     void SetUserData(const std::string& userName, const std::string& imageUrl);

@@ -139,8 +139,12 @@ TEST_F(DataManagerApps, ReminderMarks) {
     EXPECT_EQ(store->timerMarks[0].appname, "星海传说");
     EXPECT_TRUE(kit::IsNull(store->timerMarks[0].time));
     EXPECT_EQ(store->timerMarks[1].appname, "");
+    const std::vector<AppTimer> copy = store->GetExpiredTimers();
     store->SetReminderMark(101, false);
+    ASSERT_EQ(copy.size(), 3u);  // a copy: the store's changes leave it
+    EXPECT_EQ(copy[2].appid, 101);
     ASSERT_EQ(store->timerMarks.size(), 1u);
+    EXPECT_EQ(store->GetExpiredTimers().size(), 1u);
     EXPECT_EQ(store->timerMarks[0].appid, 555);
     store->SaveAppTimers();
     EXPECT_TRUE(Reloaded()->timerMarks.empty());  // marks live in memory only

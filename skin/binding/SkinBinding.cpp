@@ -12,14 +12,6 @@ bool OwnFlag(const std::string& key) {
     return l->HasKey(key) && l->GetText(key) == "true";
 }
 
-void InstallHook() {
-    static const bool installed = [] {
-        kit::Ctrl::InstallStateHook(OnCtrlState);
-        return true;
-    }();
-    (void)installed;
-}
-
 // The windows of the controls a pass applied, each once.
 class TouchedWindows {
 public:
@@ -93,8 +85,16 @@ bool IsAnimateColorize(const std::string& name) { return OwnFlag(name + ".animat
 
 void UnbindSkin(kit::Ctrl* ctrl) { GetSkinItems().erase(ctrl); }
 
+void InstallCtrlStateHook() {
+    static const bool installed = [] {
+        kit::Ctrl::InstallStateHook(OnCtrlState);
+        return true;
+    }();
+    (void)installed;
+}
+
 void RecordSkinItem(kit::Ctrl* ctrl, const SkinItem& item) {
-    InstallHook();
+    InstallCtrlStateHook();
     GetSkinItems().emplace(ctrl, item);
 }
 

@@ -81,8 +81,10 @@ void ReapplyColorized();
 void ReapplyAnimated();
 
 // The control state hook: a destroyed control (reason DESTROY) is unbound. Always false, so
-// the kit goes on to its other hooks. Binding installs it.
+// the kit goes on to its other hooks.
 bool OnCtrlState(kit::Ctrl* ctrl, int reason);
+// Installs OnCtrlState with the kit, once; the skin system's start-up and every binding call it.
+void InstallCtrlStateHook();
 
 // The general form: the control is cast to T (nothing happens when it is no T), takes the
 // node at once, and replaces its bindings with this one unless the node is marked

@@ -90,7 +90,7 @@ void InitSkinSystem() {
         InstallBuiltinPictures();
         RegisterImageLists();
         WhenSysColors() << ApplyMenuStyle;
-        kit::Ctrl::InstallStateHook(OnCtrlState);
+        InstallCtrlStateHook();
         kit::SetStdFont(kit::StdFont().Height(12));
         kit::Ctrl::SetSkin(ApplySystemColors);
         InitColorizing();

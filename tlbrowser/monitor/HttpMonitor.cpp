@@ -382,6 +382,196 @@ bool WantsClose(const Head& h, const std::string& version) {
     return version == "HTTP/1.0" && !h.HasToken("Connection", "keep-alive");
 }
 
+constexpr char kBadRequest[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr char kAuthenticationRequired[] =
+    "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"tlbrowser\"\r\n"
+    "Content-Length: 0\r\n\r\n";
+constexpr char kConnectionEstablished[] = "HTTP/1.1 200 Connection established\r\n\r\n";
+constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// A CONNECT request's "host:port".
+std::optional<HttpTarget> ConnectTarget(const std::string& authority) {
+    size_t colon = authority.rfind(':');
+    if (colon == std::string::npos) return std::nullopt;
+    return HttpTarget{authority.substr(0, colon), std::atoi(authority.c_str() + colon + 1), ""};
+}
+
+// An answer before the final one (101 switches protocols and is final).
+bool IsInterim(int status) { return status >= 100 && status < 200 && status != 101; }
+
+// Headers that let a cache keep the answer give way to "no-store".
+void ForbidCaching(Head& response) {
+    for (const char* h : {"Cache-Control", "Expires", "Pragma", "ETag", "Last-Modified"}) response.Remove(h);
+    response.headers.emplace_back("Cache-Control", "no-store");
+}
+
+// Where one request goes.
+struct Route {
+    std::string url;          // as the client asked
+    HttpTarget target;
+    bool connectMethod = false;
+    bool viaUpstream = false;  // through the upstream proxy
+    std::string key;           // host:port of the connection it needs
+};
+
+// One client's connection: its requests in turn, each to its server or through the upstream
+// proxy, with the connection to that side kept from one request to the next.
+class Connection {
+public:
+    Connection(HttpMonitor::State& s, int clientFd) : state(s), client(s, clientFd), upstreamSocket(s, -1) {}
+
+    // One request and its answer; false when the connection ends.
+    bool ServeRequest() {
+        Head request;
+        if (!ReadRequest(request)) return false;
+        if (request.Get("Proxy-Authorization") != state.authorization) return RefuseUnauthorized(request);
+        request.Remove("Proxy-Authorization");
+        request.Remove("Proxy-Connection");
+        std::optional<Route> route = RouteOf(request);
+        if (!route) {
+            client.Send(kBadRequest);
+            return false;
+        }
+        if (!route->connectMethod) state.TellRequest(route->url);
+        reused = upstreamSocket.Valid() && route->key == upstreamKey;
+        if (!reused)
+            if (const char* failure = ConnectUpstream(*route))
+                return !route->connectMethod && client.Send(ProxyFailure(failure)) && SkipBody(client, request);
+        if (route->connectMethod) {
+            OpenTunnel(request, *route);
+            return false;
+        }
+        return Forward(request, *route);
+    }
+
+private:
+    bool ReadRequest(Head& request) {
+        HeadResult got = ReadHead(client, request);
+        if (got == HeadResult::Ok && !state.Stopping()) return true;
+        if (got == HeadResult::Bad) client.Send(kBadRequest);
+        return false;
+    }
+
+    bool RefuseUnauthorized(const Head& request) {
+        return client.Send(kAuthenticationRequired) && SkipBody(client, request);
+    }
+
+    std::optional<Route> RouteOf(const Head& request) const {
+        Route route;
+        route.url = request.targetOrStatus;
+        route.connectMethod = request.methodOrVersion == "CONNECT";
+        std::optional<HttpTarget> target = route.connectMethod ? ConnectTarget(route.url) : ParseHttpTarget(route.url);
+        if (!target) return std::nullopt;
+        route.target = *target;
+        route.viaUpstream = state.upstream && !IsLoopback(target->host);
+        const HttpTarget& peer = route.viaUpstream ? *state.upstream : route.target;
+        route.key = peer.host + ":" + std::to_string(peer.port);
+        return route;
+    }
+
+    // A new connection for the route; the reason of a failure, or null.
+    const char* ConnectUpstream(const Route& route) {
+        const char* failure = "connect";
+        const HttpTarget& peer = route.viaUpstream ? *state.upstream : route.target;
+        int fd = Connect(peer.host, peer.port, failure);
+        upstreamSocket.Reset(fd);
+        upstreamKey = route.key;
+        return fd < 0 ? failure : nullptr;
+    }
+
+    void OpenTunnel(const Head& request, const Route& route) {
+        if (route.viaUpstream) {
+            if (!upstreamSocket.Send(request.Text())) return;
+        } else if (!client.Send(kConnectionEstablished)) {
+            return;
+        }
+        Tunnel(client, upstreamSocket);
+    }
+
+    bool Forward(Head& request, const Route& route) {
+        if (!route.viaUpstream) request.targetOrStatus = route.target.path;
+        bool expectsContinue = request.HasToken("Expect", "100-continue");
+        if (expectsContinue) request.Remove("Expect");
+        bool clientCloses = WantsClose(request, request.versionOrReason);
+        std::uint64_t requestLength = 0;
+        Body requestBody = RequestBody(request, requestLength);
+        // Only a request without a body can be sent again.
+        const bool repeatable = requestBody == Body::None;
+        std::string head = request.Text();
+        if (!SendHead(head, route, repeatable)) {
+            client.Send(ProxyFailure("connect"));
+            return false;
+        }
+        if (expectsContinue && !client.Send(kContinue)) return false;
+        if (!Relay(requestBody, requestLength, client, upstreamSocket)) return false;
+        Head response;
+        int status = 0;
+        if (!ReadFinalAnswer(head, route, repeatable, response, status)) return false;
+        TellAnswer(route.url, status, response);
+        if (AlwaysRefetched(route.url, state.options.swfHostFragment)) ForbidCaching(response);
+        if (!client.Send(response.Text())) return false;
+        if (status == 101) {
+            Tunnel(client, upstreamSocket);
+            return false;
+        }
+        return RelayAnswerBody(request, status, response, clientCloses);
+    }
+
+    // A connection kept from an earlier request may have been closed by the other side
+    // meanwhile: a repeatable request is then sent once more on a new one.
+    bool SendHead(const std::string& head, const Route& route, bool repeatable) {
+        if (upstreamSocket.Send(head)) return true;
+        if (!reused || !repeatable) return false;
+        reused = false;
+        return !ConnectUpstream(route) && upstreamSocket.Send(head);
+    }
+
+    // The answer's head after the interim ones, which go to the client as they come; false
+    // (the client told when it still listens) when none came.
+    bool ReadFinalAnswer(const std::string& head, const Route& route, bool repeatable, Head& response, int& status) {
+        bool answered = AwaitAnswer(upstreamSocket, client);
+        if (!answered && reused && repeatable && client.Valid())
+            answered = !ConnectUpstream(route) && upstreamSocket.Send(head) && AwaitAnswer(upstreamSocket, client);
+        do {
+            if (!answered || ReadHead(upstreamSocket, response) != HeadResult::Ok) {
+                client.Send(ProxyFailure("connect"));
+                return false;
+            }
+            status = std::atoi(response.targetOrStatus.c_str());
+            if (IsInterim(status)) {
+                if (!client.Send(response.Text())) return false;
+                answered = AwaitAnswer(upstreamSocket, client);
+            }
+        } while (IsInterim(status));
+        return true;
+    }
+
+    // The answer's cookies and redirect to the page's observers.
+    void TellAnswer(const std::string& url, int status, const Head& response) {
+        std::string cookies = CollectSetCookies(response.raw);
+        if (!cookies.empty()) NotifyHttpCookies(cookies, url);
+        if (status >= 300 && status < 400)
+            if (auto location = response.Get("Location"); location && !location->empty())
+                state.TellRedirect(ResolveLocation(url, *location));
+    }
+
+    // False when the connection ends with the answer.
+    bool RelayAnswerBody(const Head& request, int status, const Head& response, bool clientCloses) {
+        std::uint64_t responseLength = 0;
+        Body responseBody = ResponseBody(request.methodOrVersion, status, response, responseLength);
+        if (!Relay(responseBody, responseLength, upstreamSocket, client)) return false;
+        if (responseBody == Body::UntilClose || clientCloses) return false;
+        if (WantsClose(response, response.methodOrVersion)) upstreamSocket.Close();
+        return true;
+    }
+
+    HttpMonitor::State& state;
+    Socket client;
+    Socket upstreamSocket;
+    std::string upstreamKey;  // what upstreamSocket is connected to
+    bool reused = false;      // the request went out on a kept connection
+};
+
 }  // namespace
 
 void HttpMonitor::State::Accept() {
@@ -410,127 +600,8 @@ void HttpMonitor::State::Accept() {
 }
 
 void HttpMonitor::State::Serve(int clientFd) {
-    Socket client(*this, clientFd);
-    Socket upstreamSocket(*this, -1);
-    std::string upstreamKey;  // what upstreamSocket is connected to
-    for (;;) {
-        Head request;
-        HeadResult got = ReadHead(client, request);
-        if (got != HeadResult::Ok || Stopping()) {
-            if (got == HeadResult::Bad) client.Send("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            return;
-        }
-        if (request.Get("Proxy-Authorization") != authorization) {
-            if (!client.Send("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"tlbrowser\"\r\n"
-                             "Content-Length: 0\r\n\r\n"))
-                return;
-            if (!SkipBody(client, request)) return;
-            continue;
-        }
-        request.Remove("Proxy-Authorization");
-        request.Remove("Proxy-Connection");
-
-        std::optional<HttpTarget> target;
-        std::string url = request.targetOrStatus;
-        bool connectMethod = request.methodOrVersion == "CONNECT";
-        if (connectMethod) {
-            size_t colon = url.rfind(':');
-            if (colon != std::string::npos) target = HttpTarget{url.substr(0, colon), std::atoi(url.c_str() + colon + 1), ""};
-        } else {
-            target = ParseHttpTarget(url);
-        }
-        if (!target) {
-            client.Send("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            return;
-        }
-        bool viaUpstream = upstream && !IsLoopback(target->host);
-        std::string key = viaUpstream ? upstream->host + ":" + std::to_string(upstream->port)
-                                      : target->host + ":" + std::to_string(target->port);
-        if (!connectMethod) TellRequest(url);
-
-        // A connection kept from an earlier request may have been closed by the other side
-        // meanwhile: a request without a body is then sent once more on a new one.
-        bool reused = upstreamSocket.Valid() && key == upstreamKey;
-        auto connectUpstream = [&]() -> const char* {
-            const char* failure = "connect";
-            int fd = viaUpstream ? Connect(upstream->host, upstream->port, failure) : Connect(target->host, target->port, failure);
-            upstreamSocket.Reset(fd);
-            upstreamKey = key;
-            return fd < 0 ? failure : nullptr;
-        };
-        if (!reused) {
-            if (const char* failure = connectUpstream()) {
-                if (connectMethod || !client.Send(ProxyFailure(failure)) || !SkipBody(client, request)) return;
-                continue;
-            }
-        }
-
-        if (connectMethod) {
-            if (viaUpstream) {
-                if (!upstreamSocket.Send(request.Text())) return;
-            } else if (!client.Send("HTTP/1.1 200 Connection established\r\n\r\n")) {
-                return;
-            }
-            Tunnel(client, upstreamSocket);
-            return;
-        }
-
-        if (!viaUpstream) request.targetOrStatus = target->path;
-        bool expectsContinue = request.HasToken("Expect", "100-continue");
-        if (expectsContinue) request.Remove("Expect");
-        bool clientCloses = WantsClose(request, request.versionOrReason);
-        std::uint64_t requestLength = 0;
-        Body requestBody = RequestBody(request, requestLength);
-        std::string head = request.Text();
-        bool sent = upstreamSocket.Send(head);
-        if (!sent && reused && requestBody == Body::None) {
-            reused = false;
-            sent = !connectUpstream() && upstreamSocket.Send(head);
-        }
-        if (!sent) {
-            client.Send(ProxyFailure("connect"));
-            return;
-        }
-        if (expectsContinue && !client.Send("HTTP/1.1 100 Continue\r\n\r\n")) return;
-        if (!Relay(requestBody, requestLength, client, upstreamSocket)) return;
-
-        Head response;
-        int status = 0;
-        bool answered = AwaitAnswer(upstreamSocket, client);
-        if (!answered && reused && requestBody == Body::None && client.Valid()) {
-            answered = !connectUpstream() && upstreamSocket.Send(head) && AwaitAnswer(upstreamSocket, client);
-        }
-        do {  // interim answers go to the client as they come
-            if (!answered || ReadHead(upstreamSocket, response) != HeadResult::Ok) {
-                client.Send(ProxyFailure("connect"));
-                return;
-            }
-            status = std::atoi(response.targetOrStatus.c_str());
-            if (status >= 100 && status < 200 && status != 101) {
-                if (!client.Send(response.Text())) return;
-                answered = AwaitAnswer(upstreamSocket, client);
-            }
-        } while (status >= 100 && status < 200 && status != 101);
-
-        std::string cookies = CollectSetCookies(response.raw);
-        if (!cookies.empty()) NotifyHttpCookies(cookies, url);
-        if (status >= 300 && status < 400)
-            if (auto location = response.Get("Location"); location && !location->empty())
-                TellRedirect(ResolveLocation(url, *location));
-        if (AlwaysRefetched(url, options.swfHostFragment)) {
-            for (const char* h : {"Cache-Control", "Expires", "Pragma", "ETag", "Last-Modified"}) response.Remove(h);
-            response.headers.emplace_back("Cache-Control", "no-store");
-        }
-        if (!client.Send(response.Text())) return;
-        if (status == 101) {
-            Tunnel(client, upstreamSocket);
-            return;
-        }
-        std::uint64_t responseLength = 0;
-        Body responseBody = ResponseBody(request.methodOrVersion, status, response, responseLength);
-        if (!Relay(responseBody, responseLength, upstreamSocket, client)) return;
-        if (responseBody == Body::UntilClose || clientCloses) return;
-        if (WantsClose(response, response.methodOrVersion)) upstreamSocket.Close();
+    Connection connection(*this, clientFd);
+    while (connection.ServeRequest()) {
     }
 }
 

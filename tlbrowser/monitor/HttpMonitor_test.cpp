@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <mutex>
+#include <thread>
 #include "sitesim/fixture/RawHttp.h"
 #include "sitesim/fixture/SiteSim.h"
 #include "tlbrowser/monitor/HttpObservers.h"
@@ -72,6 +73,88 @@ struct Recorder : IHttpObserver {
         return told;
     }
 };
+
+// A loopback server that answers the first request of each connection it takes with the next
+// of its answers, then closes that connection; it keeps what it was sent.
+class ScriptedServer {
+public:
+    explicit ScriptedServer(std::vector<std::string> script) : answers(std::move(script)) {
+        listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(listener, 8) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        port = ntohs(a.sin_port);
+        thread = std::thread([this] { Run(); });
+    }
+    ~ScriptedServer() {
+        shutdown(listener, SHUT_RDWR);
+        if (thread.joinable()) thread.join();
+        close(listener);
+    }
+    int Port() const { return port; }
+    std::vector<std::string> Received() {
+        std::lock_guard lock(mutex);
+        return received;
+    }
+
+private:
+    void Run() {
+        for (const std::string& answer : answers) {
+            int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0) return;
+            std::string request = ReadRequest(fd);
+            {
+                std::lock_guard lock(mutex);
+                received.push_back(request);
+            }
+            send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+            close(fd);
+        }
+    }
+    // The head and, by its Content-Length, the body.
+    static std::string ReadRequest(int fd) {
+        std::string in;
+        char chunk[4096];
+        for (;;) {
+            size_t end = HeadEnd(in);
+            if (end != std::string::npos) {
+                std::optional<Head> h = ParseHead(std::string_view(in).substr(0, end));
+                size_t length = h && h->Get("Content-Length") ? std::stoul(*h->Get("Content-Length")) : 0;
+                if (in.size() >= end + length) return in;
+            }
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 30000) != 1) return in;
+            ssize_t n = recv(fd, chunk, sizeof chunk, 0);
+            if (n <= 0) return in;
+            in.append(chunk, size_t(n));
+        }
+    }
+
+    std::vector<std::string> answers;
+    int listener = -1;
+    int port = 0;
+    std::thread thread;
+    std::mutex mutex;
+    std::vector<std::string> received;
+};
+
+// Everything a raw client reads until `marker` arrives, the peer closes or 30 s pass.
+std::string ReadUntil(int fd, const std::string& marker) {
+    std::string in;
+    char chunk[4096];
+    while (in.find(marker) == std::string::npos) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 30000) != 1) break;
+        ssize_t n = recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        in.append(chunk, size_t(n));
+    }
+    return in;
+}
 
 class HttpMonitorTest : public ::testing::Test {
 protected:
@@ -256,6 +339,52 @@ TEST_F(HttpMonitorTest, AServerItCannotReachIsToldToThePageByName) {
     RawResponse r = Exchange(Get(SiteSim::Url("www", "/echo")));
     EXPECT_EQ(r.status, 502);
     EXPECT_EQ(r.Header("X-Proxy-Error"), "connect");
+}
+
+TEST_F(HttpMonitorTest, AKeptConnectionTheServerClosedIsReplacedForTheNextRequest) {
+    ScriptedServer server({"HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\na",
+                           "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nb"});
+    ASSERT_GT(server.Port(), 0);
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.Port());
+    RawConnection conn;
+    ASSERT_TRUE(conn.Connect(monitor->Port()));
+    ASSERT_TRUE(conn.Send(Get(base + "/first")));
+    RawResponse first = conn.Read(30s);
+    EXPECT_EQ(first.status, 200);
+    EXPECT_EQ(first.body, "a");
+    ASSERT_TRUE(conn.Send(Get(base + "/second")));
+    RawResponse second = conn.Read(30s);
+    EXPECT_EQ(second.status, 200) << second.raw;
+    EXPECT_EQ(second.body, "b");
+    std::vector<std::string> received = server.Received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_TRUE(received[1].starts_with("GET /second HTTP/1.1\r\n")) << received[1];
+}
+
+TEST_F(HttpMonitorTest, InterimAnswersAndExpectContinueReachTheirSides) {
+    ScriptedServer server({"HTTP/1.1 102 Processing\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"});
+    ASSERT_GT(server.Port(), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/post";
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(std::uint16_t(monitor->Port()));
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    const std::string request = "POST " + url + " HTTP/1.1\r\nHost: 127.0.0.1\r\nProxy-Authorization: " +
+                                Authorization() + "\r\nExpect: 100-continue\r\nContent-Length: 4\r\n\r\n";
+    ASSERT_EQ(send(fd, request.data(), request.size(), MSG_NOSIGNAL), ssize_t(request.size()));
+    EXPECT_EQ(ReadUntil(fd, "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_EQ(send(fd, "data", 4, MSG_NOSIGNAL), 4);
+    std::string answers = ReadUntil(fd, "ok");
+    close(fd);
+    EXPECT_TRUE(answers.starts_with("HTTP/1.1 102 Processing\r\n\r\nHTTP/1.1 200 OK\r\n")) << answers;
+    EXPECT_TRUE(answers.ends_with("\r\n\r\nok")) << answers;
+    std::vector<std::string> received = server.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_TRUE(received[0].starts_with("POST /post HTTP/1.1\r\n")) << received[0];
+    EXPECT_EQ(received[0].find("Expect"), std::string::npos) << "the monitor answers the expectation itself";
+    EXPECT_TRUE(received[0].ends_with("\r\n\r\ndata")) << received[0];
 }
 
 }  // namespace
