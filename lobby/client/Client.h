@@ -21,6 +21,7 @@
 #include "lobby/login/LoginHost.h"
 #include "lobby/mainwindow/MainWindowClient.h"
 #include "lobby/reminders/ReminderHost.h"
+#include "lobby/sitemap/SiteMap.h"
 #include "sigslot/sigslot.h"
 
 namespace kit {
@@ -79,7 +80,8 @@ inline constexpr char kAccountRefusedText[] = "此帐号已经登录，请尝试
 class Client : public sigslot::has_slots<sigslot::single_threaded>, public kit::Pte<Client>, public ReminderHost,
                public LoginHost, public MainWindowClient, public InstanceHost {
 public:
-    Client();
+    // sites: the site's addresses, kept for the client's life and handed to its windows.
+    explicit Client(SiteMap sites = SiteMapFromSettings());
     ~Client() override;
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
@@ -128,6 +130,7 @@ public:
     std::string MakeTransferUrl(const std::string& url) override;
     void OpenSiteInBrowser(const std::string& url);
     std::string GetSiteDomain() const override { return siteDomain; }
+    const SiteMap& Sites() const override { return sites; }
     std::string MakeXefererValue() const;
     void OpenAppTimer(int appId) override;
     void OpenAppsTimerWnd() override;
@@ -308,6 +311,8 @@ private:
     void AfterMenu(kit::Callback action);
     void SwitchAccount();
     void SetTrayImage(const char* name);
+
+    const SiteMap sites;
 };
 
 }  // namespace lobby

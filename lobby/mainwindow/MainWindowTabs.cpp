@@ -4,8 +4,6 @@
 #include "base/config/SettingKeys.h"
 #include "base/util/Url.h"
 #include "lobby/browser/Browser.h"
-#include "lobby/browser/SiteAddresses.h"
-#include "lobby/gameservice/GameServiceSites.h"
 #include "lobby/mainwindow/MainWindow.h"
 #include "lobby/mainwindow/MainWindowClient.h"
 #include "lobby/mainwindow/TabReports.h"
@@ -21,8 +19,6 @@ const kit::Color kActiveTitleInk(103, 138, 186);
 // Tops of a tab header's pieces in the active tab.
 constexpr int kCloseTop = 12, kIconTop = 8, kTitleTop = 11;
 
-bool OnGameHost(const std::string& url) { return qvbase::IsUrlInDomain(url, GetGameServiceSites().gameHost); }
-
 bool SoundOff() { return qvbase::Config::Instance().Read(qvbase::kSoundOff); }
 
 }  // namespace
@@ -32,7 +28,7 @@ void MainWindow::OpenGameTab(const std::string& url, const std::string& cookies,
     friendInterval = client ? std::int64_t(client->GetFriendInterval()) : 0;
     std::string transfer = client ? client->MakeTransferUrl(url) : url;
     // No sign-on link yet for a game on the game host: the tab waits for ReloadTabsAfterLogin.
-    if (OnGameHost(url) && url != GetSiteAddresses().HotGamesPage() && transfer == url) transfer.clear();
+    if (qvbase::IsUrlInDomain(url, sites.gameHost) && url != sites.HotGamesPage() && transfer == url) transfer.clear();
     b->initialUrl = url;
     b->transferUrl = transfer;
     b->titleLabel.font = kit::Font().FaceName("宋体").Bold().Height(12);
@@ -148,7 +144,7 @@ void MainWindow::OpenSitePage(const kit::String& url, const kit::String& cookies
     int i = FindTab(url);
     int j = i < 0 ? FindPoppedTab(url) : -1;
     if (i < 0 && j < 0) {
-        if (!GetSiteAddresses().IsFixedSitePage(url))
+        if (!sites.IsFixedSitePage(url))
             OpenGameTab(url, cookies, false);
         else if (store && client)
             OpenGameTab(url, cookies, true);

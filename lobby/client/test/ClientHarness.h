@@ -21,7 +21,6 @@
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/browser/Browser.h"
 #include "lobby/client/Client.h"
-#include "lobby/client/ClientSites.h"
 #include "lobby/mainwindow/MainWindow.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
 #include "lobby/store/DataManager.h"
@@ -68,7 +67,6 @@ protected:
         config.Set(qvbase::kUpdateHost.key, "http://127.0.0.1:1");  // the service updater fails at once
         for (const char* key : {qvbase::kUpdateRenotify.key, qvbase::kNoCloseTip.key, qvbase::kExitMode.key}) config.Set(key, "");
         config.Set(qvbase::kUpdateRenotify.key, "off");
-        ApplySiteSettings();
         statTool.counters.clear();
         pump = std::make_unique<testsupport::WorkerPump>(sim->ProxyUrl());
         kit::SetUrlOpener([this](const std::vector<std::string>& argv) {
