@@ -119,6 +119,8 @@ public:
     void OnConfigInfoFailed();
     void OnAppTimerFired(const AppTimer& timer);
     void OnAppTimerMark(int appId, bool on) override;
+    // The reminder pop-up closed: it is deleted.
+    void OnTipWindowClosed();
     void OnStoreUserData(const kit::String& imageUrl, const kit::String& name);
 
     // --- Opening games and pages.
@@ -163,6 +165,9 @@ public:
     void OnWebLogoutAnswer(bool switchAccount);
     // A game tab failed to load address: probes the site.
     void KeepSessionAlive(const std::string& pageUrl) override;
+    // The keep-alive probe's answers: from the site's address, then from its game host's.
+    void OnSiteProbeDone();
+    void OnGameHostProbeDone();
     void ContinueRegisteredLogin() override;
 
     // --- Update upkeep and feedback.

@@ -284,8 +284,13 @@ void Client::OnAppTimerFired(const AppTimer& timer) {
         tipWindow = std::make_unique<ReminderPopUp>();
         tipWindow->join = [this](int id) { OpenAppFromReminder(id); };
         tipWindow->dismiss = [this](int id, bool on) { OnAppTimerMark(id, on); };
+        tipWindow->closed = [this] { OnTipWindowClosed(); };
     }
     tipWindow->Show(timer, *game);
+}
+
+void Client::OnTipWindowClosed() {
+    if (tipWindow) tipWindow->DeleteWindow();
 }
 
 void Client::OnAppTimerMark(int appId, bool on) {

@@ -221,8 +221,18 @@ void Client::KeepSessionAlive(const std::string& pageUrl) {
     if (!siteProbe) {
         siteProbe = std::make_unique<SiteProbe>();
         siteProbe->WhenBothFailed = [this] { OnLoginError(2); };
+        siteProbe->WhenSiteDone = [this] { OnSiteProbeDone(); };
+        siteProbe->WhenGameHostDone = [this] { OnGameHostProbeDone(); };
     }
     siteProbe->Start(addresses->first, addresses->second);
+}
+
+void Client::OnSiteProbeDone() {
+    if (siteProbe) siteProbe->Answered(SiteProbe::kSite);
+}
+
+void Client::OnGameHostProbeDone() {
+    if (siteProbe) siteProbe->Answered(SiteProbe::kGameHost);
 }
 
 void Client::ContinueRegisteredLogin() {

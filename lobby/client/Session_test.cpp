@@ -175,6 +175,12 @@ TEST_F(Session, RemindersOfTheSessionPopUp) {
 
     client->tipWindow->join(105);
     EXPECT_EQ(Tabs().back(), "http://g.site.test/105/");
+    client->tipWindow->Get()->Close();
+    EXPECT_FALSE(client->tipWindow->Get()) << "closed: the client deletes the pop-up";
+    kit::Ctrl::ProcessDeferredDeletes();
+    client->OnAppTimerFired(due);
+    ASSERT_TRUE(client->tipWindow->Get()) << "the next reminder opens a new pop-up";
+    EXPECT_EQ(client->tipWindow->Get()->GetCount(), 1);
 
     // Reminders that expired while the lobby was away: the notice comes 10 s after the load.
     client->OnExpiredTimers({due});
