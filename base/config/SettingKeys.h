@@ -53,7 +53,7 @@ inline constexpr Setting<std::string> kFlashDownloadUrl{"main.flash-download-url
 inline constexpr Setting<bool> kMultiAccount{"main.multiaccount", false};  // in "lobbyma.conf"
 inline constexpr Setting<std::string> kUpdateRenotify{"update.renotify1"};  // "off": update work done
 
-// The site's addresses ("site.<name>"); their defaults live with ClientSites.
+// The site's addresses ("site.<name>"); their defaults live with lobby::SiteMap.
 inline constexpr Setting<std::string> kSiteDomain{"site.domain"};
 inline constexpr Setting<std::string> kSiteDomains{"site.domains"};
 inline constexpr Setting<std::string> kSitePayPrefixes{"site.pay-prefixes"};

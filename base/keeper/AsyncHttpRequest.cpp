@@ -10,17 +10,6 @@ namespace qvbase {
 
 namespace {
 
-struct SiteDomains {
-    std::mutex lock;
-    std::vector<std::string> domains;
-    std::string referer;
-};
-
-SiteDomains& Sites() {
-    static auto* sites = new SiteDomains;  // immortal
-    return *sites;
-}
-
 // Runs one action on the network thread and tells the waiting thread.
 class NetworkCall : public sys::MessageHandler {
 public:
@@ -34,12 +23,6 @@ public:
 };
 
 }  // namespace
-
-void AsyncHttpRequest::SetSiteDomains(const std::vector<std::string>& domains, const std::string& refererUrl) {
-    std::lock_guard<std::mutex> hold(Sites().lock);
-    Sites().domains = domains;
-    Sites().referer = refererUrl;
-}
 
 AsyncHttpRequest::AsyncHttpRequest() : originThread(sys::ThreadManager::WrapCurrentThread()) {}
 
@@ -156,13 +139,10 @@ void AsyncHttpRequest::StartTransfer() {
     if (!cookieText.empty()) c->set_header("Cookie", cookieText);
     c->set_response_document(responseDocument);
     responseDocument = nullptr;
-    {
-        std::lock_guard<std::mutex> hold(Sites().lock);
-        for (const std::string& domain : Sites().domains) {
-            if (IsUrlInDomain(url, domain)) {
-                c->set_header("Referer", Sites().referer);
-                break;
-            }
+    for (const std::string& domain : keeper->Referer().domains) {
+        if (IsUrlInDomain(url, domain)) {
+            c->set_header("Referer", keeper->Referer().url);
+            break;
         }
     }
     keeper->GetThread()->PostDelayed(timeoutMs, this, MSG_TIMEOUT);

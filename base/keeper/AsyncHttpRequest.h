@@ -17,7 +17,7 @@ namespace qvbase {
 // A non-blocking request on the keeper's network thread. The creating thread starts it
 // and gets the result as a message (SignalDone, then OnComplete), so that thread must
 // process its sys::Thread queue (the GUI thread's tick does). The request has its own
-// time-out, sends its cookie text, adds the configured Referer for the site's domains,
+// time-out, sends its cookie text, adds the keeper's Referer (HttpKeeper::Referer) for the site's domains,
 // and may delete itself after its delivery or its cancellation.
 class AsyncHttpRequest : public sys::MessageHandler, public sigslot::has_slots<> {
 public:
@@ -57,9 +57,6 @@ public:
     void OnClientComplete(net::HttpClient* client, int err);
     void OnClientClosed(net::HttpClient* client, int err);
     void OnMessage(sys::Message* msg) override;
-
-    // The site's domains that get a Referer header, and its value.
-    static void SetSiteDomains(const std::vector<std::string>& domains, const std::string& refererUrl);
 
     bool failRedirect = false;
     sys::StreamInterface* responseDocument = nullptr;  // taken at the start

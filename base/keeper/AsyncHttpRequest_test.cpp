@@ -66,7 +66,6 @@ protected:
     }
     void TearDown() override {
         net::SetProxy("");
-        qvbase::AsyncHttpRequest::SetSiteDomains({}, "");
         while (origin->ProcessMessages(0)) {}
     }
     // Processes this thread's queue until done() or a generous limit.
@@ -207,7 +206,18 @@ TEST_F(AsyncHttpRequestTest, AutoDeleteRequestDiesOnTheNetworkThreadAfterDeliver
 
 TEST_F(AsyncHttpRequestTest, RefererOnlyForSiteDomainsAndRedirectsDeliveredWhenAsked) {
     net::SetProxy(sim->ProxyUrl());
-    qvbase::AsyncHttpRequest::SetSiteDomains({"game.site.test"}, "http://www.site.test/lobby");
+    // A keeper made with the site's Referer for this test; the suite's own comes back after it.
+    struct KeeperWithReferer {
+        explicit KeeperWithReferer(const std::string& cache) : cache(cache) {
+            qvbase::HttpKeeper::Shutdown();
+            qvbase::HttpKeeper::Init(cache, 1 << 20, false, {{"game.site.test"}, "http://www.site.test/lobby"});
+        }
+        ~KeeperWithReferer() {
+            qvbase::HttpKeeper::Shutdown();
+            qvbase::HttpKeeper::Init(cache, 1 << 20, false);
+        }
+        std::string cache;
+    } keeper(cacheDir->path.string() + "/");
     struct Case { const char* host; bool referer; } cases[] = {
         {"game.site.test", true}, {"a.game.site.test", true}, {"xgame.site.test", false}, {"www.site.test", false}};
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <utility>
 #include "sys/log/Logging.h"
 #include "net/cache/DiskCache.h"
 #include "net/http/NetworkThread.h"
@@ -32,7 +33,8 @@ PendingCount& Pending() {
 
 }  // namespace
 
-HttpKeeper::HttpKeeper(const std::string& folder, int size) : cacheFolder(folder), cacheSize(size) {}
+HttpKeeper::HttpKeeper(const std::string& folder, int size, SiteReferer siteReferer)
+    : cacheFolder(folder), cacheSize(size), referer(std::move(siteReferer)) {}
 
 HttpKeeper::~HttpKeeper() {
     if (thread) {
@@ -48,13 +50,13 @@ HttpKeeper::~HttpKeeper() {
     diskCache.reset();
 }
 
-HttpKeeper* HttpKeeper::Instance(const std::string& cacheFolder, int cacheSize) {
-    if (!keeper) keeper = new HttpKeeper(cacheFolder, cacheSize);
+HttpKeeper* HttpKeeper::Instance(const std::string& cacheFolder, int cacheSize, SiteReferer referer) {
+    if (!keeper) keeper = new HttpKeeper(cacheFolder, cacheSize, std::move(referer));
     return keeper;
 }
 
-void HttpKeeper::Init(const std::string& cacheFolder, int cacheSize, bool lazy) {
-    HttpKeeper* k = Instance(cacheFolder, cacheSize);
+void HttpKeeper::Init(const std::string& cacheFolder, int cacheSize, bool lazy, SiteReferer referer) {
+    HttpKeeper* k = Instance(cacheFolder, cacheSize, std::move(referer));
     if (!lazy) k->Start();
 }
 

@@ -2,6 +2,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include "base/keeper/SiteReferer.h"
 #include "sys/thread/Thread.h"
 
 namespace net {
@@ -16,9 +17,10 @@ namespace qvbase {
 class HttpKeeper : public sys::MessageHandler {
 public:
     // The keeper, created with these values on the first call; later calls ignore them.
-    static HttpKeeper* Instance(const std::string& cacheFolder = std::string(), int cacheSize = 0);
+    static HttpKeeper* Instance(const std::string& cacheFolder = std::string(), int cacheSize = 0,
+                                SiteReferer referer = {});
     // Instance, then Start unless lazy.
-    static void Init(const std::string& cacheFolder, int cacheSize, bool lazy);
+    static void Init(const std::string& cacheFolder, int cacheSize, bool lazy, SiteReferer referer = {});
     // The keeper when one exists, else null.
     static HttpKeeper* Current();
     // Stops the network thread and deletes the keeper. With drainMs above 0 it first waits, at
@@ -37,18 +39,21 @@ public:
     net::NetworkThread* GetNetworkThread();
     // The disk cache once the network thread prepared it; use on the network thread only.
     net::DiskCache* GetDiskCache();
+    // The Referer of requests to the site's hosts; fixed for the keeper's life.
+    const SiteReferer& Referer() const { return referer; }
 
     void OnMessage(sys::Message* msg) override;
     ~HttpKeeper() override;
 
 private:
-    HttpKeeper(const std::string& cacheFolder, int cacheSize);
+    HttpKeeper(const std::string& cacheFolder, int cacheSize, SiteReferer referer);
 
     std::unique_ptr<net::NetworkThread> thread;
     std::unique_ptr<net::DiskCache> diskCache;
     bool diskCacheReady = false;
     std::string cacheFolder;
     int cacheSize;
+    const SiteReferer referer;
     bool started = false;
     std::promise<void> queueRunDone;  // the network thread reached the shutdown's message
 };

@@ -16,7 +16,6 @@
 #include "kit/ctrl/Ctrl.h"
 #include "kit/host/Host.h"
 #include "lobby/client/Client.h"
-#include "lobby/client/ClientSites.h"
 #include "lobby/client/test/ClientPeer.h"
 #include "lobby/store/DataManager.h"
 #include "net/http/NetSettings.h"
@@ -88,7 +87,6 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
     config.Set(qvbase::kUpdateRenotify.key, "off");
     skin::InitSkinSystem();
     skin::LoadDefaultSkin();
-    lobby::ApplySiteSettings();
 
     for (auto _ : state) {
         state.PauseTiming();

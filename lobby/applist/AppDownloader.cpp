@@ -1,13 +1,14 @@
 #include "lobby/applist/AppDownloader.h"
 
+#include <utility>
+
 #include "kit/core/TimeCallback.h"
-#include "lobby/applist/CatalogueService.h"
 #include "lobby/apps/GameListXml.h"
 #include "lobby/store/GroupXml.h"
 
 namespace lobby {
 
-AppDownloader::AppDownloader(int kind) : kind(kind) {
+AppDownloader::AppDownloader(int kind, CatalogueService s) : kind(kind), service(std::move(s)) {
     job.WhenDone = [this] { OnRequestDone(); };
 }
 
@@ -34,7 +35,6 @@ void AppDownloader::Request() {
     job.Cancel();
     qvbase::HttpReqEx* request = job.Request();
     request->SetLimits(kind == kGameList ? qvbase::kGameListLimits : qvbase::kMenuListLimits);
-    const CatalogueService& service = GetCatalogueService();
     if (kind == kGameList) {
         request->SetUrl(service.gameListUrl.c_str());
         request->SetVerb("POST");
@@ -69,7 +69,6 @@ void AppDownloader::OnRequestDone() {
 // or a group, so that an error page or an empty answer never destroys the last good one.
 bool AppDownloader::TakeAnswer(const std::string& body) {
     if (kind != kGameList) return ParseAppMenuXml(body, model.menuItems);
-    const CatalogueService& service = GetCatalogueService();
     if (service.addEvent) {
         service.addEvent("download_game_list_time", int(kit::GetTickCount() - startTick));
         service.addEvent("download_game_list", 1);

@@ -5,6 +5,7 @@
 
 #include "base/threading/AsyncHttp.h"
 #include "kit/core/Null.h"
+#include "lobby/applist/CatalogueService.h"
 #include "lobby/apps/GameListModel.h"
 #include "sigslot/sigslot.h"
 
@@ -31,8 +32,9 @@ public:
     const int kind;
     kit::dword startTick = 0;
     GameListModel model;
+    const CatalogueService service;
 
-    explicit AppDownloader(int kind);
+    AppDownloader(int kind, CatalogueService service);
     ~AppDownloader();
     AppDownloader(const AppDownloader&) = delete;
     AppDownloader& operator=(const AppDownloader&) = delete;

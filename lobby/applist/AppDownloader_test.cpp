@@ -7,7 +7,6 @@
 
 #include "base/threading/AsyncWorker.h"
 #include "kit/core/TimeCallback.h"
-#include "lobby/applist/CatalogueService.h"
 #include "lobby/store/GroupXml.h"
 #include "net/http/NetSettings.h"
 #include "tests/support/FileText.h"
@@ -46,17 +45,16 @@ protected:
         net::SetProxy(sim->ProxyUrl());
         kit::SetTimeCallbackClock([this] { return now; });
         qvbase::AsyncWorker::SetDefaultRunner([this](kit::Callback job) { jobs.Run(job); });
-        CatalogueService service;
+        service.menuListUrl = "http://gadget.site.test/getappmenulist.do?l=game";
+        service.gameListUrl = "http://gadget.site.test/zuviduzedu/gamelist";
         service.signedForm = [] { return std::string(kSigned); };
         service.addEvent = [this](const std::string& name, int count) { events.emplace_back(name, count); };
-        SetCatalogueService(service);
         std::filesystem::create_directories(data.path / "lobby");
     }
     void TearDown() override {
         Settle();
         qvbase::AsyncWorker::SetDefaultRunner({});
         kit::SetTimeCallbackClock({});
-        SetCatalogueService({});
         net::SetProxy("");
     }
     void Advance(kit::dword ms) {
@@ -78,10 +76,11 @@ protected:
     testsupport::TempDir data{"applist"};
     testsupport::ScopedEnv dataHome{"XDG_DATA_HOME", data.path.string()};
     std::vector<std::pair<std::string, int>> events;
+    CatalogueService service;
 };
 
 TEST_F(AppDownloaderTest, MenuListIsAPlainGet) {
-    AppDownloader menu(AppDownloader::kMenuList);
+    AppDownloader menu(AppDownloader::kMenuList, service);
     Outcome outcome;
     outcome.Watch(menu);
     menu.Start();
@@ -123,7 +122,7 @@ TEST_F(AppDownloaderTest, RetriesThreeTimesAtMost) {
         fault.Status(c.status).Times(c.times);
         if (c.body) fault.Body(c.body);
         ASSERT_TRUE(sim->SetFault(fault));
-        AppDownloader menu(AppDownloader::kMenuList);
+        AppDownloader menu(AppDownloader::kMenuList, service);
         menu.model.menuItems.push_back(AppItem{7, "", "", "kept", ""});
         Outcome outcome;
         outcome.Watch(menu);
@@ -144,7 +143,7 @@ TEST_F(AppDownloaderTest, RetriesThreeTimesAtMost) {
 
 TEST_F(AppDownloaderTest, GameListIsSignedAndKeptOnlyWhenGood) {
     ASSERT_TRUE(sim->SetFault(FaultSpec(kListPath).Status(200).Body(kGameList).Times(1)));
-    AppDownloader list(AppDownloader::kGameList);
+    AppDownloader list(AppDownloader::kGameList, service);
     Outcome outcome;
     outcome.Watch(list);
     list.Start();
@@ -197,7 +196,7 @@ TEST_F(AppDownloaderTest, EndlessAndHugeGameListsFail) {
         SCOPED_TRACE(c.what);
         sim->Clear();
         ASSERT_TRUE(sim->SetFault(c.fault));
-        AppDownloader list(AppDownloader::kGameList);
+        AppDownloader list(AppDownloader::kGameList, service);
         list.model.root.items.push_back(AppItem{7, "", "", "kept", ""});
         Outcome outcome;
         outcome.Watch(list);
@@ -215,7 +214,7 @@ TEST_F(AppDownloaderTest, EndlessAndHugeGameListsFail) {
 }
 
 TEST_F(AppDownloaderTest, StartDownloadsAgainOnlyWhenStale) {
-    AppDownloader menu(AppDownloader::kMenuList);
+    AppDownloader menu(AppDownloader::kMenuList, service);
     menu.Start();
     menu.Start();  // running: nothing
     Settle();
@@ -236,7 +235,7 @@ TEST_F(AppDownloaderTest, StartDownloadsAgainOnlyWhenStale) {
 TEST_F(AppDownloaderTest, DestroyingDropsThePendingRetry) {
     ASSERT_TRUE(sim->SetFault(FaultSpec(kMenuPath).Status(503).Times(1)));
     {
-        AppDownloader menu(AppDownloader::kMenuList);
+        AppDownloader menu(AppDownloader::kMenuList, service);
         menu.Start();
         ASSERT_TRUE(jobs.WaitEnded(1, std::chrono::seconds(30)));
         Advance(1);  // the failure arrives and schedules the retry

@@ -120,7 +120,7 @@ void Browser::OnDocumentUrl(kit::String url) {
     const AppItem* game = CatalogueGame();
     shortcutButton.Show(game && !game->logo75.empty());
     std::string key = gameKey;
-    bool isGame = FindGameKey(currentUrl, key, GameKeyHosts::FromSettings()) > 0;
+    bool isGame = FindGameKey(currentUrl, key, GameKeyHosts::FromSiteMap(client ? client->Sites() : SiteMap())) > 0;
     gameKey = key;
     friendButton.Show(isGame);
 }

@@ -21,6 +21,8 @@ namespace {
 
 struct Client : GameTabClient {
     std::string GetSiteDomain() const override { return "site.test"; }
+    const SiteMap& Sites() const override { return sites; }
+    SiteMap sites;
 };
 
 class BrowserTest : public ::testing::Test {

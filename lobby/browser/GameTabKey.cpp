@@ -3,8 +3,6 @@
 #include <string_view>
 
 #include "base/util/UrlHost.h"
-#include "lobby/browser/SiteAddresses.h"
-#include "lobby/gameservice/GameServiceSites.h"
 
 namespace lobby {
 namespace {
@@ -73,18 +71,16 @@ void RemoveAll(std::string& text, string_view what) {
 
 }  // namespace
 
-GameKeyHosts GameKeyHosts::FromSettings() {
-    const GameServiceSites& service = GetGameServiceSites();
-    const SiteAddresses& site = GetSiteAddresses();
+GameKeyHosts GameKeyHosts::FromSiteMap(const SiteMap& sites) {
     GameKeyHosts h;
-    h.gadgetRoot = Slash(service.gadgetRoot);
-    h.appSiteRoot = Slash(site.appSiteRoot);
-    h.playHost = service.portalHost;
-    h.gameHost = service.gameHost;
-    h.appsHost = service.appHost;
-    h.statsRoot = service.statsGamePrefix;
-    h.siteDomain = site.mainDomain;
-    for (const auto& special : service.specialHosts) h.specialHosts.push_back(special.first);
+    h.gadgetRoot = Slash(sites.gadgetRoot);
+    h.appSiteRoot = Slash(sites.appUrl);
+    h.playHost = sites.portalHost;
+    h.gameHost = sites.gameHost;
+    h.appsHost = sites.AppsHost();
+    h.statsRoot = sites.statsGamePrefix;
+    h.siteDomain = sites.siteDomain;
+    for (const auto& special : sites.specialHosts) h.specialHosts.push_back(special.first);
     return h;
 }
 

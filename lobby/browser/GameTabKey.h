@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "lobby/sitemap/SiteMap.h"
+
 namespace lobby {
 
 struct GameKeyHosts {
@@ -16,8 +18,7 @@ struct GameKeyHosts {
     std::string siteDomain;    // a name label and a top label
     std::vector<std::string> specialHosts;  // game hosts named by their first label
 
-    // From the game service's and the site's settings.
-    static GameKeyHosts FromSettings();
+    static GameKeyHosts FromSiteMap(const SiteMap& sites);
 };
 
 // The game key of an address on a portal host, or between the first "." and "." + the site

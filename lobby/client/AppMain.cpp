@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <utility>
 
 #include "base/config/Config.h"
 #include "base/config/SettingKeys.h"
@@ -19,7 +20,6 @@
 #include "kit/ctrl/Ctrl.h"
 #include "kit/host/Host.h"
 #include "lobby/client/Client.h"
-#include "lobby/client/ClientSites.h"
 #include "lobby/client/QuitOnSignals.h"
 #include "lobby/jingle/JingleTimer.h"
 #include "lobby/shortcut/RemoveOwnDesktopShortcuts.h"
@@ -138,6 +138,10 @@ std::string SystemVersionText(const std::string& release) {
     return minor.empty() ? std::string() : major + minor;
 }
 
+void StartNetwork(const SiteMap& sites) {
+    qvbase::HttpKeeper::Init(CacheFolderFromSettings(), CacheSizeFromSettings(), false, sites.Referer());
+}
+
 int AppMain() {
     appStartTick = kit::GetTickCount();
     const bool logOff = qvbase::HasCommandLineSwitch("logoff");
@@ -159,17 +163,17 @@ int AppMain() {
     ApplyProxySetting();
     kit::host::OpenDisplayWithoutGl();  // before any thread starts
     sys::ThreadManager::WrapCurrentThread();
-    qvbase::HttpKeeper::Init(CacheFolderFromSettings(), CacheSizeFromSettings(), false);
+    SiteMap sites = SiteMapFromSettings();
+    StartNetwork(sites);
     std::string statRoot = qvbase::Config::Instance().GetString(qvbase::kStatRoot.key);
     statTool.baseUrl = statRoot.empty() ? std::string(qvbase::kStatRoot.fallback) : statRoot;
-    ApplySiteSettings();
     if (IsVistaOrLater()) qvbase::ChangeMessageFilter(kWmCopyData, 1);
     JingleTimer jingle;
     jingle.Install();
     StoreSystemVersion();
 
     skin::InitSkinSystem();  // the image lists before the client's first (hidden) window
-    auto client = std::make_unique<Client>();
+    auto client = std::make_unique<Client>(std::move(sites));
     {
         QuitOnSignals signals(*client);  // also while the start waits for an answer
         client->Start();

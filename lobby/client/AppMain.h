@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "lobby/sitemap/SiteMap.h"
+
 namespace lobby {
 
 // The tick count taken as the very first step of AppMain.
@@ -29,6 +31,9 @@ inline constexpr int kShutdownDrainMs = 2000;
 std::string CacheFolderFromSettings();
 // "main.cache-size", 10 MiB when absent or not a number.
 int CacheSizeFromSettings();
+// Starts the network keeper with the cache the settings name; requests to the site's domains
+// carry the site's Referer.
+void StartNetwork(const SiteMap& sites);
 // The major and minor number of a kernel release text, digits joined ("6.1.0-18" → "61");
 // empty when the text does not start that way.
 std::string SystemVersionText(const std::string& release);

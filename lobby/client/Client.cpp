@@ -20,11 +20,11 @@
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/applist/IconCache.h"
 #include "lobby/browser/CookieRelay.h"
-#include "lobby/client/ClientSites.h"
 #include "lobby/client/MainWindowActions.h"
 #include "lobby/client/Relaunch.h"
 #include "lobby/client/SessionTexts.h"
 #include "lobby/client/SiteProbe.h"
+#include "lobby/client/WebLoginSites.h"
 
 #include "lobby/login/AccountImportWindow.h"
 #include "lobby/login/AuthCodeWnd.h"
@@ -66,20 +66,21 @@ kit::Image NamedAppImage(const std::string& name) { return skin::AppImgs::Iml().
 
 }  // namespace
 
-Client::Client()
+Client::Client(SiteMap siteMap)
     : waitClock{[](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
-                [] { return kit::GetTickCount(); }} {
+                [] { return kit::GetTickCount(); }},
+      sites(std::move(siteMap)) {
     showPrompt = &Client::ShowSkinnedPrompt;
     accounts = std::make_unique<AccountManager>();
     cookieRelay = std::make_unique<CookieRelay>();
-    webLogin = std::make_unique<tavlin::WebLogin>(LoginSitesFromSettings());
+    webLogin = std::make_unique<tavlin::WebLogin>(WebLoginSites(sites));
     serviceLink = std::make_unique<qvbase::MPClient>("lobby");
     qvbase::MPClient::RegisterWindowClass();
     serviceLink->Create();
     LoadAccountStore();
     instanceWindow = std::make_unique<InstanceWindow>(this, webLogin.get());
     ApplySettingDefaults();
-    ads = std::make_unique<Ads>();
+    ads = std::make_unique<Ads>(sites.AdConfigUrl());
     ads->Create();
     if (instanceWindow) instanceWindow->OpenHidden();
     if (webLogin) {
@@ -194,7 +195,6 @@ void Client::StartRegistered() {
     account.savepasswd = false;
     account.logintime = kit::GetSysTime();
     webLogin->SetAccount(account);
-    const ClientSites& sites = GetClientSites();
     bool set = qvbase::SetCookie(sites.rootUrl, "id", idText) && qvbase::SetCookie(sites.rootUrl, "t", ticket) &&
                qvbase::SetCookie(sites.wwwUrl, "id", idText) && qvbase::SetCookie(sites.wwwUrl, "t", ticket);
     if (!set) {

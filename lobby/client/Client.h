@@ -22,6 +22,7 @@
 #include "lobby/login/LoginHost.h"
 #include "lobby/mainwindow/MainWindowClient.h"
 #include "lobby/reminders/ReminderHost.h"
+#include "lobby/sitemap/SiteMap.h"
 #include "sigslot/sigslot.h"
 
 namespace kit {
@@ -83,7 +84,8 @@ inline constexpr char kAccountRefusedText[] = "此帐号已经登录，请尝试
 class Client : public sigslot::has_slots<sigslot::single_threaded>, public kit::Pte<Client>, public ReminderHost,
                public LoginHost, public MainWindowClient, public InstanceHost {
 public:
-    Client();
+    // sites: the site's addresses, kept for the client's life and handed to its windows.
+    explicit Client(SiteMap sites = SiteMapFromSettings());
     ~Client() override;
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
@@ -124,6 +126,8 @@ public:
     void OnConfigInfoFailed();
     void OnAppTimerFired(const AppTimer& timer);
     void OnAppTimerMark(int appId, bool on) override;
+    // The reminder pop-up closed: it is deleted.
+    void OnTipWindowClosed();
     void OnStoreUserData(const kit::String& imageUrl, const kit::String& name);
 
     // --- Opening games and pages.
@@ -135,6 +139,7 @@ public:
     std::string MakeTransferUrl(const std::string& url) override;
     void OpenSiteInBrowser(const std::string& url);
     std::string GetSiteDomain() const override { return siteDomain; }
+    const SiteMap& Sites() const override { return sites; }
     std::string MakeXefererValue() const;
     void OpenAppTimer(int appId) override;
     void OpenAppsTimerWnd() override;
@@ -167,6 +172,9 @@ public:
     void OnWebLogoutAnswer(bool switchAccount);
     // A game tab failed to load address: probes the site.
     void KeepSessionAlive(const std::string& pageUrl) override;
+    // The keep-alive probe's answers: from the site's address, then from its game host's.
+    void OnSiteProbeDone();
+    void OnGameHostProbeDone();
     void ContinueRegisteredLogin() override;
 
     // --- Update upkeep and feedback.
@@ -320,6 +328,8 @@ private:
     void AfterMenu(kit::Callback action);
     void SwitchAccount();
     void SetTrayImage(const char* name);
+
+    const SiteMap sites;
 };
 
 }  // namespace lobby

@@ -9,7 +9,6 @@
 #include "kit/core/Path.h"
 #include "kit/shell/LaunchUrl.h"
 #include "lobby/client/Client.h"
-#include "lobby/client/ClientSites.h"
 #include "lobby/client/FormerName.h"
 #include "lobby/client/Relaunch.h"
 #include "lobby/client/SessionTexts.h"
@@ -67,7 +66,7 @@ bool Client::CheckUpdate() {
 }
 
 void Client::SendFeedback() {
-    std::string address = FeedbackAddress(GetClientSites().FeedbackPage(), kClientVersion,
+    std::string address = FeedbackAddress(sites.FeedbackPage(), kClientVersion,
                                           qvbase::Config::Instance().GetString(qvbase::kRunSysVersion.key),
                                           HoldsLogin() ? webLogin->uid : 0);
     kit::LaunchUrl(MakeTransferUrl(address));
@@ -85,7 +84,7 @@ void Client::StartGuestSession() {
     reminders = std::make_unique<ReminderWindows>(store.get(), this);
     reminders->SignalFired.connect(this, &Client::OnAppTimerFired);
     mainWindow->AttachStore(store.get());
-    if (mainWindow->GetTabCount() == 0) mainWindow->OpenGameTabIfReady(GetClientSites().HotGamesPage(), cookieText);
+    if (mainWindow->GetTabCount() == 0) mainWindow->OpenGameTabIfReady(sites.HotGamesPage(), cookieText);
     SetTrayImage("main_icon16");
     store->SignalAppsChanged(store->apps);
     StartAppDownload();
@@ -100,7 +99,7 @@ void Client::OpenRegistration() {
     }
     auto* window = new RegistrationWnd(this, webLogin.get());
     registrationWindow = window;
-    window->browser.Navigate(GetClientSites().RegistrationPage() + statTool.GetParam("subver"));
+    window->browser.Navigate(sites.RegistrationPage() + statTool.GetParam("subver"));
     window->WhenClose = [this] { CloseRegistration(); };
     window->SetRect(kit::Rect(kit::Point(0, 0), window->GetStdSize()));
     window->CenterScreen();

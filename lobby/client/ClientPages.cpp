@@ -10,7 +10,6 @@
 #include "lobby/apps/AppGroup.h"
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/client/Client.h"
-#include "lobby/client/ClientSites.h"
 #include "lobby/client/SessionTexts.h"
 #include "lobby/login/AccountImportWindow.h"
 #include "lobby/login/LoginWindow.h"
@@ -65,7 +64,7 @@ void Client::OpenApp(int appId) {
     const AppItem* game = store->FindApp(appId);
     if (!game) game = FindAppInGroup(appId, store->groupTree);
     if (!game) {
-        Prompt(loginWindow, "错误", "information", DeletedGameMessage(GetClientSites()));
+        Prompt(loginWindow, "错误", "information", DeletedGameMessage(sites));
         return;
     }
     OpenUrl(game->url, mainWindow->GetTabCount() > 0 ? 1 : 0, false);
@@ -82,7 +81,7 @@ void Client::OpenUrl(const std::string& url, int kind, int flag) {
         OpenRegistration();
         return;
     }
-    for (const std::string& pay : GetClientSites().payPrefixes)
+    for (const std::string& pay : sites.payPrefixes)
         if (!pay.empty() && StartsWith(url, pay)) kind = 3;
     if (kind == 3) {
         kit::LaunchUrl(MakeTransferUrl(url));
@@ -98,7 +97,7 @@ void Client::OpenUrl(const std::string& url, int kind, int flag) {
 
 std::string Client::MakeTransferUrl(const std::string& url) {
     bool onSite = false;
-    for (const std::string& domain : GetClientSites().siteDomains) onSite = onSite || qvbase::IsUrlOnDomain(url, domain);
+    for (const std::string& domain : sites.siteDomains) onSite = onSite || qvbase::IsUrlOnDomain(url, domain);
     if (!onSite || !HoldsLogin() || !userDownload) return url;
     // The service's clock once the profile gave it; until then the local one (a time near zero
     // would make the link one the site refuses).
@@ -163,7 +162,7 @@ void Client::BuildAccountEntries(kit::Bar& bar, bool session) {
 }
 
 void Client::BuildSubDropMenu(kit::Bar& bar) {
-    bar.Add("进入澜星网", [this] { OpenSiteInBrowser(GetClientSites().homePage); });
+    bar.Add("进入澜星网", [this] { OpenSiteInBrowser(sites.homePage); });
     bar.Add("刷新游戏列表", [this] { RefreshGameList(); });
     bar.Add("系统设置", SkinImage("menu_setting"), [this] { OpenSettingsWindow(); });
     bar.Add("切换帐号", SkinImage("menu_changeuser"), [this] { AfterMenu([this] { SwitchAccount(); }); });
@@ -207,7 +206,7 @@ void Client::OpenAboutWindow() {
     window->Open();
 }
 
-void Client::OpenHelpPage() { kit::LaunchUrl(GetClientSites().HelpPage()); }
+void Client::OpenHelpPage() { kit::LaunchUrl(sites.HelpPage()); }
 
 void Client::RefreshGameList() {
     if (menuListDownloader) menuListDownloader->Restart();

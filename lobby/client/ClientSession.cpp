@@ -10,13 +10,13 @@
 #include "lobby/ads/Ads.h"
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/client/Client.h"
-#include "lobby/client/ClientSites.h"
 #include "lobby/client/SessionTexts.h"
 
 #include "lobby/login/AccountImportWindow.h"
 #include "lobby/login/AuthCodeWnd.h"
 #include "lobby/login/LoginWindow.h"
 #include "lobby/gameservice/ConfiginfoDownload.h"
+#include "lobby/gameservice/RequestSigning.h"
 #include "lobby/instance/InstanceWindow.h"
 #include "lobby/mainwindow/MainWindow.h"
 #include "lobby/mainwindow/MainWndCloseTipWnd.h"
@@ -35,13 +35,23 @@ namespace {
 // The login error the client reports when the session's cookies cannot be stored.
 constexpr int kConnectionError = 2;
 
+// The catalogue downloads' addresses, signed form and usage counters.
+CatalogueService CatalogueOf(const SiteMap& sites) {
+    CatalogueService catalogue;
+    catalogue.menuListUrl = sites.MenuListUrl();
+    catalogue.gameListUrl = sites.GameListUrl();
+    catalogue.signedForm = [] { return SignedFields(); };
+    catalogue.addEvent = [](const std::string& event, int count) { statTool.AddEvent(event, unsigned(count)); };
+    return catalogue;
+}
+
 }  // namespace
 
 void Client::OnLoginDone(bool success) {
     reloginActive = false;
     if (ignoreLoginDone) return;
     loginUnderWay = false;
-    siteDomain = GetClientSites().siteDomain;
+    siteDomain = sites.siteDomain;
     const std::string xeferer = MakeXefererValue();
     if (!SetSessionCookies(xeferer) && success) {
         // A login that cannot take effect is reported as failed rather than left hanging.
@@ -74,8 +84,7 @@ void Client::OnLoginDone(bool success) {
 }
 
 bool Client::SetSessionCookies(const std::string& xeferer) {
-    const ClientSites& s = GetClientSites();
-    for (const std::string* url : {&s.rootUrl, &s.wwwUrl, &s.appUrl, &s.appsUrl})
+    for (const std::string* url : {&sites.rootUrl, &sites.wwwUrl, &sites.appUrl, &sites.appsUrl})
         if (!qvbase::SetCookie(*url, "Xeferer", xeferer)) return false;
     return true;
 }
@@ -194,17 +203,17 @@ void Client::OpenStartPage() {
         startUrlOpened = true;
         main->OpenGameTab(address, cookieText, false);
     } else if (store) {
-        main->OpenGameTab(GetClientSites().HotGamesPage(), cookieText, true);
+        main->OpenGameTab(sites.HotGamesPage(), cookieText, true);
     }
 }
 
 void Client::OpenHotGamesPage() {
-    OpenUrl(GetClientSites().HotGamesPage(), 2, false);
+    OpenUrl(sites.HotGamesPage(), 2, false);
     statTool.AddEvent("page_home", 1);
 }
 
 void Client::StartUserDownload() {
-    userDownload = std::make_unique<Userdownload>();
+    userDownload = std::make_unique<Userdownload>(sites);
     userDownload->SignalDone.connect(this, &Client::OnUserInfo);
     userDownload->Request();
 }
@@ -223,10 +232,10 @@ void Client::OnUserInfo() {
 }
 
 void Client::StartAppDownload() {
-    menuListDownloader = std::make_unique<AppDownloader>(AppDownloader::kMenuList);
+    menuListDownloader = std::make_unique<AppDownloader>(AppDownloader::kMenuList, CatalogueOf(sites));
     menuListDownloader->SignalDone.connect(this, &Client::OnMenuListDone);
     menuListDownloader->Start();
-    gameListDownloader = std::make_unique<AppDownloader>(AppDownloader::kGameList);
+    gameListDownloader = std::make_unique<AppDownloader>(AppDownloader::kGameList, CatalogueOf(sites));
     gameListDownloader->SignalDone.connect(this, &Client::OnGameListDone);
     gameListDownloader->SignalFailed.connect(this, &Client::OnGameListFailed);
     gameListDownloader->Start();
@@ -254,7 +263,7 @@ void Client::RestartGameListDownload() {
 }
 
 void Client::StartConfigInfoDownload() {
-    configDownload = std::make_unique<ConfiginfoDownload>(cookieText);
+    configDownload = std::make_unique<ConfiginfoDownload>(sites, cookieText);
     configDownload->SignalDone.connect(this, &Client::OnConfigInfo);
     configDownload->SignalFailed.connect(this, &Client::OnConfigInfoFailed);
     configDownload->Request();
@@ -275,8 +284,13 @@ void Client::OnAppTimerFired(const AppTimer& timer) {
         tipWindow = std::make_unique<ReminderPopUp>();
         tipWindow->join = [this](int id) { OpenAppFromReminder(id); };
         tipWindow->dismiss = [this](int id, bool on) { OnAppTimerMark(id, on); };
+        tipWindow->closed = [this] { OnTipWindowClosed(); };
     }
     tipWindow->Show(timer, *game);
+}
+
+void Client::OnTipWindowClosed() {
+    if (tipWindow) tipWindow->DeleteWindow();
 }
 
 void Client::OnAppTimerMark(int appId, bool on) {

@@ -6,7 +6,6 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/richtext/RichText.h"
 #include "lobby/client/Client.h"
-#include "lobby/client/ClientSites.h"
 #include "lobby/client/SessionTexts.h"
 #include "lobby/client/SiteProbe.h"
 #include "lobby/login/AuthCodeWnd.h"
@@ -114,7 +113,7 @@ void Client::OnLoginError(int code) {
     }
     CloseAuthCodeWnd();
     if (LoginWindow* login = loginWindow) login->RestoreAfterFailure();
-    Prompt(loginWindow, "错误", "warn", LoginErrorMessage(code, GetClientSites()));
+    Prompt(loginWindow, "错误", "warn", LoginErrorMessage(code, sites));
 }
 
 void Client::OnAuthCodeWndClosed() {
@@ -222,8 +221,18 @@ void Client::KeepSessionAlive(const std::string& pageUrl) {
     if (!siteProbe) {
         siteProbe = std::make_unique<SiteProbe>();
         siteProbe->WhenBothFailed = [this] { OnLoginError(2); };
+        siteProbe->WhenSiteDone = [this] { OnSiteProbeDone(); };
+        siteProbe->WhenGameHostDone = [this] { OnGameHostProbeDone(); };
     }
     siteProbe->Start(addresses->first, addresses->second);
+}
+
+void Client::OnSiteProbeDone() {
+    if (siteProbe) siteProbe->Answered(SiteProbe::kSite);
+}
+
+void Client::OnGameHostProbeDone() {
+    if (siteProbe) siteProbe->Answered(SiteProbe::kGameHost);
 }
 
 void Client::ContinueRegisteredLogin() {

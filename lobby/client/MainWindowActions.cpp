@@ -64,6 +64,8 @@ DataManager* MainWindowActions::GetStore() { return wired ? wired->GetStore() : 
 std::string MainWindowActions::GetSiteDomain() { return client.GetSiteDomain(); }
 void MainWindowActions::SendFeedback() { client.SendFeedback(); }
 std::string MainWindowActions::MakeTransferUrl(const std::string& url) { return client.MakeTransferUrl(url); }
+
+const SiteMap& MainWindowActions::Sites() const { return client.Sites(); }
 kit::String MainWindowActions::GetCookieText() { return client.GetCookieText(); }
 std::int64_t MainWindowActions::GetFriendInterval() { return client.GetFriendInterval(); }
 void MainWindowActions::OpenAppTimer(int appId) { client.OpenAppTimer(appId); }

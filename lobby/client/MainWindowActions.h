@@ -34,6 +34,7 @@ public:
     std::string GetSiteDomain() override;
     void SendFeedback() override;
     std::string MakeTransferUrl(const std::string& url) override;
+    const SiteMap& Sites() const override;
     kit::String GetCookieText() override;
     std::int64_t GetFriendInterval() override;
     void OpenAppTimer(int appId) override;

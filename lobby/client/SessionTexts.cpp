@@ -5,7 +5,7 @@
 #include "base/util/Digest.h"
 #include "base/util/Url.h"
 #include "kit/richtext/RichText.h"
-#include "lobby/client/ClientSites.h"
+#include "lobby/sitemap/SiteMap.h"
 
 namespace lobby {
 namespace {
@@ -48,7 +48,7 @@ std::string XefererValue(const std::string& check, const std::string* ticket) {
     return qvbase::Md5Hex(text).substr(0, 16);
 }
 
-std::string LoginErrorMessage(int code, const ClientSites& sites) {
+std::string LoginErrorMessage(int code, const SiteMap& sites) {
     const std::string start = kMessageStart;
     switch (code) {
         case 1:
@@ -66,7 +66,7 @@ std::string LoginErrorMessage(int code, const ClientSites& sites) {
     }
 }
 
-std::string DeletedGameMessage(const ClientSites& sites) {
+std::string DeletedGameMessage(const SiteMap& sites) {
     return std::string(kMessageStart) + "该应用已经被删除，[^" + sites.gameListPage + "^ 重新添加该应用]!";
 }
 

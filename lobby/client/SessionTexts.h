@@ -9,7 +9,7 @@
 
 namespace lobby {
 
-struct ClientSites;
+struct SiteMap;
 
 // "t=<ticket>; domain=.<D>; path=/; id=<uid>; domain=.<D>; path=/; Xeferer=<x>; domain=.<D>; path=/;".
 std::string BuildCookieText(const std::string& ticket, const std::string& uidText, const std::string& xeferer,
@@ -24,9 +24,9 @@ std::string XefererValue(const std::string& check, const std::string* ticket);
 
 // The QTF message of a login error code over the login window (codes 512 and 4096 are not
 // messages: the caller handles them).
-std::string LoginErrorMessage(int code, const ClientSites& sites);
+std::string LoginErrorMessage(int code, const SiteMap& sites);
 // The prompt text of a game that is no longer in the user's list.
-std::string DeletedGameMessage(const ClientSites& sites);
+std::string DeletedGameMessage(const SiteMap& sites);
 
 // The two addresses a keep-alive probe asks after a game page on pageUrl failed: for a host
 // equal to the domain, scheme://host and scheme://g.host; for a host under it, scheme://domain

@@ -176,6 +176,12 @@ TEST_F(Session, RemindersOfTheSessionPopUp) {
 
     peer().tipWindow()->join(105);
     EXPECT_EQ(Tabs().back(), "http://g.site.test/105/");
+    peer().tipWindow()->Get()->Close();
+    EXPECT_FALSE(peer().tipWindow()->Get()) << "closed: the client deletes the pop-up";
+    kit::Ctrl::ProcessDeferredDeletes();
+    client->OnAppTimerFired(due);
+    ASSERT_TRUE(peer().tipWindow()->Get()) << "the next reminder opens a new pop-up";
+    EXPECT_EQ(peer().tipWindow()->Get()->GetCount(), 1);
 
     // Reminders that expired while the lobby was away: the notice comes 10 s after the load.
     client->OnExpiredTimers({due});

@@ -36,7 +36,15 @@ void SiteProbe::Start(const std::string& first, const std::string& second) {
 }
 
 void SiteProbe::OnDone(int leg) {
-    if (!legs[leg] || answered[leg]) return;
+    const kit::Callback& owner = leg == kSite ? WhenSiteDone : WhenGameHostDone;
+    if (owner)
+        owner();
+    else
+        Answered(leg);
+}
+
+void SiteProbe::Answered(int leg) {
+    if (leg < 0 || leg > 1 || !legs[leg] || answered[leg]) return;
     answered[leg] = true;  // the request stays until the next round: WhenDone must not delete it
     if (IsSuccess(legs[leg]->Request()->GetStatusCode())) return;
     if (++failures > 1 && WhenBothFailed) WhenBothFailed();

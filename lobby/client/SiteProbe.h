@@ -16,7 +16,14 @@ namespace lobby {
 
 class SiteProbe {
 public:
+    static constexpr int kSite = 0;      // the first address
+    static constexpr int kGameHost = 1;  // the second
+
     kit::Callback WhenBothFailed;
+    // Each request's answer arrived; the owner hands it to Answered (the client's
+    // OnSiteProbeDone and OnGameHostProbeDone). Without one the probe takes it itself.
+    kit::Callback WhenSiteDone;
+    kit::Callback WhenGameHostDone;
 
     SiteProbe();
     ~SiteProbe();  // abandons the requests in flight
@@ -30,6 +37,9 @@ public:
     int Failures() const { return failures; }
 
     static bool IsSuccess(int status) { return status == 200 || status == 301 || status == 302; }
+    // Takes the answer of one request of the round (kSite or kGameHost): counts a failure; the
+    // request stays until the next round.
+    void Answered(int leg);
 
 private:
     void OnDone(int leg);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lobby/client/ClientSites.h"
+#include "lobby/sitemap/SiteMap.h"
 #include "lobby/client/FormerName.h"
 #include "lobby/client/SessionTexts.h"
 #include "tests/support/FileText.h"
@@ -23,7 +23,7 @@ TEST(SessionTexts, CookiesAndXeferer) {
 }
 
 TEST(SessionTexts, LoginErrorMessages) {
-    ClientSites sites;
+    SiteMap sites;
     const std::pair<int, const char*> cases[] = {
         {1, "登录帐号或密码错误，请重试!"},  {128, "登录帐号或密码错误，请重试!"}, {1024, "登录帐号或密码错误，请重试!"},
         {8, "访问登录服务出错，请重新输入!"}, {16, "您的帐号被封禁!"},               {32, "您的帐号未激活!"},

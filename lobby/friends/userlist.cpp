@@ -88,7 +88,7 @@ void userlist::SetTexts(const kit::String& cookieText, const kit::String& key, c
 }
 
 void userlist::StartPlayersRequest() {
-    playersRequest = std::make_unique<Friendlistdownload>(std::string(cookies), std::string(gameKey));
+    playersRequest = std::make_unique<Friendlistdownload>(client ? client->Sites() : SiteMap(), std::string(cookies), std::string(gameKey));
     playersRequest->SignalPlayersReady.connect(this, &userlist::OnPlayersReady);
     playersRequest->SignalFailed.connect(this, &userlist::OnPlayersFailed);
     playersRequest->WhenApplyTrue = [this] { OnApplied(true); };
@@ -240,7 +240,7 @@ void userlist::OnSend() {
 }
 
 void userlist::OnCheckCode() {
-    codeCheck = std::make_unique<SecurityCode>(codePanel.GetCode(), std::string(cookies));
+    codeCheck = std::make_unique<SecurityCode>(client ? client->Sites() : SiteMap(), codePanel.GetCode(), std::string(cookies));
     codeCheck->WhenSuccess = [this] { OnCodeAccepted(); };
     codeCheck->WhenWrongCode = [this] { OnCodeRefused(); };
     codeCheck->SignalFailed.connect(this, &userlist::OnCodeRefused);

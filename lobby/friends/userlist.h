@@ -26,6 +26,8 @@ class DataManager;
 class AddFriendClient {
 public:
     virtual ~AddFriendClient() = default;
+    // The site's addresses the window's requests go to.
+    virtual const SiteMap& Sites() const = 0;
     // The sign-on transfer link of an address of the site.
     virtual std::string MakeTransferUrl(const std::string& url) = 0;
 };

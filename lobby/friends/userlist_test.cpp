@@ -12,6 +12,8 @@ namespace {
 
 struct Client : AddFriendClient {
     std::string MakeTransferUrl(const std::string& url) override { return "T(" + url + ")"; }
+    const SiteMap& Sites() const override { return sites; }
+    SiteMap sites;
 };
 
 class Batch : public test::StoreTest {

@@ -1,15 +1,15 @@
 #include "lobby/gameservice/ConfiginfoDownload.h"
 
-#include "lobby/gameservice/GameServiceSites.h"
 #include "lobby/gameservice/ReplyXml.h"
 #include "lobby/gameservice/RequestSigning.h"
 
 namespace lobby {
 
-ConfiginfoDownload::ConfiginfoDownload(const std::string& text) : cookieText(text) {}
+ConfiginfoDownload::ConfiginfoDownload(const SiteMap& sites, const std::string& text)
+    : cookieText(text), configUrl(sites.gadgetRoot + "/zuviduzedu/config") {}
 
 void ConfiginfoDownload::Request() {
-    StartSignedPost(request, GetGameServiceSites().gadgetRoot + "/zuviduzedu/config", SignedFields(), cookieText);
+    StartSignedPost(request, configUrl, SignedFields(), cookieText);
 }
 
 bool ConfiginfoDownload::Parse(const std::string& body) {

@@ -7,6 +7,7 @@
 
 #include "kit/core/String.h"
 #include "lobby/gameservice/GameServiceRequest.h"
+#include "lobby/sitemap/SiteMap.h"
 #include "sigslot/sigslot.h"
 
 namespace lobby {
@@ -19,8 +20,9 @@ public:
     sigslot::signal0<> SignalFailed;  // four replies in a row were not HTTP 200
     int64_t interval = kDefaultInterval;  // milliseconds; 0 when the reply held no positive number
     kit::String cookieText;
+    std::string configUrl;
 
-    explicit ConfiginfoDownload(const std::string& cookieText);
+    ConfiginfoDownload(const SiteMap& sites, const std::string& cookieText);
 
     void Request();
     // Takes the last root/item/value of the reply; false, with interval unchanged, when the

@@ -1,7 +1,6 @@
 #include "lobby/gameservice/Friendlistdownload.h"
 
 #include "base/util/Url.h"
-#include "lobby/gameservice/GameServiceSites.h"
 #include "lobby/gameservice/GameUrl.h"
 #include "lobby/gameservice/ReplyXml.h"
 #include "lobby/gameservice/RequestSigning.h"
@@ -27,11 +26,11 @@ std::string EncodeAccepters(std::string_view joined) {
 
 }  // namespace
 
-Friendlistdownload::Friendlistdownload(const std::string& cookies, const std::string& url)
-    : cookieText(cookies), gameUrl(url) {}
+Friendlistdownload::Friendlistdownload(const SiteMap& siteMap, const std::string& cookies, const std::string& url)
+    : cookieText(cookies), gameUrl(url), sites(siteMap) {}
 
 int Friendlistdownload::ParseGameUrl(const std::string& url) {
-    return lobby::ParseGameUrl(url, GetGameServiceSites(), gameKey, server);
+    return lobby::ParseGameUrl(url, sites, gameKey, server);
 }
 
 void Friendlistdownload::Request() {
@@ -54,7 +53,7 @@ void Friendlistdownload::Apply(const kit::String& accepters) {
 void Friendlistdownload::Post(const char* path, const std::string& fields) {
     idCookie = tavlin::GetCookieValue("id", cookieText);
     ticketCookie = tavlin::GetCookieValue("t", cookieText);
-    StartSignedPost(request, GetGameServiceSites().gadgetRoot + path, fields + SignedFields(), cookieText);
+    StartSignedPost(request, sites.gadgetRoot + path, fields + SignedFields(), cookieText);
 }
 
 void Friendlistdownload::Retry() {

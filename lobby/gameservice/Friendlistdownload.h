@@ -8,6 +8,7 @@
 #include "kit/core/Callback.h"
 #include "kit/core/String.h"
 #include "lobby/gameservice/GameServiceRequest.h"
+#include "lobby/sitemap/SiteMap.h"
 #include "sigslot/sigslot.h"
 
 namespace lobby {
@@ -34,7 +35,7 @@ public:
     kit::String gameKey;                       // from gameUrl, by the last players request
     kit::String server;                        // the server label of a server host; else empty
 
-    Friendlistdownload(const std::string& cookieText, const std::string& gameUrl);
+    Friendlistdownload(const SiteMap& sites, const std::string& cookieText, const std::string& gameUrl);
 
     // Asks for the players of the game.
     void Request();
@@ -56,6 +57,7 @@ private:
     enum class Operation { Players, Apply };
     void Post(const char* path, const std::string& fields);
 
+    SiteMap sites;
     Operation last = Operation::Players;
     kit::String lastAccepters;
 };

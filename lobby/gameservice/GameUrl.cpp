@@ -64,7 +64,7 @@ size_t HostStart(string_view url) {
 
 }  // namespace
 
-int ParseGameUrl(const std::string& url, const GameServiceSites& sites, std::string& key, std::string& server) {
+int ParseGameUrl(const std::string& url, const SiteMap& sites, std::string& key, std::string& server) {
     const string_view u(url);
     if (auto rest = RestAfter(u, sites.portalHost)) {
         key = PortalKey(*rest);
@@ -75,7 +75,7 @@ int ParseGameUrl(const std::string& url, const GameServiceSites& sites, std::str
         key = cut ? std::string(*cut) : std::string();
         return 1;
     }
-    if (auto rest = RestAfter(u, sites.appHost)) {
+    if (auto rest = RestAfter(u, sites.AppsHost())) {
         key = AppKey(*rest);
         return 1;
     }
@@ -87,7 +87,7 @@ int ParseGameUrl(const std::string& url, const GameServiceSites& sites, std::str
     }
     key.clear();
     const size_t host = HostStart(u);
-    const size_t h = sites.siteDomainSuffix.empty() ? npos : u.find(sites.siteDomainSuffix);
+    const size_t h = sites.siteDomain.empty() ? npos : u.find(sites.SiteDomainSuffix());
     const size_t d = u.find('.');
     if (d == npos || d < host) return 1;
     if (h != d) {

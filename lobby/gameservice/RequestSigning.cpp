@@ -5,8 +5,11 @@
 #include "base/http/HttpReq.h"
 #include "base/threading/AsyncHttp.h"
 #include "base/util/Digest.h"
-#include "lobby/gameservice/GameServiceSites.h"
 #include "tavlin/weblogin/CookieText.h"
+
+#ifndef LOBBY_SIGNING_WORD
+#error "LOBBY_SIGNING_WORD comes from the build setting of the same name"
+#endif
 
 namespace lobby {
 namespace {
@@ -17,6 +20,11 @@ std::function<std::time_t()>& Clock() {
 }
 
 std::time_t Now() { return Clock() ? Clock()() : std::time(nullptr); }
+
+std::string& WordInUse() {
+    static std::string word;
+    return word;
+}
 
 }  // namespace
 
@@ -41,10 +49,14 @@ std::string SignedFields() {
     std::tm local{};
     localtime_r(&now, &local);
     std::string time = SignTimeText(local);
-    return "time=" + time + "&date=" + SignatureOf(time, GetGameServiceSites().checkWord);
+    return "time=" + time + "&date=" + SignatureOf(time, SigningWord());
 }
 
 void SetSigningClock(std::function<std::time_t()> clock) { Clock() = std::move(clock); }
+
+std::string SigningWord() { return WordInUse().empty() ? std::string(LOBBY_SIGNING_WORD) : WordInUse(); }
+
+void SetSigningWord(std::string word) { WordInUse() = std::move(word); }
 
 void StartSignedPost(qvbase::AsyncHttp& request, const std::string& url, const std::string& body,
                      const std::string& cookieText) {

@@ -18,13 +18,17 @@ namespace lobby {
 std::string SignTimeText(const std::tm& local);
 // 32 lower-case hexadecimal digits of MD5(timeText + checkWord).
 std::string SignatureOf(std::string_view timeText, std::string_view checkWord);
-// "time=T&date=S" for the present local time and the configured check word. T is sent as it
-// stands (digits, "/", ":" and one blank); the service reads the field unencoded.
+// "time=T&date=S" for the present local time and the check word. T is sent as it stands
+// (digits, "/", ":" and one blank); the service reads the field unencoded.
 std::string SignedFields();
+// The check word shared with the service, set by the build.
+std::string SigningWord();
 
 // Replaces the clock signing reads (seconds since the epoch); an empty function restores the
 // system clock. Tests only.
 void SetSigningClock(std::function<std::time_t()> clock);
+// Replaces the check word; an empty word restores the build's. Tests only.
+void SetSigningWord(std::string word);
 
 // The common steps of a signed request: cancels the one in flight on request, addresses a
 // form POST of body to url, stores the cookies "id" then "t" from cookieText for url (empty

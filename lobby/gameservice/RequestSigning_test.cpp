@@ -42,7 +42,7 @@ TEST(RequestSigning, TimeTextAndSignature) {
 }
 
 TEST(RequestSigning, FieldsFollowTheLocalClockAndTheBuildWord) {
-    const std::string word = GetGameServiceSites().checkWord;
+    const std::string word = SigningWord();
     ASSERT_EQ(word.size(), 8u);
     SetSigningClock([] { return std::time_t(1268000000); });  // 2010-03-07 22:13:20 UTC
     {
@@ -59,13 +59,13 @@ TEST(RequestSigning, FieldsFollowTheLocalClockAndTheBuildWord) {
     SetSigningClock({});
 }
 
-GameServiceSites TestSites() {
-    GameServiceSites s;
+SiteMap TestSites() {
+    SiteMap s;
     s.portalHost = "web.site.test";
     s.gameHost = "g.site.test";
-    s.appHost = "apps.site.test";
+    s.appsUrl = "http://apps.site.test/";
     s.statsGamePrefix = "http://stat.site.test/game/";
-    s.siteDomainSuffix = ".site.test";
+    s.siteDomain = "site.test";
     s.specialHosts = {{"xiyou.site.test", "xiyou"}};
     return s;
 }
@@ -122,14 +122,14 @@ TEST(ReplyParsing, ConfigurationIntervalInMinutes) {
         {"<c><item><value>5</item>", false, 300000},
     };
     for (const Case& c : cases) {
-        ConfiginfoDownload config("");
+        ConfiginfoDownload config(SiteMap(), "");
         EXPECT_EQ(config.Parse(c.body), c.parsed) << c.body;
         EXPECT_EQ(config.interval, c.interval) << c.body;
     }
 }
 
 TEST(ReplyParsing, PlayersAreAppendedWithoutEmptyOrZeroIds) {
-    Friendlistdownload friends("", "http://g.site.test/101/");
+    Friendlistdownload friends(SiteMap(), "", "http://g.site.test/101/");
     EXPECT_TRUE(friends.Parse("<p><playerinfo><playerid>11</playerid><nickname>星辰</nickname><headurl>h1</headurl>"
                               "<nickname>later</nickname></playerinfo>"
                               "<playerinfo><playerid>0</playerid></playerinfo>"

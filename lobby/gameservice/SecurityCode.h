@@ -6,6 +6,7 @@
 #include "kit/core/Callback.h"
 #include "kit/core/String.h"
 #include "lobby/gameservice/GameServiceRequest.h"
+#include "lobby/sitemap/SiteMap.h"
 #include "sigslot/sigslot.h"
 
 namespace lobby {
@@ -22,8 +23,9 @@ public:
     std::string ticketCookie;
     std::string code;  // UTF-8, as typed
     kit::String cookieText;
+    std::string checkUrl;
 
-    SecurityCode(const std::string& code, const std::string& cookieText);
+    SecurityCode(const SiteMap& sites, const std::string& code, const std::string& cookieText);
 
     void Check();
 

@@ -6,7 +6,6 @@
 
 #include "lobby/gameservice/ConfiginfoDownload.h"
 #include "lobby/gameservice/Friendlistdownload.h"
-#include "lobby/gameservice/GameServiceSites.h"
 #include "lobby/gameservice/RequestSigning.h"
 #include "lobby/gameservice/SecurityCode.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
@@ -38,14 +37,14 @@ protected:
         std::tm local{};
         localtime_r(&now, &local);
         timeText = SignTimeText(local);
-        signedFields = "time=" + timeText + "&date=" + SignatureOf(timeText, GetGameServiceSites().checkWord);
+        signedFields = "time=" + timeText + "&date=" + SignatureOf(timeText, SigningWord());
         cookies = sim->ProxyGet("gadget", "/__gameservice/session?uid=10001").body;
         ASSERT_EQ(cookies.rfind("id=10001; t=", 0), 0u) << cookies;
     }
     void TearDown() override {
         pump.reset();
         SetSigningClock({});
-        SetGameServiceSites(GameServiceSites());
+        SetSigningWord({});
     }
     std::string Body(const std::string& path, size_t index = 0) {
         auto seen = sim->Requests(path);
@@ -60,7 +59,7 @@ protected:
 
 TEST_F(SignedRequests, ConfigurationIsSignedCarriesTheSessionAndGivesMinutes) {
     sim->ProxyGet("gadget", "/__gameservice/config?minutes=7");
-    ConfiginfoDownload config(cookies);
+    ConfiginfoDownload config(SiteMap(), cookies);
     config.SignalDone.connect(&signals, &Signals::OnDone);
     config.Request();
     ASSERT_TRUE(pump->Until([&] { return signals.done > 0; }));
@@ -83,16 +82,14 @@ TEST_F(SignedRequests, RefusedWithAWrongWordOrWithoutASession) {
         std::string word, cookies;
     } cases[] = {
         {"wrong word", "abcdefgh", cookies},
-        {"no cookies", GetGameServiceSites().checkWord, ""},
-        {"foreign ticket", GetGameServiceSites().checkWord, "id=10002; t=" + cookies.substr(cookies.find("t=") + 2)},
+        {"no cookies", SigningWord(), ""},
+        {"foreign ticket", SigningWord(), "id=10002; t=" + cookies.substr(cookies.find("t=") + 2)},
     };
     for (const Case& c : cases) {
         sim->Clear();
-        GameServiceSites sites;
-        sites.checkWord = c.word;
-        SetGameServiceSites(sites);
+        SetSigningWord(c.word);
         Signals s;
-        ConfiginfoDownload config(c.cookies);
+        ConfiginfoDownload config(SiteMap(), c.cookies);
         config.SignalDone.connect(&s, &Signals::OnDone);
         config.SignalFailed.connect(&s, &Signals::OnFailed);
         config.Request();
@@ -104,7 +101,7 @@ TEST_F(SignedRequests, RefusedWithAWrongWordOrWithoutASession) {
 }
 
 TEST_F(SignedRequests, PlayersThenFriendRequestsWithEncodedFields) {
-    Friendlistdownload friends(cookies, "http://s1.sanguo.site.test/play");
+    Friendlistdownload friends(SiteMap(), cookies, "http://s1.sanguo.site.test/play");
     friends.SignalPlayersReady.connect(&signals, &Signals::OnPlayers);
     int applied = 0, refused = 0;
     friends.WhenApplyTrue = [&] { ++applied; };
@@ -139,7 +136,7 @@ TEST_F(SignedRequests, ReplyTextsChooseTheCallback) {
         sim->SetFault(sitesim::FaultSpec("/zuviduzedu/apply").Status(200).Body(c.body));
         Signals s;
         int applied = 0, refused = 0;
-        Friendlistdownload friends(cookies, "http://g.site.test/101/");
+        Friendlistdownload friends(SiteMap(), cookies, "http://g.site.test/101/");
         friends.SignalPlayersReady.connect(&s, &Signals::OnPlayers);
         friends.WhenApplyTrue = [&] { ++applied; };
         friends.WhenApplyFalse = [&] { ++refused; };
@@ -154,7 +151,7 @@ TEST_F(SignedRequests, ReplyTextsChooseTheCallback) {
 
 TEST_F(SignedRequests, RetriesThreeTimesThenFails) {
     sim->SetFault(sitesim::FaultSpec("/zuviduzedu/players").Status(500));
-    Friendlistdownload friends(cookies, "http://g.site.test/101/");
+    Friendlistdownload friends(SiteMap(), cookies, "http://g.site.test/101/");
     friends.SignalFailed.connect(&signals, &Signals::OnFailed);
     friends.SignalPlayersReady.connect(&signals, &Signals::OnPlayers);
     friends.Request();
@@ -170,7 +167,7 @@ TEST_F(SignedRequests, RetriesThreeTimesThenFails) {
 TEST_F(SignedRequests, RetryRepeatsTheFriendRequestAndSucceeds) {
     sim->SetFault(sitesim::FaultSpec("/zuviduzedu/apply").Status(500).Times(1));
     int applied = 0;
-    Friendlistdownload friends(cookies, "http://g.site.test/101/");
+    Friendlistdownload friends(SiteMap(), cookies, "http://g.site.test/101/");
     friends.WhenApplyTrue = [&] { ++applied; };
     friends.Apply("12");
     ASSERT_TRUE(pump->Until([&] { return applied > 0; }));
@@ -181,7 +178,7 @@ TEST_F(SignedRequests, RetryRepeatsTheFriendRequestAndSucceeds) {
 
 TEST_F(SignedRequests, ATransferFailureIsRetried) {
     net::SetProxy("http://127.0.0.1:1");  // nothing listens there: no status line at all
-    ConfiginfoDownload config(cookies);
+    ConfiginfoDownload config(SiteMap(), cookies);
     config.SignalDone.connect(&signals, &Signals::OnDone);
     config.Request();
     ASSERT_TRUE(pump->Until([&] { return config.retries == 1; }));
@@ -193,7 +190,7 @@ TEST_F(SignedRequests, ATransferFailureIsRetried) {
 
 TEST_F(SignedRequests, DeletingTheObjectDropsItsPendingRetry) {
     sim->SetFault(sitesim::FaultSpec("/zuviduzedu/config").Status(500));
-    auto config = std::make_unique<ConfiginfoDownload>(cookies);
+    auto config = std::make_unique<ConfiginfoDownload>(SiteMap(), cookies);
     config->Request();
     ASSERT_TRUE(pump->Until([&] { return config->retries == 1; }));
     config.reset();
@@ -203,7 +200,7 @@ TEST_F(SignedRequests, DeletingTheObjectDropsItsPendingRetry) {
 }
 
 TEST_F(SignedRequests, OwnerMayDeleteTheObjectFromItsSignal) {
-    auto config = std::make_unique<ConfiginfoDownload>(cookies);
+    auto config = std::make_unique<ConfiginfoDownload>(SiteMap(), cookies);
     struct Owner : sigslot::has_slots<> {
         std::unique_ptr<ConfiginfoDownload>* held;
         void OnDone() { held->reset(); }
@@ -232,7 +229,7 @@ TEST_F(SignedRequests, VerificationCodeAnswers) {
         sim->ClearFaults();
         if (c.fault) sim->SetFault(sitesim::FaultSpec("/zuviduzedu/check").Status(200).Body(c.fault));
         int success = 0, wrong = 0;
-        SecurityCode check(c.code, cookies);
+        SecurityCode check(SiteMap(), c.code, cookies);
         check.WhenSuccess = [&] { ++success; };
         check.WhenWrongCode = [&] { ++wrong; };
         const int before = pump->jobs.Ended();

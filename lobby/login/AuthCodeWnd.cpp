@@ -6,7 +6,6 @@
 
 #include "ctrls/prompt/PromptSkin.h"
 #include "lobby/login/LoginHost.h"
-#include "lobby/login/LoginPages.h"
 #include "skin/binding/SkinBinding.h"
 #include "skin/controls/KitControls.h"
 #include "skin/loader/ImageLists.h"
@@ -34,7 +33,7 @@ std::string NextCaptchaUrl(const std::string& root, const std::string& type) {
     return root + "getcode.do?t=" + type + "&rnd=" + std::to_string(r);
 }
 
-AuthCodeWnd::AuthCodeWnd(LoginHost* host) : host(host) {
+AuthCodeWnd::AuthCodeWnd(LoginHost* host) : host(host), sites(host ? host->Sites() : SiteMap()) {
     ctrls::BindFrameWindow(*this, "authcodewnd");
     ToolWindow();
     MinimizeBox(true);
@@ -95,7 +94,7 @@ void AuthCodeWnd::Dismiss() {
 void AuthCodeWnd::RefreshImage() {
     picture.SetWaitImage(skin::GetSkinLoader()->GetImage("auth_wait_check_pic"));
     picture.SetFailImage(skin::GetSkinLoader()->GetImage("auth_get_check_pic_fail"));
-    picture.SetUrl(NextCaptchaUrl(GetLoginPages().captchaRoot, kCaptchaType));
+    picture.SetUrl(NextCaptchaUrl(sites.captchaRoot, kCaptchaType));
 }
 
 void AuthCodeWnd::OnWrongCode() {

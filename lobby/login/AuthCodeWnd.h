@@ -10,6 +10,7 @@
 #include "kit/ctrls/Button.h"
 #include "kit/ctrls/StaticText.h"
 #include "lobby/login/LoginEdits.h"
+#include "lobby/sitemap/SiteMap.h"
 #include "sigslot/sigslot.h"
 
 namespace lobby {
@@ -59,6 +60,7 @@ public:
 
 private:
     LoginHost* host;
+    const SiteMap sites;  // the host's, or the defaults without one
     bool firstShow = true;
     ctrls::TextStyle linkStyle;
 };

@@ -3,7 +3,7 @@
 #include "ctrls/config/skin/ConfigSkin.h"
 #include "kit/shell/LaunchUrl.h"
 #include "lobby/login/AccountFields.h"
-#include "lobby/login/LoginPages.h"
+#include "lobby/login/LoginHost.h"
 #include "lobby/login/skin/LoginSkin.h"
 #include "login/accounts/AccountManager.h"
 #include "skin/binding/SkinBinding.h"
@@ -21,7 +21,8 @@ constexpr int kRowHeight = 20;
 
 }  // namespace
 
-LoginCtrl::LoginCtrl(AccountManager* accounts, LoginHost* host) : accounts(accounts), host(host) {
+LoginCtrl::LoginCtrl(AccountManager* accounts, LoginHost* host)
+    : accounts(accounts), host(host), sites(host ? host->Sites() : SiteMap()) {
     Transparent();
     BackPaint(FULLBACKPAINT);
 
@@ -77,7 +78,7 @@ LoginCtrl::LoginCtrl(AccountManager* accounts, LoginHost* host) : accounts(accou
     rememberOption.WhenPress = [this] { OnRememberPasswordPush(); };
     autoLoginOption.WhenPress = [this] { OnAutoLoginPush(); };
     nameBox.WhenTextChanged = [this](const kit::String& text) { OnNameChanged(text); };
-    recoveryLink.WhenClick = [] { kit::LaunchUrl(GetLoginPages().siteRootUrl + "GetPasswd.do"); };
+    recoveryLink.WhenClick = [this] { kit::LaunchUrl(sites.passwordPage); };
     registrationLink.WhenClick = [this] { WhenRegister(); };
     guestButton.WhenAction = [this] { WhenGuest(); };
     multiAccountButton.WhenAction = [this] { WhenMultiAccount(); };

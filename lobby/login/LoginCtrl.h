@@ -11,6 +11,7 @@
 #include "lobby/login/LoginEdits.h"
 #include "lobby/login/LoginLink.h"
 #include "lobby/login/PressOption.h"
+#include "lobby/sitemap/SiteMap.h"
 #include "login/accounts/Account.h"
 
 namespace lobby {
@@ -66,6 +67,7 @@ private:
 
     AccountManager* accounts;
     LoginHost* host;
+    const SiteMap sites;  // the host's, or the defaults without one
     DisplayClassSb rowDisplay;
 };
 

@@ -201,6 +201,7 @@ TEST_F(LoginCtrlTest, LinksAndButtonsRaiseTheirEvents) {
         opened.push_back(argv);
         return true;
     });
+    host.sites.passwordPage = "http://www.site.test/find-password";
     LoginCtrl& p = Open();
     std::vector<std::string> events;
     p.WhenRegister = [&] { events.push_back("register"); };
@@ -212,7 +213,7 @@ TEST_F(LoginCtrlTest, LinksAndButtonsRaiseTheirEvents) {
     p.recoveryLink.WhenClick();
     EXPECT_EQ(events, (std::vector<std::string>{"register", "guest", "multi"}));
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0][1], "http://site.test/GetPasswd.do");
+    EXPECT_EQ(opened[0][1], "http://www.site.test/find-password") << "the site map's password page";
     kit::SetUrlOpener(nullptr);
 }
 

@@ -3,11 +3,16 @@
 // their buttons and flows run beyond the network login itself.
 #include <string>
 
+#include "lobby/sitemap/SiteMap.h"
+
 namespace lobby {
 
 class LoginHost {
 public:
     virtual ~LoginHost() = default;
+
+    // The site's addresses the windows show or fetch.
+    virtual const SiteMap& Sites() const = 0;
 
     // The login window was closed: the program ends.
     virtual void Quit() = 0;

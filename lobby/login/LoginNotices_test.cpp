@@ -166,12 +166,17 @@ TEST(LoginErrorText, EachCodesText) {
                  {0, "[G1 [+75 [a50 连接失败，请检查网络连接后重试!"},
                  {2048, "[G1 [+75 [a50 连接失败，请检查网络连接后重试!"},
                  {12150, "[G1 [+75 [a50 连接失败，请检查网络连接后重试!"}};
-    for (const Case& c : cases) EXPECT_EQ(LoginErrorText(c.code), c.text) << c.code;
-    EXPECT_EQ(LoginErrorText(4),
+    for (const Case& c : cases) EXPECT_EQ(LoginErrorText(c.code, SiteMap()), c.text) << c.code;
+    EXPECT_EQ(LoginErrorText(4, SiteMap()),
               "[G1 [+75 [a50 您输入的帐号或密码错误。]&原因可能是：字母大小写错误;未开启小键盘[b50 &如果忘记密码，]"
               "可以使用[^http://www.site.test/GetPasswd.do^ 找回密码]。&可以使用您登录网站的帐号登录]");
-    EXPECT_EQ(LoginErrorText(256),
+    EXPECT_EQ(LoginErrorText(256, SiteMap()),
               "[G1 [+75 [a50 该帐号存在安全问题，请访问[^http://safe.site.test/help_jsp/safety_help.jsp^ 安全中心]!");
+    SiteMap moved;
+    moved.passwordPage = "http://www.site.test/find-password";
+    moved.securityPage = "http://safe2.site.test/centre";
+    EXPECT_NE(LoginErrorText(4, moved).find("[^http://www.site.test/find-password^ 找回密码]"), std::string::npos);
+    EXPECT_NE(LoginErrorText(256, moved).find("[^http://safe2.site.test/centre^ 安全中心]"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "lobby/login/LoginPrompt.h"
 
 #include "ctrls/prompt/Prompt.h"
-#include "lobby/login/LoginPages.h"
 
 namespace lobby {
 
@@ -10,11 +9,6 @@ namespace {
 LoginPromptHandler& Handler() {
     static LoginPromptHandler handler;
     return handler;
-}
-
-LoginPages& Pages() {
-    static LoginPages pages;
-    return pages;
 }
 
 }  // namespace
@@ -27,7 +21,5 @@ int LoginPrompt(kit::Ctrl* owner, const char* title, const kit::Image& icon, con
 
 void SetLoginPromptHandler(LoginPromptHandler handler) { Handler() = std::move(handler); }
 
-const LoginPages& GetLoginPages() { return Pages(); }
-void SetLoginPages(const LoginPages& pages) { Pages() = pages; }
 
 }  // namespace lobby

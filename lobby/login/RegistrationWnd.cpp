@@ -10,7 +10,6 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/shell/LaunchUrl.h"
 #include "lobby/login/LoginHost.h"
-#include "lobby/login/LoginPages.h"
 #include "skin/binding/SkinBinding.h"
 #include "skin/controls/KitControls.h"
 #include "sys/log/Logging.h"
@@ -48,7 +47,8 @@ bool IsSiteAddress(const std::string& url, const std::vector<std::string>& domai
     return false;
 }
 
-RegistrationWnd::RegistrationWnd(LoginHost* host, tavlin::WebLogin* login) : host(host), login(login) {
+RegistrationWnd::RegistrationWnd(LoginHost* host, tavlin::WebLogin* login)
+    : host(host), sites(host ? host->Sites() : SiteMap()), login(login) {
     setCookie = [](const std::string& url, const std::string& name, const std::string& value) {
         return qvbase::SetCookie(url, name, value);
     };
@@ -79,7 +79,7 @@ RegistrationWnd::RegistrationWnd(LoginHost* host, tavlin::WebLogin* login) : hos
 RegistrationWnd::~RegistrationWnd() = default;
 
 void RegistrationWnd::OpenPage(const std::string& subVersion) {
-    browser.Navigate(GetLoginPages().registrationPage + subVersion);
+    browser.Navigate(sites.RegistrationPage() + subVersion);
 }
 
 void RegistrationWnd::OnDocumentUrl(const std::string& url) { documentUrl = url; }
@@ -87,7 +87,7 @@ void RegistrationWnd::OnDocumentUrl(const std::string& url) { documentUrl = url;
 void RegistrationWnd::OnRegistrationCookies(const std::string& text) {
     // Only the site's own pages may announce an account: a foreign page could otherwise plant
     // its own session cookies.
-    if (!IsSiteAddress(documentUrl, GetLoginPages().siteDomains)) return;
+    if (!IsSiteAddress(documentUrl, {sites.siteDomain})) return;
     std::string newTicket = tavlin::GetCookieValue("t", text);
     std::string newAccount = tavlin::GetCookieValue("c_reg_acc", text);
     std::string idText = tavlin::GetCookieValue("id", text);

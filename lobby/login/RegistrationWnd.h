@@ -7,6 +7,7 @@
 #include "ctrls/browser/BrowserCtrl.h"
 #include "ctrls/ncwindow/NcWindow.h"
 #include "kit/ctrls/Button.h"
+#include "lobby/sitemap/SiteMap.h"
 
 namespace tavlin {
 class WebLogin;
@@ -60,6 +61,7 @@ public:
 
 private:
     LoginHost* host;
+    const SiteMap sites;  // the host's, or the defaults without one
     tavlin::WebLogin* login;
     std::string documentUrl;
 };

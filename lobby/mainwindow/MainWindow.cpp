@@ -6,7 +6,6 @@
 #include "ctrls/tabs/skin/TabsSkin.h"
 #include "kit/draw/Font.h"
 #include "lobby/browser/Browser.h"
-#include "lobby/browser/SiteAddresses.h"
 #include "lobby/mainwindow/DndSnapshotWnd.h"
 #include "lobby/mainwindow/MainWindowClient.h"
 #include "lobby/mainwindow/WindowPlacement.h"
@@ -34,7 +33,8 @@ kit::Image SkinImage(const char* name) { return skin::GetSkinLoader()->GetImage(
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowClient* client) : poppedTabs(this), client(client) {
+MainWindow::MainWindow(MainWindowClient* client)
+    : poppedTabs(this), client(client), sites(client ? client->Sites() : SiteMap()) {
     portrait = std::make_unique<ctrls::AsyncImageCtrl>();
     userNameLabel = std::make_unique<kit::StaticText>();
     titleLabel = std::make_unique<kit::StaticText>();
@@ -46,7 +46,7 @@ MainWindow::MainWindow(MainWindowClient* client) : poppedTabs(this), client(clie
     loginButton = std::make_unique<kit::Button>();
     tabs = std::make_unique<TabsCtrlSplitView>();
     snapshotWnd = std::make_unique<DndSnapshotWnd>(this);
-    matchHosts = GameMatchHosts::FromSettings();
+    matchHosts = GameMatchHosts::FromSiteMap(sites);
 
     Icon(skin::AppImgs::main_icon32());
     MinimizeBox();
@@ -178,8 +178,7 @@ void MainWindow::AttachStore(DataManager* s) {
     userName = store->userName;
     FillTopBar(userImageUrl, userName, true);
     std::string domain = client ? client->GetSiteDomain() : std::string();
-    portrait->SetLinkUrl(userImageUrl.IsEmpty() ? GetSiteAddresses().HomePage(std::string())
-                                                : GetSiteAddresses().HomePage(domain));
+    portrait->SetLinkUrl(userImageUrl.IsEmpty() ? sites.HomePage(std::string()) : sites.HomePage(domain));
     searchPanel.BindStore(*store);
 }
 
@@ -291,8 +290,8 @@ bool MainWindow::IsSameGame(const kit::String& requested, const kit::String& doc
     return lobby::IsSameGame(requested, document, game, matchHosts, client ? client->GetSiteDomain() : std::string());
 }
 
-GameKey MainWindow::ParseGameKey(const kit::String& address) {
-    return lobby::ParseGameKey(address, GameMatchHosts::FromSettings());
+GameKey MainWindow::ParseGameKey(const kit::String& address) const {
+    return lobby::ParseGameKey(address, matchHosts);
 }
 
 }  // namespace lobby

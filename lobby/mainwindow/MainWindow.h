@@ -80,7 +80,7 @@ public:
 
     // Game address matching with the process's site settings and the account's site.
     bool IsSameGame(const kit::String& requested, const kit::String& document, const kit::String& game) const;
-    static GameKey ParseGameKey(const kit::String& address);
+    GameKey ParseGameKey(const kit::String& address) const;
 
     // For the owner and tests.
     TabsCtrlSplitView& GetTabs() { return *tabs; }
@@ -156,6 +156,7 @@ private:
     std::unique_ptr<kit::Button> loginButton;
     std::unique_ptr<TabsCtrlSplitView> tabs;
     MainWindowClient* client;
+    const SiteMap sites;
     DataManager* store = nullptr;
     kit::String portraitUrl;
     kit::String userImageUrl;

@@ -3,7 +3,6 @@
 // the page view into the new window.
 #include "kit/host/HostWindow.h"
 #include "lobby/browser/Browser.h"
-#include "lobby/browser/SiteAddresses.h"
 #include "lobby/mainwindow/DndSnapshotWnd.h"
 #include "lobby/mainwindow/MainWindow.h"
 #include "lobby/mainwindow/MainWindowClient.h"
@@ -20,7 +19,7 @@ TabDlg& MainWindow::PopOut(Browser& b) {
 
 void MainWindow::OpenHomeIfEmpty() {
     if (tabs->GetCount() == 0 && store && client)
-        OpenGameTab(GetSiteAddresses().HotGamesPage(), client->GetCookieText(), true);
+        OpenGameTab(sites.HotGamesPage(), client->GetCookieText(), true);
 }
 
 void MainWindow::TogglePopOut(Browser* b) {

@@ -3,8 +3,6 @@
 #include "base/config/Config.h"
 #include "base/config/SettingKeys.h"
 #include "lobby/browser/Browser.h"
-#include "lobby/browser/SiteAddresses.h"
-#include "lobby/gameservice/GameServiceSites.h"
 #include "lobby/mainwindow/MainWindow.h"
 #include "lobby/mainwindow/MainWindowClient.h"
 #include "lobby/mainwindow/TabReports.h"
@@ -29,7 +27,7 @@ void MainWindow::OpenGameTab(const std::string& url, const std::string& cookies,
     friendInterval = client ? std::int64_t(client->GetFriendInterval()) : 0;
     std::string transfer = client ? client->MakeTransferUrl(url) : url;
     // No sign-on link yet for a game on the game host: the tab waits for ReloadTabsAfterLogin.
-    if (IsGameHost(url) && url != GetSiteAddresses().HotGamesPage() && transfer == url) transfer.clear();
+    if (IsGameHost(sites, url) && url != sites.HotGamesPage() && transfer == url) transfer.clear();
     b->initialUrl = url;
     b->transferUrl = transfer;
     b->titleLabel.font = kit::Font().FaceName("宋体").Bold().Height(12);
@@ -145,7 +143,7 @@ void MainWindow::OpenSitePage(const kit::String& url, const kit::String& cookies
     int i = FindTab(url);
     int j = i < 0 ? FindPoppedTab(url) : -1;
     if (i < 0 && j < 0) {
-        if (!GetSiteAddresses().IsFixedSitePage(url))
+        if (!sites.IsFixedSitePage(url))
             OpenGameTab(url, cookies, false);
         else if (store && client)
             OpenGameTab(url, cookies, true);

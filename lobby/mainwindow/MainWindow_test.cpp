@@ -13,7 +13,6 @@
 #include "kit/host/headless/HeadlessHost.h"
 #include "kit/image/PNGEncoder.h"
 #include "lobby/browser/Browser.h"
-#include "lobby/browser/SiteAddresses.h"
 #include "lobby/mainwindow/DndSnapshotWnd.h"
 #include "lobby/mainwindow/test/FakeClient.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
@@ -350,7 +349,7 @@ TEST_F(MainWindowTest, PopOutRestoreAndTheLastTab) {
     w.TogglePopOut(&Tab(0));
     ASSERT_EQ(w.GetTabs().GetCount(), 1);
     EXPECT_FALSE(Tab(0).IsGameTab());
-    EXPECT_EQ(Tab(0).initialUrl, GetSiteAddresses().HotGamesPage());
+    EXPECT_EQ(Tab(0).initialUrl, SiteMap().HotGamesPage());
     EXPECT_FALSE(w.CanDragTab()) << "a lone site-page tab stays";
     EXPECT_FALSE(Tab(0).popButton.IsEnabled());
 

@@ -3,8 +3,6 @@
 #include <optional>
 
 #include "base/util/UrlHost.h"
-#include "lobby/browser/SiteAddresses.h"
-#include "lobby/gameservice/GameServiceSites.h"
 #include "lobby/store/NormalizeAppUrl.h"
 
 namespace lobby {
@@ -58,16 +56,14 @@ std::optional<std::string> PrefixKey(string_view address, const GameMatchHosts& 
 
 }  // namespace
 
-GameMatchHosts GameMatchHosts::FromSettings() {
-    const GameServiceSites& service = GetGameServiceSites();
-    const SiteAddresses& site = GetSiteAddresses();
+GameMatchHosts GameMatchHosts::FromSiteMap(const SiteMap& sites) {
     GameMatchHosts h;
-    h.statsPrefix = service.statsGamePrefix;
-    h.appsPrefix = "http://" + service.appHost + "/";
-    h.playPrefix = "http://" + service.gameHost + "/";
-    h.gameCentrePrefix = "http://" + site.gameCentreHost + "/?c=";
-    h.appCentreRoot = "http://" + site.appCentreHost;
-    h.mainDomain = site.mainDomain;
+    h.statsPrefix = sites.statsGamePrefix;
+    h.appsPrefix = "http://" + sites.AppsHost() + "/";
+    h.playPrefix = "http://" + sites.gameHost + "/";
+    h.gameCentrePrefix = "http://" + sites.gameCentreHost + "/?c=";
+    h.appCentreRoot = "http://" + sites.AppCentreHost();
+    h.mainDomain = sites.siteDomain;
     return h;
 }
 

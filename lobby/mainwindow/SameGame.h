@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "lobby/sitemap/SiteMap.h"
+
 namespace lobby {
 
 struct GameMatchHosts {
@@ -15,8 +17,7 @@ struct GameMatchHosts {
     std::string appCentreRoot;     // "http://" + app-centre host
     std::string mainDomain;        // the main site's domain: a name label and a top label
 
-    // From the game service's and the site's settings.
-    static GameMatchHosts FromSettings();
+    static GameMatchHosts FromSiteMap(const SiteMap& sites);
 };
 
 struct GameKey {

@@ -4,7 +4,6 @@
 #include "kit/core/WString.h"
 #include <algorithm>
 #include <cstdint>
-#include "lobby/gameservice/GameServiceSites.h"
 #include "lobby/gameservice/ReplyXml.h"
 
 namespace lobby {
@@ -48,7 +47,7 @@ const std::string* Attribute(const XmlElement& e, size_t index) {
 
 void Userdownload::Request() {
     request.Cancel();
-    request.Request()->SetUrl((GetGameServiceSites().gadgetRoot + "/login.do").c_str());
+    request.Request()->SetUrl(pageUrl.c_str());
     request.Start(true);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lobby/gameservice/GameServiceRequest.h"
+#include "lobby/sitemap/SiteMap.h"
 #include "sigslot/sigslot.h"
 
 namespace lobby {
@@ -21,7 +22,7 @@ public:
     int32_t serverTime = 0;           // the service's time in seconds, as the page gave it (clamped)
     uint32_t serverTimeTick = 0;      // the tick count when serverTime was read
 
-    Userdownload() = default;
+    explicit Userdownload(const SiteMap& sites) : pageUrl(sites.LoginPortalUrl()) {}
 
     void Request();
     // Reads root/body's span and img elements by the value of their first attribute. A field
@@ -35,6 +36,9 @@ protected:
     void OnReply(const std::string& body) override;
     void OnFailed() override { SignalFailed(); }
     void Retry() override { Request(); }
+
+private:
+    std::string pageUrl;
 };
 
 }  // namespace lobby

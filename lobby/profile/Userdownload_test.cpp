@@ -39,7 +39,7 @@ TEST(Userdownload, PageFieldsByTheFirstAttributeValue) {
         {"text with markup", Page("<span a='name'>a<b>b</b></span>"), "", "", "", 0},
     };
     for (const Case& c : cases) {
-        Userdownload user;
+        Userdownload user{SiteMap()};
         EXPECT_TRUE(user.Parse(c.page)) << c.what;
         EXPECT_EQ(user.name, c.name) << c.what;
         EXPECT_EQ(user.headUrl, c.head) << c.what;
@@ -52,7 +52,7 @@ TEST(Userdownload, TheServiceClockStaysWithinInt32) {
     kit::dword now = 5000;
     kit::SetTimeCallbackClock([&] { return now; });
     for (const char* text : {"9223372036854775807", "2147483600"}) {
-        Userdownload user;
+        Userdownload user{SiteMap()};
         ASSERT_TRUE(user.Parse(Page(std::string("<span a='time'>") + text + "</span>")));
         now += 3600 * 1000;
         EXPECT_EQ(user.ServiceTimeNow(), INT32_MAX) << text;
@@ -61,7 +61,7 @@ TEST(Userdownload, TheServiceClockStaysWithinInt32) {
 }
 
 TEST(Userdownload, UnfitFieldsAndBrokenPagesChangeNothing) {
-    Userdownload user;
+    Userdownload user{SiteMap()};
     ASSERT_TRUE(user.Parse(Page("<span a='name'>Alice</span><img a='head' b='http://h/1'/><span a='time'>5</span>")));
     const std::string pages[] = {
         Page("<span a='name'>Eve&#10;Mallory</span>"),
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(ProfileDownload, TheSessionUsersFieldsAndTheServiceClock) {
     sim->SetFault(sitesim::FaultSpec("/login.do").Status(502).Times(1));
-    Userdownload user;
+    Userdownload user{SiteMap()};
     user.SignalDone.connect(&signals, &Signals::OnDone);
     user.Request();
     ASSERT_TRUE(pump->Until([&] { return signals.done > 0; }));
@@ -120,14 +120,14 @@ TEST_F(ProfileDownload, TheSessionUsersFieldsAndTheServiceClock) {
 
 TEST_F(ProfileDownload, FailsAfterThreeRetriesAndDeletionDropsARetry) {
     sim->SetFault(sitesim::FaultSpec("/login.do").Status(500));
-    Userdownload user;
+    Userdownload user{SiteMap()};
     user.SignalFailed.connect(&signals, &Signals::OnFailed);
     user.Request();
     ASSERT_TRUE(pump->Until([&] { return signals.failed > 0; }));
     EXPECT_EQ(sim->Hits("/login.do"), 4);
 
     sim->Clear();
-    auto pending = std::make_unique<Userdownload>();
+    auto pending = std::make_unique<Userdownload>(SiteMap());
     pending->Request();
     ASSERT_TRUE(pump->Until([&] { return pending->retries == 1; }));
     pending.reset();

@@ -35,15 +35,19 @@ void ReminderPopUp::Show(const AppTimer& timer, const AppItem& game) {
     window->WhenDismiss = [this](int id, bool on) {
         if (dismiss) dismiss(id, on);
     };
-    window->WhenClose = [this] { OnClosed(); };
+    window->WhenClose = [this] {
+        if (closed)
+            closed();
+        else
+            DeleteWindow();
+    };
     kit::Rect area = kit::GetWorkArea();
     kit::Size size = window->GetStdSize();
     window->SetRect(area.right - size.cx, area.bottom - size.cy, size.cx, size.cy);
     window->Open();
 }
 
-// The window is in its own Close: it goes once the event loop is back.
-void ReminderPopUp::OnClosed() {
+void ReminderPopUp::DeleteWindow() {
     if (window) window.release()->DeleteLater();
 }
 

@@ -31,9 +31,14 @@ public:
 
     std::function<void(int appId)> join;              // the client's OpenApp
     std::function<void(int appId, bool on)> dismiss;  // the client's OnAppTimerMark
+    // The pop-up closed: the client's OnTipWindowClosed, which deletes it. Without one the
+    // pop-up deletes itself.
+    std::function<void()> closed;
+
+    // Deletes the open pop-up once the event loop is back (it may be in its own Close).
+    void DeleteWindow();
 
 private:
-    void OnClosed();
 
     std::unique_ptr<TipWindow> window;
 };

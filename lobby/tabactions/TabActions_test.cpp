@@ -38,6 +38,8 @@ struct Client : TabActionsClient {
     std::string GetSiteDomain() override { return "site.test"; }
     void SendFeedback() override {}
     std::string MakeTransferUrl(const std::string& url) override { return url; }
+    const SiteMap& Sites() const override { return sites; }
+    SiteMap sites;
     kit::String GetCookieText() override { return cookies; }
     std::int64_t GetFriendInterval() override { return interval; }
     void OpenAppTimer(int appId) override { timers.push_back(appId); }

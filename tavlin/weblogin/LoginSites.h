@@ -1,5 +1,6 @@
 #pragma once
-// The site addresses the network login speaks to; fixed by the build, replaceable by tests.
+// The site addresses the network login speaks to, handed to WebLogin by its owner (the lobby
+// cuts them from its site map); the defaults are the site.test hosts.
 
 #include <string>
 

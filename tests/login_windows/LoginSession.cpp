@@ -156,7 +156,7 @@ void LoginSession::OnLoginError(int code) {
     if (ignoreLoginDone) return;
     errors.push_back(code);
     if (code == kReloginRequired) {
-        ShowLoginError(loginWindow, code);
+        ShowLoginError(loginWindow, code, sites);
         return;
     }
     ignoreLoginDone = true;
@@ -176,7 +176,7 @@ void LoginSession::OnLoginError(int code) {
     }
     delete authCodeWindow.Get();
     loginWindow->RestoreAfterFailure();
-    ShowLoginError(loginWindow, code);
+    ShowLoginError(loginWindow, code, sites);
 }
 
 }  // namespace lobby::example

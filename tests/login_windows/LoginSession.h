@@ -45,12 +45,14 @@ public:
     void StartGuestSession() override {}
     void LoginWithAuthCode(const std::string& code, const std::string& type, const std::string& cookie) override;
     bool IsLoggedIn() const override { return loggedIn; }
+    const SiteMap& Sites() const override { return sites; }
     void ContinueRegisteredLogin() override;
     void RelaunchRegistered(const std::string& ticket, int uid, const std::string& name) override {}
 
     void OnLoginDone(bool on);
     void OnLoginError(int code);
 
+    SiteMap sites;
     AccountManager accounts;
     tavlin::WebLogin login;
     kit::Ptr<LoginWindow> loginWindow;

@@ -23,7 +23,6 @@
 #include "kit/image/PNGEncoder.h"
 #include "lobby/jingle/JingleTimer.h"
 #include "lobby/login/AccountImportWindow.h"
-#include "lobby/login/LoginPages.h"
 #include "lobby/login/MultiAccountMode.h"
 #include "lobby/login/OutofDateWindow.h"
 #include "lobby/store/DataManager.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "lobby/browser/Browser.h"
-#include "lobby/browser/SiteAddresses.h"
 #include "lobby/mainwindow/DndSnapshotWnd.h"
 #include "lobby/mainwindow/MainWindow.h"
 #include "lobby/mainwindow/test/FakeClient.h"
@@ -62,7 +61,6 @@ inline int PageLoads(const std::string& address) {
 class Session {
 public:
     Session() {
-        lobby::SetSiteAddresses(lobby::SiteAddresses());
         skin::InitSkinSystem();
         skin::LoadDefaultSkin();
         client.transfer = [](const std::string& url) {

@@ -290,6 +290,7 @@ TEST_F(SecondaryWindows, TabActionsMessages) {
         std::string GetSiteDomain() override { return s->GetSiteDomain(); }
         void SendFeedback() override {}
         std::string MakeTransferUrl(const std::string& url) override { return url; }
+        const lobby::SiteMap& Sites() const override { return s->Sites(); }
         kit::String GetCookieText() override { return "id=10001; t=abc"; }
         std::int64_t GetFriendInterval() override { return 300000; }
         void OpenAppTimer(int) override {}

@@ -12,6 +12,7 @@
 #include "lobby/friends/userlist.h"
 #include "lobby/jingle/JingleTimer.h"
 #include "lobby/reminderpopup/ReminderPopUp.h"
+#include "lobby/sitemap/SiteMap.h"
 #include "lobby/repair/FixGameWnd.h"
 #include "lobby/settings/ConfigWindow.h"
 #include "lobby/store/DataManager.h"
@@ -38,6 +39,7 @@ public:
     std::string GetSiteDomain() override { return "site.test"; }
     void SendFeedback() override { calls.push_back("feedback"); }
     std::string MakeTransferUrl(const std::string& url) override { return url; }
+    const SiteMap& Sites() const override { return sites; }
 
     // Three reminders of the demo games in the corner pop-up.
     TipWindow* ShowReminders();
@@ -53,7 +55,8 @@ public:
     std::unique_ptr<FixGameWnd> repair;
     kit::Ptr<ConfigWindow> settings;
     std::unique_ptr<userlist> addFriend;
-    Ads ads;
+    SiteMap sites;
+    Ads ads{sites.AdConfigUrl()};
     std::vector<std::string> calls;
 
 private:

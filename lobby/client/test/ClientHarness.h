@@ -21,7 +21,6 @@
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/browser/Browser.h"
 #include "lobby/client/Client.h"
-#include "lobby/client/ClientSites.h"
 #include "lobby/client/test/ClientPeer.h"
 #include "lobby/mainwindow/MainWindow.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
@@ -69,7 +68,6 @@ protected:
         config.Set(qvbase::kUpdateHost.key, "http://127.0.0.1:1");  // the service updater fails at once
         for (const char* key : {qvbase::kUpdateRenotify.key, qvbase::kNoCloseTip.key, qvbase::kExitMode.key}) config.Set(key, "");
         config.Set(qvbase::kUpdateRenotify.key, "off");
-        ApplySiteSettings();
         statTool.counters.clear();
         pump = std::make_unique<testsupport::WorkerPump>(sim->ProxyUrl());
         kit::SetUrlOpener([this](const std::vector<std::string>& argv) {

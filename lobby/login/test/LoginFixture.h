@@ -26,6 +26,9 @@ struct RecordingLoginHost : LoginHost {
     std::vector<std::string> calls;
     bool loggedIn = false;
     bool underWay = false;
+    SiteMap sites;
+
+    const SiteMap& Sites() const override { return sites; }
 
     void Quit() override { calls.push_back("quit"); }
     void ResetLoginState() override { calls.push_back("reset"); }

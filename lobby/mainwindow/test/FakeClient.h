@@ -12,6 +12,7 @@ namespace lobby::test {
 class FakeClient : public MainWindowClient {
 public:
     std::string GetSiteDomain() const override { return "site.test"; }
+    const SiteMap& Sites() const override { return sites; }
     bool IsGuest() const override { return guest; }
     kit::String GetCookieText() const override { return cookies; }
     std::int32_t GetFriendInterval() const override { return 300000; }
@@ -46,6 +47,7 @@ public:
     std::function<std::string(const std::string&)> transfer;
     std::vector<std::string> calls;
     int attached = 0;
+    SiteMap sites;
 };
 
 }  // namespace lobby::test

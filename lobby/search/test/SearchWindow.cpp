@@ -62,20 +62,19 @@ protected:
         ASSERT_EQ(session.rfind("id=10001; t=", 0), 0u) << session;
         net::Cookies().SetCookie("http://gadget.site.test/", "id", "10001");
         net::Cookies().SetCookie("http://gadget.site.test/", "t", session.substr(session.find("t=") + 2));
-        CatalogueService service;
+        service.menuListUrl = "http://gadget.site.test/getappmenulist.do?l=game";
+        service.gameListUrl = "http://gadget.site.test/zuviduzedu/gamelist";
         service.signedForm = [] { return SignedFields(); };
-        SetCatalogueService(service);
         jingle.Install();
     }
     void TearDown() override {
-        SetCatalogueService({});
         net::Cookies().Clear();
         net::SetProxy("");
     }
 
     // The catalogue as the lobby gets it: both downloads copied into the store.
     void Download(DataManager& store) {
-        AppDownloader menu(AppDownloader::kMenuList), list(AppDownloader::kGameList);
+        AppDownloader menu(AppDownloader::kMenuList, service), list(AppDownloader::kGameList, service);
         int done = 0;
         struct Sink : sigslot::has_slots<> {
             std::function<void()> fn;
@@ -98,6 +97,7 @@ protected:
 
     JingleTimer jingle;
     kit::test::XDisplay x;
+    CatalogueService service;
 };
 
 TEST_F(SearchWindow, TypedPinyinListsTheGameAndEnterOpensIt) {
