@@ -9,7 +9,7 @@
 #include "kit/ctrl/DHCtrl.h"
 #include "kit/draw/Draw.h"
 #include "tests/kit_window/ExampleWindow.h"
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 
 extern char** environ;
 
