@@ -1,10 +1,9 @@
 #include "base/image/CachedImageDownloader.h"
 #include "base/image/IconImage.h"
 #include <gtest/gtest.h>
-#include "base/keeper/HttpKeeper.h"
 #include "kit/core/TimeCallback.h"
 #include "sys/thread/test/PumpUntil.h"
-#include "tests/support/SiteSimTest.h"
+#include "tests/support/NetworkThreadTest.h"
 
 namespace {
 
@@ -25,21 +24,10 @@ struct Watcher : sigslot::has_slots<> {
     }
 };
 
-class ImageCacheTest : public testsupport::SiteSimTest {
+class ImageCacheTest : public testsupport::NetworkThreadTest {
 protected:
-    static void SetUpTestSuite() {
-        SiteSimTest::SetUpTestSuite();
-        qvbase::HttpKeeper::Init("", 0, false);
-    }
-    static void TearDownTestSuite() {
-        qvbase::CachedImageDownloader::Instance().Clear();
-        qvbase::HttpKeeper::Shutdown();
-        SiteSimTest::TearDownTestSuite();
-    }
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SiteSimTest::SetUp());
-        sim->ClearFaults();
-        gui = sys::ThreadManager::WrapCurrentThread();
+        ASSERT_NO_FATAL_FAILURE(NetworkThreadTest::SetUp());
         kit::SetTimeCallbackClock([this] { return now; });
     }
     void TearDown() override {
@@ -52,7 +40,6 @@ protected:
         kit::ProcessTimeCallbacks();
     }
     qvbase::CachedImageDownloader& cache = qvbase::CachedImageDownloader::Instance();
-    sys::Thread* gui = nullptr;
     kit::dword now = 100000;
 };
 

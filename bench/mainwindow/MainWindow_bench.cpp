@@ -21,6 +21,8 @@
 #include "lobby/mainwindow/test/FakeClient.h"
 #include "lobby/store/DataManager.h"
 #include "skin/builtin/SkinLoading.h"
+#include "tests/support/GLibPump.h"
+#include "tests/support/Processes.h"
 
 extern char** environ;
 
@@ -41,54 +43,20 @@ sitesim::SiteSim& Site() {
 std::string PageUrl(int n) { return sitesim::SiteSim::Url("b" + std::to_string(n), "/tlb/page?title=Bench"); }
 
 bool WaitUntil(const std::function<bool()>& cond, int timeout_ms = 30000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
-    bool ok = cond();
-    while (!ok && std::chrono::steady_clock::now() < end) {
-        g_main_context_iteration(nullptr, TRUE);
-        kit::Ctrl::ProcessDeferredDeletes();
-        ok = cond();
-    }
-    g_source_remove(tick);
-    return ok;
+    return testsupport::RunLoopUntil(cond, std::chrono::milliseconds(timeout_ms), [] { kit::Ctrl::ProcessDeferredDeletes(); });
 }
 
 // The page's green at p on the screen.
 bool GreenAt(kit::Point p) {
-    Display* dpy = gdk_x11_get_default_xdisplay();
-    XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), p.x, p.y, 1, 1, AllPlanes, ZPixmap);
-    if (!img) return false;
-    unsigned long px = XGetPixel(img, 0, 0);
-    XDestroyImage(img);
-    return ((px >> 16) & 0xff) < 20 && ((px >> 8) & 0xff) > 180 && (px & 0xff) < 20;
+    kit::RGBA px = kit::CaptureScreen(kit::RectC(p.x, p.y, 1, 1)).GetPixel(0, 0);
+    return px.r < 20 && px.g > 180 && px.b < 20;
 }
 
-long RssKb(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
+// The resident set in kB; 0 when unreadable.
+long RssKb(pid_t pid) { return std::max(0L, testsupport::StatusKb(pid, "VmRSS")); }
 
 // The tlbrowser processes this process started.
-std::vector<pid_t> Hosts() {
-    std::vector<pid_t> out;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::string id = entry.path().filename();
-        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        size_t close = line.rfind(')');
-        if (close == std::string::npos || line.find("(tlbrowser)") == std::string::npos) continue;
-        char state = 0;
-        int ppid = 0;
-        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == getpid() && state != 'Z')
-            out.push_back(pid_t(std::stoi(id)));
-    }
-    return out;
-}
+std::vector<pid_t> Hosts() { return testsupport::ChildrenNamed(getpid(), "tlbrowser"); }
 
 struct Lobby {
     lobby::test::FakeClient client;

@@ -38,9 +38,9 @@ void BM_IdleCpuEveryWindow(benchmark::State& state) {
             return;
         }
         poll(nullptr, 0, 2000);  // the pictures and pages settle
-        double before = lobbyapp::CpuSeconds(child.pid);
+        double before = testsupport::CpuSeconds(child.pid);
         poll(nullptr, 0, 20000);  // the idle period measured
-        double used = lobbyapp::CpuSeconds(child.pid) - before;
+        double used = testsupport::CpuSeconds(child.pid) - before;
         state.counters["cpu_percent_of_a_core"] = used / 20.0 * 100.0;  // goal: under 0.5
         kill(child.pid, SIGTERM);
         testsupport::WaitChild(child.pid);

@@ -12,6 +12,7 @@
 #include "lobby/apps/GameListXml.h"
 #include "lobby/store/GroupXml.h"
 #include "sql/PageCodec.h"
+#include "tests/support/Processes.h"
 
 namespace {
 
@@ -95,12 +96,7 @@ void BM_ParseGameList(benchmark::State& state) {
 BENCHMARK(BM_ParseGameList)->Unit(benchmark::kMillisecond);
 
 // The process's peak resident set in kB.
-long PeakKb() {
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
+long PeakKb() { return testsupport::StatusKb(getpid(), "VmHWM"); }
 
 // A hostile game list: 6 MB of empty games around one real one. "peak_rise_mb" is how far the
 // parse raised the process's peak resident set (the text itself is already resident).

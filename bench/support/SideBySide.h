@@ -9,6 +9,7 @@
 
 #include "bench/support/Spread.h"
 #include "tests/lobby_app/LobbyProcesses.h"
+#include "tests/support/Processes.h"
 
 namespace benchsupport {
 
@@ -20,11 +21,11 @@ inline constexpr int kIdleSeconds = 60;
 // same period; -1 for a process that could not be read.
 inline std::vector<double> IdleCpuPercent(const std::vector<pid_t>& pids, int seconds) {
     std::vector<double> before;
-    for (pid_t pid : pids) before.push_back(lobbyapp::CpuSeconds(pid));
+    for (pid_t pid : pids) before.push_back(testsupport::CpuSeconds(pid));
     poll(nullptr, 0, seconds * 1000);
     std::vector<double> percent;
     for (size_t i = 0; i < pids.size(); ++i) {
-        double after = lobbyapp::CpuSeconds(pids[i]);
+        double after = testsupport::CpuSeconds(pids[i]);
         percent.push_back(before[i] < 0 || after < 0 ? -1 : (after - before[i]) / seconds * 100.0);
     }
     return percent;

@@ -12,6 +12,9 @@
 #include <fstream>
 #include <sstream>
 #include "bench/support/MachineLoad.h"
+#include "tests/support/GLibPump.h"
+#include "tests/support/Processes.h"
+#include "tests/support/XScreen.h"
 #include "kit/native/WindowMessage.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 
@@ -41,11 +44,9 @@ struct Stage {
     bool Green() const {
         GdkWindow* w = gtk_widget_get_window(socket);
         if (!w) return false;
-        Display* dpy = GDK_WINDOW_XDISPLAY(w);
-        XImage* img = XGetImage(dpy, GDK_WINDOW_XID(w), 40, 40, 1, 1, AllPlanes, ZPixmap);
-        if (!img) return false;
-        unsigned long px = XGetPixel(img, 0, 0);
-        XDestroyImage(img);
+        testsupport::XPixels at = testsupport::ReadXPixels(GDK_WINDOW_XDISPLAY(w), GDK_WINDOW_XID(w), 40, 40, 1, 1);
+        if (at.Empty()) return false;
+        std::uint32_t px = at.At(0, 0);
         return ((px >> 16) & 0xff) < 20 && ((px >> 8) & 0xff) > 180 && (px & 0xff) < 20;
     }
 };
@@ -62,23 +63,7 @@ pid_t Spawn(const std::vector<std::string>& args) {
 // Runs the loop until cond holds or the time is up; sleeps between events, so the waiting
 // costs next to no processor time.
 bool WaitUntil(const std::function<bool()>& cond, int timeout_ms = 30000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
-    bool ok = cond();
-    while (!ok && std::chrono::steady_clock::now() < end) {
-        g_main_context_iteration(nullptr, TRUE);
-        ok = cond();
-    }
-    g_source_remove(tick);
-    return ok;
-}
-
-long RssKb(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
+    return testsupport::RunLoopUntil(cond, std::chrono::milliseconds(timeout_ms));
 }
 
 sitesim::SiteSim& Site() {
@@ -108,7 +93,7 @@ void BM_TlbrowserFirstPaint(benchmark::State& state) {
         auto took = std::chrono::steady_clock::now() - start;
         if (!shown) state.SkipWithError("the page never showed");
         state.SetIterationTime(std::chrono::duration<double>(took).count());
-        rss = RssKb(pid);
+        rss = std::max(0L, testsupport::StatusKb(pid, "VmRSS"));
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
@@ -135,43 +120,12 @@ struct CpuTicks {
     long own = 0, children = 0;
 };
 
-long ProcessTicks(pid_t pid, pid_t* parent = nullptr, std::string* name = nullptr) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(in, line)) return -1;
-    size_t open = line.find('('), close = line.rfind(')');
-    if (open == std::string::npos || close == std::string::npos) return -1;
-    if (name) *name = line.substr(open + 1, close - open - 1);
-    std::istringstream rest(line.substr(close + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; rest >> field; ++i) {
-        if (i == 4 && parent) *parent = pid_t(std::stol(field));
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) {
-            stime = std::stol(field);
-            break;
-        }
-    }
-    return utime + stime;
-}
-
 CpuTicks Ticks(pid_t root) {
     CpuTicks t;
-    t.own = ProcessTicks(root);
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::string id = entry.path().filename();
-        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
-        pid_t pid = pid_t(std::stol(id)), parent = 0;
-        long ticks = ProcessTicks(pid, &parent);
-        for (pid_t p = parent; ticks > 0 && p > 1;) {
-            if (p == root) {
-                t.children += ticks;
-                break;
-            }
-            if (ProcessTicks(p, &p) < 0) break;
-        }
-    }
+    testsupport::ProcessStat stat;
+    t.own = testsupport::ReadProcessStat(root, stat) ? long(stat.Ticks()) : -1;
+    for (pid_t pid : testsupport::Descendants(root))
+        if (testsupport::ReadProcessStat(pid, stat)) t.children += long(stat.Ticks());
     return t;
 }
 

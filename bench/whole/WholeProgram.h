@@ -11,6 +11,7 @@
 
 #include "bench/support/Median.h"
 #include "tests/lobby_app/LobbyProcesses.h"
+#include "tests/support/XScreen.h"
 
 namespace whole {
 
@@ -45,14 +46,10 @@ struct Frame {
 };
 
 inline bool Grab(Display* dpy, const XWindowAttributes& a, Frame& frame) {
-    XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), a.x, a.y, unsigned(a.width), unsigned(a.height), AllPlanes,
-                            ZPixmap);
-    if (!img) return false;
+    testsupport::XPixels shot = testsupport::ReadXScreen(dpy, a.x, a.y, a.width, a.height, 4);
+    if (shot.Empty()) return false;
     frame.at = Clock::now();
-    frame.pixels.clear();
-    for (int y = 0; y < a.height; y += 4)
-        for (int x = 0; x < a.width; x += 4) frame.pixels.push_back(std::uint32_t(XGetPixel(img, x, y) & 0xffffff));
-    XDestroyImage(img);
+    frame.pixels = std::move(shot.rgb);
     return true;
 }
 
@@ -99,34 +96,6 @@ double PaintedAfter(lobbyapp::LobbyDesktop& desktop, pid_t pid, Clock::time_poin
 }
 inline double PaintedAfter(lobbyapp::LobbyDesktop& desktop, pid_t pid, Clock::time_point t0) {
     return PaintedAfter(desktop, pid, t0, [](const XWindowAttributes&) { return true; });
-}
-
-// A field of /proc/PID/status in kB ("VmHWM" is the peak resident set), -1 when unreadable.
-inline long StatusKb(pid_t pid, const std::string& field) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
-
-// The running processes whose parent is pid and whose program is named name.
-inline std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
-    std::vector<pid_t> found;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::string id = entry.path().filename();
-        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string stat = testsupport::ReadText(entry.path() / "stat");
-        auto open = stat.find('('), close = stat.rfind(')');
-        if (open == std::string::npos || close == std::string::npos || close + 4 > stat.size()) continue;
-        std::istringstream rest(stat.substr(close + 2));
-        char state;
-        pid_t ppid = 0;
-        rest >> state >> ppid;
-        if (ppid == parent && state != 'Z' && stat.substr(open + 1, close - open - 1) == name.substr(0, 15))
-            found.push_back(pid_t(std::stol(id)));
-    }
-    return found;
 }
 
 }  // namespace whole

@@ -22,6 +22,7 @@
 #include "bench/whole/WholeProgram.h"
 #include "lobby/store/DataManager.h"
 #include "login/accounts/AccountManager.h"
+#include "tests/support/Processes.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ bool SignInWithTwoTabs(SignedInHome& home, pid_t pid, std::vector<pid_t>& hosts)
     XWindowAttributes main{};
     bool ready = home.desktop.WaitLogged(pid, "catalogue ready", 60000) &&
                  lobbyapp::WaitUntil([&] { return whole::LargestWindow(home.desktop, pid, main) != None; }) &&
-                 lobbyapp::WaitUntil([&] { return whole::ChildrenNamed(pid, "tlbrowser").size() == 1; }, 60000);
+                 lobbyapp::WaitUntil([&] { return testsupport::ChildrenNamed(pid, "tlbrowser").size() == 1; }, 60000);
     if (!ready) return false;
     home.desktop.Click(main.x + 100, main.y + 88);  // the search box
     home.desktop.PressKey(XK_z, {});
@@ -150,7 +151,7 @@ bool SignInWithTwoTabs(SignedInHome& home, pid_t pid, std::vector<pid_t>& hosts)
     ready = lobbyapp::WaitUntil([&] { return home.desktop.ShownWindows(pid).size() > 1; });  // its pop-up
     home.desktop.PressKey(XK_Return, {});
     return ready && lobbyapp::WaitUntil([&] {
-        hosts = whole::ChildrenNamed(pid, "tlbrowser");
+        hosts = testsupport::ChildrenNamed(pid, "tlbrowser");
         return hosts.size() >= 2;
     }, 60000);
 }
@@ -185,10 +186,10 @@ void BM_SignedInWithTwoTabs(benchmark::State& state) {
         bareCpu.push_back(cpu[1]);
         textCpu.push_back(cpu[2]);
         hostCpu.push_back(Sum(cpu, 3, cpu.size()) / double(hosts.size()));
-        lobbyPeak.push_back(double(whole::StatusKb(pid, "VmHWM")));
-        barePeak.push_back(double(whole::StatusKb(floors[0], "VmHWM")));
-        textPeak.push_back(double(whole::StatusKb(floors[1], "VmHWM")));
-        for (pid_t h : hosts) hostPeak.push_back(double(whole::StatusKb(h, "VmHWM")));
+        lobbyPeak.push_back(double(testsupport::StatusKb(pid, "VmHWM")));
+        barePeak.push_back(double(testsupport::StatusKb(floors[0], "VmHWM")));
+        textPeak.push_back(double(testsupport::StatusKb(floors[1], "VmHWM")));
+        for (pid_t h : hosts) hostPeak.push_back(double(testsupport::StatusKb(h, "VmHWM")));
         Stop(pid);
         for (pid_t f : floors) Stop(f);
     }

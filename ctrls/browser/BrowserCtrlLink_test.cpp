@@ -8,7 +8,7 @@
 #include "kit/ctrl/TopWindow.h"
 #include "kit/native/WindowMessage.h"
 #include "sys/xwin/HiddenWindow.h"
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 #include "tests/support/GLibPump.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include "base/keeper/HttpKeeper.h"
 #include "ctrls/urlimage/AsyncImageCtrl.h"
 #include "ctrls/urlimage/PicFrameImgs.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrls/test/Paint.h"
 #include "kit/image/ImageOps.h"
 #include "sys/thread/test/PumpUntil.h"
-#include "tests/support/SiteSimTest.h"
+#include "tests/support/NetworkThreadTest.h"
 
 using namespace kit;
 using namespace kit::test;
@@ -21,21 +20,10 @@ struct Counted : ctrls::AsyncImageCtrl {
     int relayouts = 0;
 };
 
-class AsyncImage : public testsupport::SiteSimTest {
+class AsyncImage : public testsupport::NetworkThreadTest {
 protected:
-    static void SetUpTestSuite() {
-        SiteSimTest::SetUpTestSuite();
-        qvbase::HttpKeeper::Init("", 0, false);
-    }
-    static void TearDownTestSuite() {
-        qvbase::CachedImageDownloader::Instance().Clear();
-        qvbase::HttpKeeper::Shutdown();
-        SiteSimTest::TearDownTestSuite();
-    }
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SiteSimTest::SetUp());
-        sim->ClearFaults();
-        gui = sys::ThreadManager::WrapCurrentThread();
+        ASSERT_NO_FATAL_FAILURE(NetworkThreadTest::SetUp());
         host::SetBackend(host::Backend::HEADLESS);
     }
     bool PumpUntil(const std::function<bool()>& done) {
@@ -44,7 +32,6 @@ protected:
             return done();
         });
     }
-    sys::Thread* gui = nullptr;
 };
 
 }  // namespace

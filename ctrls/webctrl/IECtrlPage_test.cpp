@@ -10,7 +10,7 @@
 #include "kit/ctrl/TopWindow.h"
 #include "kit/ctrls/EditField.h"
 #include "sitesim/fixture/SiteSim.h"
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 #include "tests/support/Ports.h"
 
 namespace ctrls {

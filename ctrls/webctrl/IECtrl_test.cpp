@@ -8,7 +8,7 @@
 #include <fstream>
 #include "ctrls/webctrl/IECtrlSupply.h"
 #include "kit/ctrl/TopWindow.h"
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 
 namespace ctrls {
 namespace {

@@ -15,7 +15,7 @@
 #include "kit/ctrls/MenuPopUp.h"
 #include "kit/image/ImageOps.h"
 #include "kit/tray/TrayIcon.h"
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 #include <X11/Xatom.h>
 #include "tests/support/ChildProcess.h"
 

@@ -2,32 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "base/keeper/HttpKeeper.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrls/test/Paint.h"
 #include "kit/image/ImageOps.h"
 #include "lobby/applist/IconCache.h"
 #include "sys/thread/test/PumpUntil.h"
-#include "tests/support/SiteSimTest.h"
+#include "tests/support/NetworkThreadTest.h"
 
 namespace lobby {
 namespace {
 
-class IconCtrl : public testsupport::SiteSimTest {
+class IconCtrl : public testsupport::NetworkThreadTest {
 protected:
-    static void SetUpTestSuite() {
-        SiteSimTest::SetUpTestSuite();
-        qvbase::HttpKeeper::Init("", 0, false);
-    }
-    static void TearDownTestSuite() {
-        qvbase::CachedImageDownloader::Instance().Clear();
-        qvbase::HttpKeeper::Shutdown();
-        SiteSimTest::TearDownTestSuite();
-    }
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SiteSimTest::SetUp());
-        sim->ClearFaults();
-        gui = sys::ThreadManager::WrapCurrentThread();
+        ASSERT_NO_FATAL_FAILURE(NetworkThreadTest::SetUp());
         kit::host::SetBackend(kit::host::Backend::HEADLESS);
         IconCache::Clear();
         qvbase::CachedImageDownloader::Instance().Clear();
@@ -39,7 +27,6 @@ protected:
             return done();
         });
     }
-    sys::Thread* gui = nullptr;
 };
 
 const kit::Image kStale = kit::CreateImage(kit::Size(16, 16), kit::Color(1, 2, 3));

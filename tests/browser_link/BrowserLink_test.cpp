@@ -276,7 +276,7 @@ TEST(BrowserLink, APageWhoseWebProcessDiesEndsItsHostAndTheLobbyLivesOn) {
     ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + page); }, kStartMs)) << log.Dump();
     auto hosts = HostProcesses();
     ASSERT_EQ(hosts.size(), 1u);
-    auto web = Descendants(hosts[0], "WebKitWebProces");  // the kernel keeps 15 characters
+    auto web = testsupport::DescendantsNamed(hosts[0], "WebKitWebProcess");
     ASSERT_FALSE(web.empty()) << "no web process found";
     for (pid_t p : web) kill(p, SIGKILL);
     EXPECT_TRUE(WaitFor([&] { return log.Has("hostclosed"); })) << log.Dump();

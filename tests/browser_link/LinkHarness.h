@@ -12,7 +12,8 @@
 #include <string>
 #include "ctrls/browser/BrowserCtrl.h"
 #include "sitesim/fixture/SiteSim.h"
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/Processes.h"
+#include "tests/support/XDisplay.h"
 
 namespace browser_link {
 
@@ -30,61 +31,8 @@ inline std::string BinDir() {
     return self.substr(0, self.rfind("/tests/")) + "/bin";
 }
 
-// The parent and the short name of a process; false when it is gone.
-inline bool ProcessInfo(pid_t pid, pid_t& parent, std::string& name, char& state) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    size_t open = line.find('('), close = line.rfind(')');
-    if (open == std::string::npos || close == std::string::npos) return false;
-    name = line.substr(open + 1, close - open - 1);
-    int ppid = 0;
-    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) != 2) return false;
-    parent = pid_t(ppid);
-    return true;
-}
-
-// Live processes named `name` that descend from `ancestor`.
-inline std::vector<pid_t> Descendants(pid_t ancestor, const std::string& name) {
-    std::vector<pid_t> out;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::string id = entry.path().filename();
-        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
-        pid_t pid = pid_t(std::stoi(id)), parent = 0;
-        std::string comm;
-        char state = 0;
-        if (!ProcessInfo(pid, parent, comm, state) || comm != name || state == 'Z') continue;
-        for (pid_t p = parent; p > 1;) {
-            if (p == ancestor) {
-                out.push_back(pid);
-                break;
-            }
-            std::string n;
-            char st = 0;
-            if (!ProcessInfo(p, p, n, st)) break;
-        }
-    }
-    return out;
-}
-
 // Processes of the host program that this test process started.
-inline std::vector<pid_t> HostProcesses() {
-    std::vector<pid_t> out;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        size_t close = line.rfind(')');
-        if (close == std::string::npos || line.find("(tlbrowser)") == std::string::npos) continue;
-        char state = 0;
-        int ppid = 0;
-        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) != 2) continue;
-        if (ppid == getpid() && state != 'Z') out.push_back(pid_t(std::stoi(name)));
-    }
-    return out;
-}
+inline std::vector<pid_t> HostProcesses() { return testsupport::ChildrenNamed(getpid(), "tlbrowser"); }
 
 // One simulator and one private data folder for the whole test program.
 class Environment {

@@ -6,7 +6,7 @@
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/ImageOps.h"
 #include "tests/ctrls_widgets/WidgetsWindow.h"
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 #include "tests/support/ChildProcess.h"
 
 extern char** environ;

@@ -4,7 +4,6 @@
 #include <cstring>
 #include "kit/core/TimeCallback.h"
 #include "kit/image/PNGEncoder.h"
-#include "tests/ctrls_widgets/ScreenShot.h"
 #include "tests/ctrls_widgets/WidgetsWindow.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +18,7 @@ int main(int argc, char** argv) {
         });
         kit::SetTimeCallback(2200, [&] {
             kit::Rect r = win.GetScreenRect().Inflated(10);
-            kit::PNGEncoder().SaveFile(shot, ctrls::gallery::GrabScreen(r));
+            kit::PNGEncoder().SaveFile(shot, kit::CaptureScreen(r));
             win.Close();
         });
     }

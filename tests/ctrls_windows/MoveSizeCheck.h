@@ -4,7 +4,7 @@
 #include <string>
 #include "ctrls/ncwindow/NcWindow.h"
 #include "kit/core/TimeCallback.h"
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 
 namespace ctrls::test {
 

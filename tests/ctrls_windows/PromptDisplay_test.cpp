@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 // X11 names before the kit's own Display.
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 #include <cstdlib>
 #include "ctrls/prompt/AboutWnd.h"
 #include "ctrls/prompt/ModelessPrompt.h"
 #include "ctrls/prompt/Prompt.h"
 #include "ctrls/prompt/UpdatePromptWnd.h"
 #include "kit/core/TimeCallback.h"
-#include "kit/image/ImageBuffer.h"
 #include "kit/image/PNGEncoder.h"
 #include "skin/builtin/SkinLoading.h"
 #include "tests/ctrls_windows/ExampleWindow.h"
@@ -51,21 +50,6 @@ int WhenShown(kit::test::XDisplay& x, std::function<void(ctrls::PromptDlgWnd__&)
     kit::KillTimeCallback(&done);
     kit::KillTimeCallback(&bound);
     return r;
-}
-
-// The whole screen as a picture.
-Image GrabScreen(::Display* dpy) {
-    XWindowAttributes a;
-    XGetWindowAttributes(dpy, DefaultRootWindow(dpy), &a);
-    XImage* xi = XGetImage(dpy, DefaultRootWindow(dpy), 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
-    ImageBuffer b(a.width, a.height);
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            unsigned long p = XGetPixel(xi, x, y);
-            b[y][x] = RGBA{std::uint8_t(p & 0xff), std::uint8_t((p >> 8) & 0xff), std::uint8_t((p >> 16) & 0xff), 255};
-        }
-    XDestroyImage(xi);
-    return Image(b);
 }
 
 }  // namespace
@@ -137,7 +121,7 @@ TEST(PromptDisplay, ExampleWindowPicture) {
     int r = WhenShown(x, [&](ctrls::PromptDlgWnd__& d) {
         d.SetRect(RectC(60, 520, d.GetRect().Width(), d.GetRect().Height()));
         kit::test::Settle(*x);
-        shot = GrabScreen(*x);
+        shot = CaptureScreen(host::GetScreenRect());
         x.Key(XK_Escape);
     }, [&] { return ctrls::Prompt(&win, "Question", Image(), "Save the [* changes] before closing?", "&Yes", "&No"); });
     EXPECT_EQ(r, 0);

@@ -6,7 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <functional>
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 #include "tests/support/ChildProcess.h"
 
 extern char** environ;

@@ -16,8 +16,9 @@
 #include "login/accounts/AccountManager.h"
 #include "sitesim/fixture/SiteSim.h"
 #include "tests/lobby_app/LobbyProcesses.h"
-
-#include <X11/XKBlib.h>
+#include "tests/support/Processes.h"
+#include "tests/support/XInput.h"
+#include "tests/support/XScreen.h"
 
 namespace e2e {
 
@@ -105,16 +106,15 @@ public:
     std::vector<pid_t> OurProcesses() {
         std::vector<pid_t> found;
         std::string home = "HOME=" + desktop.home.path.string();
-        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-            std::string id = entry.path().filename();
-            if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+        for (pid_t pid : testsupport::ProcessIds()) {
+            std::filesystem::path entry = "/proc/" + std::to_string(pid);
             std::error_code ec;
-            std::string exe = std::filesystem::read_symlink(entry.path() / "exe", ec).filename();
+            std::string exe = std::filesystem::read_symlink(entry / "exe", ec).filename();
             if (ec || (exe != "lobby" && exe != "tlbrowser")) continue;
-            std::string env = testsupport::ReadText(entry.path() / "environ");
+            std::string env = testsupport::ReadText(entry / "environ");
             if (env.find(std::string("\0", 1) + home + std::string("\0", 1)) != std::string::npos ||
                 env.rfind(home + std::string("\0", 1), 0) == 0)
-                found.push_back(pid_t(std::stol(id)));
+                found.push_back(pid);
         }
         return found;
     }
@@ -122,16 +122,9 @@ public:
     // The page hosts the lobby started (its children running tlbrowser).
     std::vector<pid_t> Hosts(pid_t lobby) {
         std::vector<pid_t> found;
-        for (pid_t p : OurProcesses()) {
-            std::string stat = testsupport::ReadText("/proc/" + std::to_string(p) + "/stat");
-            auto close = stat.rfind(')');
-            if (close == std::string::npos) continue;
-            std::istringstream rest(stat.substr(close + 2));
-            char state;
-            pid_t parent = 0;
-            rest >> state >> parent;
-            if (parent == lobby && state != 'Z') found.push_back(p);
-        }
+        testsupport::ProcessStat stat;
+        for (pid_t p : OurProcesses())
+            if (testsupport::ReadProcessStat(p, stat) && stat.parent == lobby && stat.state != 'Z') found.push_back(p);
         return found;
     }
 
@@ -176,12 +169,7 @@ public:
     }
 
     // --- XTEST input -------------------------------------------------------------------------
-    void Click(int x, int y, unsigned button = 1) {
-        XTestFakeMotionEvent(X(), DefaultScreen(X()), x, y, CurrentTime);
-        XTestFakeButtonEvent(X(), button, True, CurrentTime);
-        XTestFakeButtonEvent(X(), button, False, CurrentTime);
-        XSync(X(), False);
-    }
+    void Click(int x, int y, unsigned button = 1) { testsupport::XClick(X(), x, y, button); }
     // Clicks until done() holds, as a user clicks again when nothing happened: a click that lands
     // while a closing modal window still holds the input is dropped.
     template <class Done>
@@ -199,34 +187,21 @@ public:
     void Key(KeySym key, std::initializer_list<KeySym> held = {}) { desktop.PressKey(key, held); }
     // Letters, digits and the punctuation of names and passwords, with Shift where the
     // keyboard needs it.
-    void Type(const std::string& ascii) {
-        for (char c : ascii) {
-            KeySym sym = c == '.' ? XK_period : c == '-' ? XK_minus : c == '_' ? XK_underscore
-                       : c == '@' ? XK_at : c == ' ' ? XK_space : KeySym(static_cast<unsigned char>(c));
-            KeyCode code = XKeysymToKeycode(X(), sym);
-            if (XkbKeycodeToKeysym(X(), code, 0, 0) != sym)
-                Key(sym, {XK_Shift_L});
-            else
-                Key(sym);
-        }
-    }
+    void Type(const std::string& ascii) { testsupport::XTypeText(X(), ascii); }
 
     // --- pictures ----------------------------------------------------------------------------
     // The screen inside the rectangle as a PNG file.
     bool Screenshot(const std::string& path, int x, int y, int w, int h) {
-        XImage* img = XGetImage(X(), DefaultRootWindow(X()), x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-        if (!img) return false;
+        testsupport::XPixels shot = testsupport::ReadXScreen(X(), x, y, w, h);
+        if (shot.Empty()) return false;
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         unsigned char* data = cairo_image_surface_get_data(s);
         int stride = cairo_image_surface_get_stride(s);
         for (int row = 0; row < h; ++row)
-            for (int col = 0; col < w; ++col)
-                reinterpret_cast<std::uint32_t*>(data + row * stride)[col] =
-                    std::uint32_t(XGetPixel(img, col, row) & 0xffffff);
+            for (int col = 0; col < w; ++col) reinterpret_cast<std::uint32_t*>(data + row * stride)[col] = shot.At(col, row);
         cairo_surface_mark_dirty(s);
         bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
         cairo_surface_destroy(s);
-        XDestroyImage(img);
         return ok;
     }
     bool Screenshot(const std::string& path, const Shown& s) {
@@ -264,30 +239,17 @@ public:
     bool WaitPainted(const Shown& s, int limitMs = 30000) {
         return WaitUntil([&] { return Colours(s) >= 16; }, limitMs) && WaitStill(s);
     }
-    // The window's pixels as bytes (every fourth pixel of every fourth row).
+    // The window's pixels as bytes, blue, green, red (every fourth pixel of every fourth row).
     std::string Picture(const Shown& s) {
-        XImage* img = XGetImage(X(), DefaultRootWindow(X()), s.a.x, s.a.y, unsigned(s.a.width), unsigned(s.a.height),
-                                AllPlanes, ZPixmap);
-        if (!img) return {};
         std::string bytes;
-        for (int y = 0; y < s.a.height; y += 4)
-            for (int x = 0; x < s.a.width; x += 4) {
-                unsigned long p = XGetPixel(img, x, y);
-                bytes.append(reinterpret_cast<const char*>(&p), 3);
-            }
-        XDestroyImage(img);
+        for (std::uint32_t p : testsupport::ReadXScreen(X(), s.a.x, s.a.y, s.a.width, s.a.height, 4).rgb)
+            bytes += {char(p & 0xff), char((p >> 8) & 0xff), char(p >> 16)};
         return bytes;
     }
     // How many distinct colours the window shows (every eighth pixel): a painted window with
     // text and pictures shows many, an unpainted or plain one a few.
     size_t Colours(const Shown& s) {
-        XImage* img = XGetImage(X(), DefaultRootWindow(X()), s.a.x, s.a.y, unsigned(s.a.width), unsigned(s.a.height),
-                                AllPlanes, ZPixmap);
-        if (!img) return 0;
-        std::vector<unsigned long> seen;
-        for (int y = 0; y < s.a.height; y += 8)
-            for (int x = 0; x < s.a.width; x += 8) seen.push_back(XGetPixel(img, x, y) & 0xffffff);
-        XDestroyImage(img);
+        std::vector<std::uint32_t> seen = testsupport::ReadXScreen(X(), s.a.x, s.a.y, s.a.width, s.a.height, 8).rgb;
         std::sort(seen.begin(), seen.end());
         return size_t(std::unique(seen.begin(), seen.end()) - seen.begin());
     }

@@ -49,7 +49,7 @@ TEST_F(Day, SignInCatalogueBossKeyQuitAndTheStoreKeepsTheSession) {
     EXPECT_TRUE(e2e::WaitUntil([&] { return day.WaitWindow(pid, isLogin, login, 0) && day.Colours(login) >= 16; }))
         << "a painted, skinned login window";
     day.Screenshot(LobbyDay::PicturePath("login"), login);
-    XTestFakeMotionEvent(day.X(), DefaultScreen(day.X()), login.cx(), login.cy(), CurrentTime);
+    testsupport::XMovePointer(day.X(), login.cx(), login.cy());
     day.Key(XK_Return);
 
     // Signed in: the main window with the catalogue and its icons.

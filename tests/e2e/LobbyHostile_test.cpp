@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/LobbyDay.h"
+#include "tests/support/Processes.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace {
@@ -26,12 +27,7 @@ constexpr bool kSanitized = false;
 #endif
 
 // The process's peak resident memory (VmHWM) in kB; -1 when it cannot be read.
-long PeakKb(pid_t pid) {
-    std::istringstream status(testsupport::ReadText("/proc/" + std::to_string(pid) + "/status"));
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
+long PeakKb(pid_t pid) { return testsupport::StatusKb(pid, "VmHWM"); }
 
 // The address sanitizer keeps freed memory resident in its quarantine (256 MB) and a stack for
 // every allocation (some 60 MB in a lobby): without both, the peak shows what the lobby holds.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "tests/e2e/LobbyDay.h"
+#include "tests/support/XScreen.h"
 
 namespace {
 
@@ -20,16 +21,11 @@ class Tabs : public e2e::DayTest {};
 // the note of a tab whose page ended (the blank page before it is all white).
 bool ShowsEndedNote(LobbyDay& day, const LobbyDay::Shown& main) {
     const int left = main.a.x + 240, width = main.a.width - 260, top = main.a.y + main.a.height / 2 + 20;
-    XImage* img = XGetImage(day.X(), DefaultRootWindow(day.X()), left, top, unsigned(width), 30, AllPlanes, ZPixmap);
-    if (!img) return false;
     int grey = 0;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < width; ++x) {
-            unsigned long p = XGetPixel(img, x, y);
-            int r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), b = int(p & 0xff);
-            grey += r < 200 && std::abs(r - g) < 12 && std::abs(g - b) < 12;
-        }
-    XDestroyImage(img);
+    for (std::uint32_t p : testsupport::ReadXScreen(day.X(), left, top, width, 30).rgb) {
+        int r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), b = int(p & 0xff);
+        grey += r < 200 && std::abs(r - g) < 12 && std::abs(g - b) < 12;
+    }
     return grey > 20;
 }
 

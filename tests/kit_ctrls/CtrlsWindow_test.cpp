@@ -5,7 +5,7 @@
 #include "kit/ctrls/MenuBar.h"
 #include "kit/ctrls/MenuPopUp.h"
 #include "kit/ctrls/ToolTip.h"
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 
 using namespace kit;
 using namespace kit::test;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "kit/ctrl/TopWindow.h"
 #include "tests/kit_window/ExampleWindow.h"
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 
 namespace kit {
 namespace {

@@ -9,7 +9,7 @@
 #include "kit/ctrl/DHCtrl.h"
 #include "kit/draw/Draw.h"
 #include "tests/kit_window/ExampleWindow.h"
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 
 extern char** environ;
 
@@ -269,6 +269,7 @@ TEST(KitWindow, APointerTransparentWindowLetsClicksThroughAndTheScreenCanBeRead)
     over.Show();  // showing must keep it so
     Point p(200, 650);
     ASSERT_TRUE(WaitFor([&] { return Near(x.ScreenPixel(Point(110, 610)), Color(0, 0, 200)); }));
+    EXPECT_TRUE(Near(ToColor(CaptureScreen(RectC(110, 610, 1, 1))[0][0]), Color(0, 0, 200))) << "red and blue in place";
     x.Click(p);
     EXPECT_TRUE(WaitFor([&] { return panel.clicks == 1; })) << "the click stopped at the window above";
 

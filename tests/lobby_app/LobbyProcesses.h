@@ -26,13 +26,15 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileText.h"
+#include "tests/support/Processes.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/XInput.h"
+#include "tests/support/XScreen.h"
 
 extern char** environ;
 
@@ -46,21 +48,6 @@ inline bool WaitUntil(const std::function<bool()>& cond, int limitMs = 20000) {
         poll(nullptr, 0, 20);
     }
     return true;
-}
-
-// CPU seconds (user and system) the process has used; -1 when it cannot be read.
-inline double CpuSeconds(pid_t pid) {
-    std::string stat = testsupport::ReadText("/proc/" + std::to_string(pid) + "/stat");
-    auto close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream in(stat.substr(close + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && in >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
-    }
-    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
 struct Child {
@@ -101,22 +88,7 @@ inline Child StartChild(const std::vector<std::string>& argv, const std::vector<
 }
 
 // The page hosts (tlbrowser) the process started that still run, in process-id order.
-inline std::vector<pid_t> HostsOf(pid_t parent) {
-    std::vector<pid_t> out;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string line = testsupport::ReadText((entry.path() / "stat").string());
-        std::size_t close = line.rfind(')');
-        if (close == std::string::npos || line.find("(tlbrowser)") == std::string::npos) continue;
-        char state = 0;
-        int ppid = 0;
-        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent && state != 'Z')
-            out.push_back(pid_t(std::stoi(name)));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
+inline std::vector<pid_t> HostsOf(pid_t parent) { return testsupport::ChildrenNamed(parent, "tlbrowser"); }
 
 inline int ExitCodeOf(int status) { return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
@@ -269,19 +241,8 @@ public:
         return WaitUntil([&] { return Logged(pid, text); }, limitMs);
     }
 
-    void PressKey(KeySym key, std::initializer_list<KeySym> held) {
-        for (KeySym m : held) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, m), True, CurrentTime);
-        XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, key), True, CurrentTime);
-        XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, key), False, CurrentTime);
-        for (KeySym m : held) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, m), False, CurrentTime);
-        XSync(dpy, False);
-    }
-    void Click(int x, int y) {
-        XTestFakeMotionEvent(dpy, DefaultScreen(dpy), x, y, CurrentTime);
-        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-        XSync(dpy, False);
-    }
+    void PressKey(KeySym key, std::initializer_list<KeySym> held) { testsupport::XPressKey(dpy, key, held); }
+    void Click(int x, int y) { testsupport::XClick(dpy, x, y); }
     // The viewable windows of the process at any depth of the window tree, with their
     // rectangles on the screen (an embedded page host's window among them).
     std::vector<std::pair<Window, XRectangle>> WindowsOf(pid_t pid) {
@@ -307,14 +268,8 @@ public:
         walk(DefaultRootWindow(dpy));
         return found;
     }
-    // The colour at a point of the screen.
-    unsigned long Pixel(int x, int y) {
-        XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!img) return 0;
-        unsigned long p = XGetPixel(img, 0, 0) & 0xffffff;
-        XDestroyImage(img);
-        return p;
-    }
+    // The colour at a point of the screen (0xRRGGBB).
+    unsigned long Pixel(int x, int y) { return testsupport::XScreenPixel(dpy, x, y); }
 
     testsupport::TempDir home{"lobbyapp"};
     std::string lobby, trayHost, display;

@@ -6,8 +6,7 @@
 // Before the X11 headers, whose macros clash with its names.
 #include "sitesim/fixture/SiteSim.h"
 // X11 names before the kit's own Display.
-#include "tests/kit_window/XDisplay.h"
-#include <X11/XKBlib.h>
+#include "tests/support/XDisplay.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -19,7 +18,6 @@
 #include "base/image/CachedImageDownloader.h"
 #include "base/keeper/HttpKeeper.h"
 #include "ctrls/browser/BrowserCtrl.h"
-#include "kit/image/ImageBuffer.h"
 #include "kit/image/PNGEncoder.h"
 #include "lobby/jingle/JingleTimer.h"
 #include "lobby/login/AccountImportWindow.h"
@@ -41,48 +39,10 @@ namespace {
 // far more than a quiet one, and a passing wait ends as soon as its condition holds.
 constexpr int kNetMs = 90000;
 
-Image Grab(::Display* dpy, const Rect& r) {
-    XImage* xi = XGetImage(dpy, DefaultRootWindow(dpy), r.left, r.top, unsigned(r.Width()), unsigned(r.Height()),
-                           AllPlanes, ZPixmap);
-    if (!xi) return Image();
-    ImageBuffer b(r.Width(), r.Height());
-    for (int y = 0; y < r.Height(); ++y)
-        for (int x = 0; x < r.Width(); ++x) {
-            unsigned long p = XGetPixel(xi, x, y);
-            b[y][x] = RGBA{std::uint8_t(p & 0xff), std::uint8_t((p >> 8) & 0xff), std::uint8_t((p >> 16) & 0xff), 255};
-        }
-    XDestroyImage(xi);
-    return Image(b);
-}
-
-void Save(::Display* dpy, const Rect& r, const char* name) {
+void Save(const Rect& r, const char* name) {
     const char* dir = std::getenv("LOBBY_BINARY_DIR");
     String path = String(dir ? dir : ".") + "/" + name;
-    EXPECT_TRUE(PNGEncoder().SaveFile(path, Grab(dpy, r))) << path;
-}
-
-// Types text with XTEST on a connection of its own: letters, digits and the punctuation of paths
-// and names, with Shift where the keyboard needs it.
-void TypeText(::Display* dpy, const std::string& text) {
-    KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
-    for (char c : text) {
-        KeySym sym = c == '/' ? XK_slash : c == '.' ? XK_period : c == '-' ? XK_minus : c == '_' ? XK_underscore
-                   : c == '@' ? XK_at : c == ' ' ? XK_space : KeySym(static_cast<unsigned char>(c));
-        KeyCode code = XKeysymToKeycode(dpy, sym);
-        bool shifted = XkbKeycodeToKeysym(dpy, code, 0, 0) != sym;
-        if (shifted) XTestFakeKeyEvent(dpy, shift, True, CurrentTime);
-        XTestFakeKeyEvent(dpy, code, True, CurrentTime);
-        XTestFakeKeyEvent(dpy, code, False, CurrentTime);
-        if (shifted) XTestFakeKeyEvent(dpy, shift, False, CurrentTime);
-    }
-    XFlush(dpy);
-}
-
-void PressKey(::Display* dpy, KeySym sym) {
-    KeyCode code = XKeysymToKeycode(dpy, sym);
-    XTestFakeKeyEvent(dpy, code, True, CurrentTime);
-    XTestFakeKeyEvent(dpy, code, False, CurrentTime);
-    XFlush(dpy);
+    EXPECT_TRUE(PNGEncoder().SaveFile(path, CaptureScreen(r))) << path;
 }
 
 std::string WindowTitle(::Display* dpy, Window w) {
@@ -144,19 +104,9 @@ private:
     static unsigned long Checksum(::Display* dpy, Window w) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(dpy, w, &a)) return 0;
-        XImage* img = XGetImage(dpy, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
-        if (!img) return 0;
         unsigned long sum = 0;
-        for (int y = 0; y < a.height; y += 2)
-            for (int x = 0; x < a.width; x += 2) sum = sum * 31 + XGetPixel(img, x, y);
-        XDestroyImage(img);
+        for (std::uint32_t px : testsupport::ReadXPixels(dpy, w, 0, 0, a.width, a.height, 2).rgb) sum = sum * 31 + px;
         return sum;
-    }
-    static void Chord(::Display* dpy, KeySym modifier, KeySym key) {
-        KeyCode mod = XKeysymToKeycode(dpy, modifier);
-        XTestFakeKeyEvent(dpy, mod, True, CurrentTime);
-        PressKey(dpy, key);
-        XTestFakeKeyEvent(dpy, mod, False, CurrentTime);
     }
     void Run(const std::string& title, const std::string& text, const std::vector<KeySym>& keys) {
         ::Display* dpy = XOpenDisplay(nullptr);
@@ -169,14 +119,14 @@ private:
                 if (location) {
                     // The entry shows before it takes keys: wait for the window to change.
                     unsigned long before = Checksum(dpy, dialog);
-                    Chord(dpy, XK_Control_L, XK_l);
+                    testsupport::XPressKey(dpy, XK_l, {XK_Control_L});
                     lobbyapp::WaitUntil([&] { return Checksum(dpy, dialog) != before; }, 2000);
                 }
                 if (!text.empty()) {
-                    Chord(dpy, XK_Control_L, XK_a);
-                    TypeText(dpy, text);
+                    testsupport::XPressKey(dpy, XK_a, {XK_Control_L});
+                    testsupport::XTypeText(dpy, text);
                 }
-                for (KeySym k : keys) PressKey(dpy, k);
+                for (KeySym k : keys) testsupport::XPressKey(dpy, k);
                 done = lobbyapp::WaitUntil([&] { return Find(dpy, title) == None; }, 1000);
             }
         }
@@ -244,7 +194,7 @@ protected:
         Click(box);
         x.Key(XK_End);
         for (int i = 0; i < 40; ++i) x.Key(XK_BackSpace);
-        TypeText(*x, text);
+        testsupport::XTypeText(*x, text);
     }
     std::string LastCaptchaCode() {
         sitesim::RawResponse r = sim.ProxyGet("www", "/__login/captcha/last");
@@ -264,11 +214,11 @@ protected:
 // captcha window, where a wrong code is refused and the right one signs in.
 TEST_F(LoginDisplay, WrongPasswordThenCaptchaThenSignedIn) {
     lobby::LoginWindow& w = StartWindow();
-    Save(*x, w.GetScreenRect(), "login_window_empty.png");
+    Save(w.GetScreenRect(), "login_window_empty.png");
     lobby::LoginCtrl& panel = w.Panel();
-    TypeText(*x, "alice");
+    testsupport::XTypeText(*x, "alice");
     Click(panel.passwordBox);
-    TypeText(*x, "wrong-pw");
+    testsupport::XTypeText(*x, "wrong-pw");
     {
         DialogUser user("错误", "", {XK_Return});
         Click(panel.loginButton);
@@ -283,19 +233,19 @@ TEST_F(LoginDisplay, WrongPasswordThenCaptchaThenSignedIn) {
     lobby::AuthCodeWnd& captcha = *Session().authCodeWindow;
     ASSERT_TRUE(WaitFor([&] { return !captcha.picture.GetEntryKey().empty(); }, kNetMs));
     kit::test::Settle(*x);
-    Save(*x, captcha.GetScreenRect(), "login_captcha_window.png");
+    Save(captcha.GetScreenRect(), "login_captcha_window.png");
     EXPECT_FALSE(panel.loginButton.IsEnabled()) << "the panel waits for the captcha";
 
     Click(captcha.codeBox);
-    TypeText(*x, "zzzz");
+    testsupport::XTypeText(*x, "zzzz");
     Click(captcha.okButton);
     ASSERT_TRUE(WaitFor([&] { return captcha.message.GetText() == "验证码错误，请重新输入。"; }, kNetMs));
     ASSERT_TRUE(WaitFor([&] { return captcha.codeBox.GetText().empty() && !captcha.picture.GetEntryKey().empty(); }, kNetMs));
     std::string code = LastCaptchaCode();
     ASSERT_FALSE(code.empty());
     Click(captcha.codeBox);
-    TypeText(*x, code);
-    PressKey(*x, XK_Return);
+    testsupport::XTypeText(*x, code);
+    testsupport::XPressKey(*x, XK_Return);
     ASSERT_TRUE(WaitFor([&] { return !signedIn.empty(); }, kNetMs));
     EXPECT_EQ(signedIn[0], "bob 10002");
     EXPECT_FALSE(Session().loginWindow);
@@ -310,9 +260,9 @@ TEST_F(LoginDisplay, CaptchaPictureThatFailsIsAskedForAgain) {
     ASSERT_TRUE(sim.SetFault(sitesim::FaultSpec("/getcode.do").Host("captcha.site.test").Times(1).Field("status", "500")));  // Xlib makes Status a macro
     lobby::LoginWindow& w = StartWindow();
     lobby::LoginCtrl& panel = w.Panel();
-    TypeText(*x, "bob");
+    testsupport::XTypeText(*x, "bob");
     Click(panel.passwordBox);
-    TypeText(*x, "demo-bob-2");
+    testsupport::XTypeText(*x, "demo-bob-2");
     Click(panel.loginButton);
     ASSERT_TRUE(WaitFor([&] { return Session().authCodeWindow && Session().authCodeWindow->IsOpen(); }, kNetMs));
     lobby::AuthCodeWnd& captcha = *Session().authCodeWindow;
@@ -322,7 +272,7 @@ TEST_F(LoginDisplay, CaptchaPictureThatFailsIsAskedForAgain) {
     kit::test::Settle(*x);
     EXPECT_TRUE(captcha.picture.GetImage().IsEmpty());
     EXPECT_TRUE(captcha.picture.GetEntryKey().empty());
-    Save(*x, captcha.GetScreenRect(), "login_captcha_failed.png");
+    Save(captcha.GetScreenRect(), "login_captcha_failed.png");
 
     Click(captcha.changeLink);
     ASSERT_TRUE(WaitFor([&] { return !captcha.picture.GetEntryKey().empty(); }, kNetMs));
@@ -330,8 +280,8 @@ TEST_F(LoginDisplay, CaptchaPictureThatFailsIsAskedForAgain) {
     std::string code = LastCaptchaCode();
     ASSERT_FALSE(code.empty());
     Click(captcha.codeBox);
-    TypeText(*x, code);
-    PressKey(*x, XK_Return);
+    testsupport::XTypeText(*x, code);
+    testsupport::XPressKey(*x, XK_Return);
     ASSERT_TRUE(WaitFor([&] { return !signedIn.empty(); }, kNetMs));
     EXPECT_EQ(signedIn[0], "bob 10002");
 }
@@ -348,7 +298,7 @@ TEST_F(LoginDisplay, ThreeAccountsStartedAtOnce) {
     }
     lobby::MultiAccountEditorCtrl& editor = w.Editor();
     kit::test::Settle(*x);
-    Save(*x, w.GetScreenRect(), "login_multi_account_empty.png");
+    Save(w.GetScreenRect(), "login_multi_account_empty.png");
     struct Added {
         const char* name;
         const char* password;
@@ -357,17 +307,17 @@ TEST_F(LoginDisplay, ThreeAccountsStartedAtOnce) {
         Click(editor.addPicture);
         ASSERT_TRUE(WaitFor([&] { return editor.addPanel.IsShown(); }));
         kit::test::Settle(*x);
-        if (&a == &added[1]) Save(*x, w.GetScreenRect(), "login_add_account.png");
+        if (&a == &added[1]) Save(w.GetScreenRect(), "login_add_account.png");
         Click(editor.addPanel.nameBox);
-        TypeText(*x, a.name);
+        testsupport::XTypeText(*x, a.name);
         Click(editor.addPanel.passwordBox);
-        TypeText(*x, a.password);
+        testsupport::XTypeText(*x, a.password);
         Click(editor.addPanel.addButton);
         ASSERT_TRUE(WaitFor([&] { return !editor.addPanel.IsShown(); }));
     }
     ASSERT_EQ(editor.GetCount(), 3);
     kit::test::Settle(*x);
-    Save(*x, w.GetScreenRect(), "login_multi_account.png");
+    Save(w.GetScreenRect(), "login_multi_account.png");
 
     std::vector<lobbyapp::Child> children;
     editor.startProcess = [&](const std::string& name, int seq) {
@@ -418,17 +368,17 @@ TEST_F(LoginDisplay, ExportThenImportInAFreshUserFolder) {
             EXPECT_TRUE(WaitFor([&] { return user.Done() && page.GetPath() == file; }, kNetMs)) << page.GetPath();
         }
         Click(page.password);
-        TypeText(*x, "abc123");
+        testsupport::XTypeText(*x, "abc123");
         if (direction == 0) {
             Click(page.confirm);
-            TypeText(*x, "abc123");
+            testsupport::XTypeText(*x, "abc123");
         }
         kit::test::Settle(*x);
-        if (direction == 0) Save(*x, w->GetScreenRect(), "login_export_page.png");
+        if (direction == 0) Save(w->GetScreenRect(), "login_export_page.png");
         Click(page.nextButton);
         EXPECT_TRUE(WaitFor([&] { return w->infoPanel.IsShown(); }));
         kit::test::Settle(*x);
-        Save(*x, w->GetScreenRect(), shot);
+        Save(w->GetScreenRect(), shot);
         Click(w->infoPanel.leftButton);
         EXPECT_TRUE(WaitFor([&] { return !w; }));
     };
@@ -464,16 +414,16 @@ TEST_F(LoginDisplay, RegistrationThroughThePage) {
     // A click on the page's empty lower part gives it the keyboard; Tab reaches the name field.
     x.Click(Point(page.CenterPoint().x, page.bottom - 60));
     kit::test::Settle(*x);
-    PressKey(*x, XK_Tab);
-    TypeText(*x, "newbie1");
-    PressKey(*x, XK_Tab);
-    TypeText(*x, "pw-newbie1");
-    PressKey(*x, XK_Return);
+    testsupport::XPressKey(*x, XK_Tab);
+    testsupport::XTypeText(*x, "newbie1");
+    testsupport::XPressKey(*x, XK_Tab);
+    testsupport::XTypeText(*x, "pw-newbie1");
+    testsupport::XPressKey(*x, XK_Return);
     ASSERT_TRUE(WaitFor([&] { return reg.accountReady; }, 60000)) << reg.GetDocumentUrl();
     EXPECT_EQ(reg.regAccount, "newbie1");
     EXPECT_EQ(reg.browser.GetRect(), RectC(3, 30, 629, 438));
     kit::test::Settle(*x);
-    Save(*x, reg.GetScreenRect(), "login_registration_done.png");
+    Save(reg.GetScreenRect(), "login_registration_done.png");
     const std::string uid = std::to_string(reg.uid);
     Click(reg.startButton);
     ASSERT_TRUE(WaitFor([&] { return !signedIn.empty(); }));
@@ -497,7 +447,7 @@ TEST_F(LoginDisplay, SavedAccountChosenFromTheDropList) {
     x.Click(Point(box.right - 8, box.CenterPoint().y));
     ASSERT_TRUE(WaitFor([&] { return panel.nameBox.IsDropped(); }));
     kit::test::Settle(*x);
-    Save(*x, w.GetScreenRect() | panel.nameBox.list.GetScreenRect(), "login_drop_list.png");
+    Save(w.GetScreenRect() | panel.nameBox.list.GetScreenRect(), "login_drop_list.png");
     Rect list = panel.nameBox.list.GetScreenRect();
     x.Click(Point(list.left + 30, list.top + 20 + 10));
     ASSERT_TRUE(WaitFor([&] { return panel.nameBox.GetText().ToString() == "carol@site.test"; }));

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 // X11 names before the kit's own Display.
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 #include <cstdlib>
 #include "ctrls/prompt/Prompt.h"
 #include "kit/core/TimeCallback.h"
-#include "kit/image/ImageBuffer.h"
 #include "kit/image/PNGEncoder.h"
 #include "lobby/reminders/AppsTimerWnd.h"
 #include "lobby/reminders/SetTimerWindow.h"
@@ -15,21 +14,6 @@ using namespace kit;
 using kit::test::WaitFor;
 
 namespace {
-
-// A rectangle of the screen as a picture.
-Image Grab(::Display* dpy, const Rect& r) {
-    XImage* xi = XGetImage(dpy, DefaultRootWindow(dpy), r.left, r.top, unsigned(r.Width()), unsigned(r.Height()),
-                           AllPlanes, ZPixmap);
-    if (!xi) return Image();
-    ImageBuffer b(r.Width(), r.Height());
-    for (int y = 0; y < r.Height(); ++y)
-        for (int x = 0; x < r.Width(); ++x) {
-            unsigned long p = XGetPixel(xi, x, y);
-            b[y][x] = RGBA{std::uint8_t(p & 0xff), std::uint8_t((p >> 8) & 0xff), std::uint8_t((p >> 16) & 0xff), 255};
-        }
-    XDestroyImage(xi);
-    return Image(b);
-}
 
 void Save(const Image& shot, const char* name) {
     const char* dir = std::getenv("LOBBY_BINARY_DIR");
@@ -80,7 +64,7 @@ TEST(ReminderWindowsDisplay, SetByHandFiresInAMinute) {
     ASSERT_TRUE(WaitFor([&] { return w.addButton.IsEnabled() && w.tipBox.GetText() == "qiandao"; }));
     EXPECT_EQ(w.counter.GetText(), "(4/30)");
     kit::test::Settle(*x);
-    Save(Grab(*x, w.GetScreenRect()), "reminders_settimer_window.png");
+    Save(CaptureScreen(w.GetScreenRect()), "reminders_settimer_window.png");
 
     x.Click(w.addButton.GetScreenRect().CenterPoint());
     ASSERT_TRUE(WaitFor([&] { return w.list->GetRowCount() == 1; }));
@@ -119,7 +103,7 @@ TEST(ReminderWindowsDisplay, SuggestionsAndOverview) {
     ASSERT_TRUE(WaitFor([&] { return w.tipBox.IsPopUpOpen() && w.tipBox.popup.list.GetRowCount() == 2; }));
     kit::test::Settle(*x);
     Rect both = w.GetScreenRect() | w.tipBox.popup.GetScreenRect();
-    Save(Grab(*x, both), "reminders_suggestions.png");
+    Save(CaptureScreen(both), "reminders_suggestions.png");
     EXPECT_TRUE(w.tipBox.edit.HasFocus()) << "the pop-up takes no focus";
     x.Key(XK_Down);
     x.Key(XK_Return);
@@ -131,7 +115,7 @@ TEST(ReminderWindowsDisplay, SuggestionsAndOverview) {
     lobby::AppsTimerWnd& all = *s.session.windows->GetAppsTimerWnd();
     ASSERT_TRUE(WaitFor([&] { return all.expired->GetRowCount() == 1 && all.expired->GetRow(0).link.IsVisible(); }));
     kit::test::Settle(*x);
-    Save(Grab(*x, all.GetScreenRect()), "reminders_overview.png");
+    Save(CaptureScreen(all.GetScreenRect()), "reminders_overview.png");
     x.Click(all.expired->GetRow(0).link.GetScreenRect().CenterPoint());
     ASSERT_TRUE(WaitFor([&] { return all.expired->GetRowCount() == 0; }));
     EXPECT_EQ(s.session.lastUrl, "http://g.site.test/103/");
@@ -154,7 +138,7 @@ TEST(ReminderWindowsDisplay, RefusedTimeAsksAboveTheWindow) {
             if (auto* d = dynamic_cast<ctrls::PromptDlgWnd__*>(c); d && d->IsForeground() && !shown) {
                 shown = true;
                 kit::test::Settle(*x);
-                Save(Grab(*x, w.GetScreenRect()), "reminders_refused_time.png");
+                Save(CaptureScreen(w.GetScreenRect()), "reminders_refused_time.png");
                 x.Key(XK_Return);
             }
     }, &shown);

@@ -4,12 +4,11 @@
 // Before X11's macros (Status).
 #include "sitesim/fixture/SiteSim.h"
 // X11 names before the kit's own Display.
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 #include <filesystem>
 #include <fstream>
 #include "base/config/Config.h"
 #include "base/config/SettingKeys.h"
-#include "kit/image/ImageBuffer.h"
 #include "kit/image/PNGEncoder.h"
 #include "lobby/stat/LobbyStatToolWithTime.h"
 #include "lobby/tabactions/TabActions.h"
@@ -22,25 +21,11 @@ using kit::test::WaitFor;
 
 namespace {
 
-Image Grab(::Display* dpy, const Rect& r) {
-    XImage* xi = XGetImage(dpy, DefaultRootWindow(dpy), r.left, r.top, unsigned(r.Width()), unsigned(r.Height()),
-                           AllPlanes, ZPixmap);
-    if (!xi) return Image();
-    ImageBuffer b(r.Width(), r.Height());
-    for (int y = 0; y < r.Height(); ++y)
-        for (int x = 0; x < r.Width(); ++x) {
-            unsigned long p = XGetPixel(xi, x, y);
-            b[y][x] = RGBA{std::uint8_t(p & 0xff), std::uint8_t((p >> 8) & 0xff), std::uint8_t((p >> 16) & 0xff), 255};
-        }
-    XDestroyImage(xi);
-    return Image(b);
-}
-
 void Save(::Display* dpy, const Ctrl& w, const char* name) {
     kit::test::Settle(dpy);
     const char* dir = std::getenv("LOBBY_BINARY_DIR");
     String path = String(dir ? dir : ".") + "/" + name;
-    EXPECT_TRUE(PNGEncoder().SaveFile(path, Grab(dpy, w.GetScreenRect()))) << path;
+    EXPECT_TRUE(PNGEncoder().SaveFile(path, CaptureScreen(w.GetScreenRect()))) << path;
 }
 
 ::Window FocusedWindow(::Display* dpy) {

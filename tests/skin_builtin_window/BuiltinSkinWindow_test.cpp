@@ -4,7 +4,7 @@
 // (skin_builtin_window.png) for a person to look at.
 #include <gtest/gtest.h>
 // The display helpers before kit's headers: their X11 Display must not meet kit::Display.
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 #include <memory>
 #include <vector>
 #include "ctrls/account/AccountSelCtrl.h"
@@ -29,21 +29,6 @@ using kit::Point;
 using kit::Rect;
 using namespace kit::test;
 using skin::GetSkinLoader;
-
-kit::Image Grab(::Display* dpy, const Rect& r) {
-    XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), r.left, r.top, unsigned(r.Width()), unsigned(r.Height()),
-                            AllPlanes, ZPixmap);
-    if (!img) return kit::Image();
-    kit::ImageBuffer b(r.Width(), r.Height());
-    for (int y = 0; y < r.Height(); ++y)
-        for (int x = 0; x < r.Width(); ++x) {
-            unsigned long px = XGetPixel(img, x, y);
-            b[y][x] = kit::RGBA{std::uint8_t(px & 0xff), std::uint8_t((px >> 8) & 0xff),
-                                std::uint8_t((px >> 16) & 0xff), 255};
-        }
-    XDestroyImage(img);
-    return kit::Image(b);
-}
 
 // A window's face drawn from its node: the background and the caption.
 class Face : public kit::Ctrl {
@@ -237,7 +222,7 @@ TEST(BuiltinSkinWindow, TheLobbysControlsShowTheBuiltInSkin) {
     win.Open();
     ASSERT_TRUE(WaitFor([&] { return win.IsOpen(); }));
     Settle(*x);
-    kit::Image shot = Grab(*x, win.GetScreenRect());
+    kit::Image shot = kit::CaptureScreen(win.GetScreenRect());
     ASSERT_FALSE(shot.IsEmpty());
     if (const char* out = std::getenv("LOBBY_BINARY_DIR"))
         kit::PNGEncoder().SaveFile(std::string(out) + "/skin_builtin_window.png", shot);

@@ -3,7 +3,7 @@
 // build for a person to look at.
 #include <gtest/gtest.h>
 // The display helpers before kit's headers: their X11 Display must not meet kit::Display.
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 #include <memory>
 #include <sstream>
 #include "ctrls/balloon/skin/BalloonSkin.h"
@@ -31,22 +31,6 @@ using kit::Point;
 using kit::Rect;
 using namespace kit::test;
 namespace host = kit::host;
-
-// The window's area of the screen as a picture.
-kit::Image Grab(::Display* dpy, const Rect& r) {
-    XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), r.left, r.top, unsigned(r.Width()), unsigned(r.Height()),
-                            AllPlanes, ZPixmap);
-    if (!img) return kit::Image();
-    kit::ImageBuffer b(r.Width(), r.Height());
-    for (int y = 0; y < r.Height(); ++y)
-        for (int x = 0; x < r.Width(); ++x) {
-            unsigned long px = XGetPixel(img, x, y);
-            b[y][x] = kit::RGBA{std::uint8_t(px & 0xff), std::uint8_t((px >> 8) & 0xff),
-                                std::uint8_t((px >> 16) & 0xff), 255};
-        }
-    XDestroyImage(img);
-    return kit::Image(b);
-}
 
 Color At(const kit::Image& img, Point p) {
     kit::RGBA c = img.GetPixel(p.x, p.y);
@@ -208,7 +192,7 @@ TEST(SkinWindow, EveryControlShowsTheFixturesLook) {
     ASSERT_TRUE(WaitFor([&] { return w->tip.IsOpen(); }));
     Settle(*x);
     const Rect tip = w->tip.GetScreenRect().Offseted(-r.left - 4, -r.top - 30);
-    kit::Image shot = Grab(*x, r);
+    kit::Image shot = kit::CaptureScreen(r);
     ASSERT_FALSE(shot.IsEmpty());
     if (const char* out = std::getenv("LOBBY_BINARY_DIR"))
         kit::PNGEncoder().SaveFile(std::string(out) + "/skin_window.png", shot);
@@ -276,7 +260,7 @@ TEST(SkinWindow, TheAnimatedWindowAndItsWayToTheTray) {
     ASSERT_TRUE(WaitFor([&] { return prompt.IsOpen(); }));
     Settle(*x);
     const Rect r = prompt.GetScreenRect();
-    kit::Image shot = Grab(*x, r);
+    kit::Image shot = kit::CaptureScreen(r);
     if (const char* out = std::getenv("LOBBY_BINARY_DIR"))
         kit::PNGEncoder().SaveFile(std::string(out) + "/skin_window_prompt.png", shot);
     EXPECT_TRUE(Near(At(shot, Point(130, 80)), Color(0x5F, 0x2F, 0x6F)));

@@ -8,7 +8,6 @@
 
 #include "base/keeper/HttpKeeper.h"
 #include "kit/ctrl/TopWindow.h"
-#include "kit/image/ImageBuffer.h"
 #include "kit/image/PNGEncoder.h"
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/applist/CatalogueService.h"
@@ -21,26 +20,12 @@
 #include "sys/thread/Thread.h"
 #include "tests/support/SiteSimTest.h"
 // X11 last: its macros would change the names above.
-#include "tests/kit_window/XDisplay.h"
+#include "tests/support/XDisplay.h"
 
 namespace lobby::test {
 namespace {
 
 using kit::test::WaitFor;
-
-kit::Image Grab(Display* dpy, const kit::Rect& r) {
-    XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), r.left, r.top, unsigned(r.Width()), unsigned(r.Height()), AllPlanes,
-                            ZPixmap);
-    if (!img) return kit::Image();
-    kit::ImageBuffer b(r.Width(), r.Height());
-    for (int y = 0; y < r.Height(); ++y)
-        for (int x = 0; x < r.Width(); ++x) {
-            unsigned long px = XGetPixel(img, x, y);
-            b[y][x] = kit::RGBA{std::uint8_t((px >> 16) & 0xff), std::uint8_t((px >> 8) & 0xff), std::uint8_t(px & 0xff), 255};
-        }
-    XDestroyImage(img);
-    return kit::Image(b);
-}
 
 class SearchWindow : public testsupport::SiteSimTest {
 protected:
@@ -134,7 +119,7 @@ TEST_F(SearchWindow, TypedPinyinListsTheGameAndEnterOpensIt) {
     ASSERT_TRUE(WaitFor([&] { return panel.popup.list.GetRowCount() == 1; }));
     kit::test::Settle(*x);
     if (const char* out = std::getenv("SEARCH_WINDOW_PNG"))
-        kit::PNGEncoder().SaveFile(out, Grab(*x, kit::RectC(90, 90, 280, 560)));
+        kit::PNGEncoder().SaveFile(out, kit::CaptureScreen(kit::RectC(90, 90, 280, 560)));
 
     x.Key(XK_Return);
     ASSERT_TRUE(WaitFor([&] { return !opened.empty(); }));

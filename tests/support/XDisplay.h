@@ -1,20 +1,23 @@
 #pragma once
-// Test helpers on a real X display: pixels read back from the screen, input sent with XTEST,
-// and waiting on the kit's loop with an upper bound.
+// Test helpers for kit windows on a real X display: pixels read back from the screen, input sent
+// with XTEST, and waiting on the kit's loop with an upper bound. Users link kit_ctrl, kit_host, X11
+// (with XTEST) and GLib.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 #include "kit/core/Color.h"
 #include "kit/core/Geom.h"
 #include "kit/ctrl/Ctrl.h"
 #include "kit/host/Host.h"
 #include "tests/support/DisplayTest.h"
 #include "tests/support/GLibPump.h"
+#include "tests/support/XInput.h"
+#include "tests/support/XScreen.h"
 
 namespace kit::test {
 
@@ -42,34 +45,17 @@ public:
 
     // The colour on the screen at p (root coordinates).
     Color ScreenPixel(Point p) const {
-        XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), p.x, p.y, 1, 1, AllPlanes, ZPixmap);
-        if (!img) return Null;
-        unsigned long px = XGetPixel(img, 0, 0);
-        XDestroyImage(img);
-        return Color(int((px >> 16) & 0xff), int((px >> 8) & 0xff), int(px & 0xff));
+        testsupport::XPixels px = testsupport::ReadXScreen(dpy, p.x, p.y, 1, 1);
+        if (px.Empty()) return Null;
+        std::uint32_t rgb = px.At(0, 0);
+        return Color(int(rgb >> 16), int((rgb >> 8) & 0xff), int(rgb & 0xff));
     }
 
-    void MoveMouse(Point p) {
-        XTestFakeMotionEvent(dpy, DefaultScreen(dpy), p.x, p.y, CurrentTime);
-        XFlush(dpy);
-    }
-    void Button(int button, bool down) {
-        XTestFakeButtonEvent(dpy, unsigned(button), down, CurrentTime);
-        XFlush(dpy);
-    }
-    void Click(Point p) {
-        MoveMouse(p);
-        Button(1, true);
-        Button(1, false);
-    }
+    void MoveMouse(Point p) { testsupport::XMovePointer(dpy, p.x, p.y); }
+    void Button(int button, bool down) { testsupport::XButton(dpy, unsigned(button), down); }
+    void Click(Point p) { testsupport::XClick(dpy, p.x, p.y); }
     void Key(KeySym sym, bool shift = false) {
-        KeyCode shift_code = XKeysymToKeycode(dpy, XK_Shift_L);
-        KeyCode code = XKeysymToKeycode(dpy, sym);
-        if (shift) XTestFakeKeyEvent(dpy, shift_code, True, CurrentTime);
-        XTestFakeKeyEvent(dpy, code, True, CurrentTime);
-        XTestFakeKeyEvent(dpy, code, False, CurrentTime);
-        if (shift) XTestFakeKeyEvent(dpy, shift_code, False, CurrentTime);
-        XFlush(dpy);
+        testsupport::XPressKey(dpy, sym, shift ? std::vector<KeySym>{XK_Shift_L} : std::vector<KeySym>{});
     }
 
 private:
