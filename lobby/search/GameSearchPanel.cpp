@@ -42,9 +42,29 @@ GameSearchPanel::~GameSearchPanel() { ClosePopUp(); }
 void GameSearchPanel::Paint(kit::Draw& w) { w.DrawRect(kit::Rect(GetSize()), kit::White()); }
 
 void GameSearchPanel::BindStore(DataManager& s) {
+    if (store) {
+        store->SignalAppsChanged.disconnect(this);
+        store->SignalGroupChanged.disconnect(this);
+    }
     store = &s;
     popup.list.store = &s;
     tree.BindStore(s);
+    store->SignalAppsChanged.connect(this, &GameSearchPanel::OnAppsChanged);
+    store->SignalGroupChanged.connect(this, &GameSearchPanel::OnGroupChanged);
+    ScheduleIndexBuild();
+}
+
+void GameSearchPanel::OnAppsChanged(const std::vector<AppItem>&) { ScheduleIndexBuild(); }
+
+void GameSearchPanel::OnGroupChanged(const AppGroup&) { ScheduleIndexBuild(); }
+
+// The index is dropped at once (a search before the build makes it itself) and built after the
+// change's own work, so that both lists arriving together cost one build.
+void GameSearchPanel::ScheduleIndexBuild() {
+    index.Clear();
+    indexTimer.Set(0, [this] {
+        if (store) index.Build(store->apps, store->groupTree);
+    });
 }
 
 std::string GameSearchPanel::GetText() const { return edit.GetText().ToString(); }
@@ -84,10 +104,7 @@ void GameSearchPanel::UpdateSearch() {
         SetSearchButton(true);
         clearButton.Show();
         popup.list.Clear();
-        if (store) {
-            popup.list.AddMatches(store->apps);
-            popup.list.AddGroupMatches(store->groupTree);
-        }
+        if (store) popup.list.AddFound(index, GetText(), store->apps, store->groupTree);
         const bool found = popup.list.GetRowCount() > 0;
         popup.list.Show(found);
         popup.hintText.Show(found);
