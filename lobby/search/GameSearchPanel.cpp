@@ -95,31 +95,35 @@ void GameSearchPanel::ScheduleUpdate() {
 }
 
 void GameSearchPanel::UpdateSearch() {
+    // Placed under the box again; an open pop-up keeps its height until the results set it, so
+    // that the window is reshaped only when its size changes.
     const kit::Rect box = edit.GetScreenRect();
-    popup.SetRect(box.left, box.bottom + 1, box.Width(), 30);
+    popup.SetRect(box.left, box.bottom + 1, box.Width(), popup.IsOpen() ? popup.GetRect().Height() : 30);
     if (!popup.IsOpen()) popup.PopUp(this);
     edit.SetFocus();
     match.reset();
     if (HasSearchText(GetText())) {
         SetSearchButton(true);
         clearButton.Show();
-        popup.list.Clear();
-        if (store) popup.list.AddFound(index, GetText(), store->apps, store->groupTree);
-        const bool found = popup.list.GetRowCount() > 0;
-        popup.list.Show(found);
-        popup.hintText.Show(found);
-        popup.noResultText.Show(!found);
-        if (found && popup.list.GetCursor() < 0) popup.list.SetCursor(popup.list.GetRow(0).node);
-        popup.AdjustSize();
+        popup.Refill([this] {
+            popup.list.Clear();
+            if (store) popup.list.AddFound(index, GetText(), store->apps, store->groupTree);
+            const bool found = popup.list.GetRowCount() > 0;
+            popup.list.Show(found);
+            popup.hintText.Show(found);
+            popup.noResultText.Show(!found);
+            if (found && popup.list.GetCursor() < 0) popup.list.SetCursor(popup.list.GetRow(0).node);
+        });
         return;
     }
     SetSearchButton(false);
-    popup.list.Clear();
-    popup.list.Show();
-    popup.hintText.Show();
-    popup.noResultText.Hide();
+    popup.Refill([this] {
+        popup.list.Clear();
+        popup.list.Show();
+        popup.hintText.Show();
+        popup.noResultText.Hide();
+    });
     clearButton.Hide();
-    popup.AdjustSize();
     if (treeFiltered) UnfilterTree();
 }
 
