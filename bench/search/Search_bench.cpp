@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <utility>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/support/Median.h"
 #include "kit/draw/ImageDraw.h"
 #include "kit/host/Host.h"
 #include "lobby/applist/test/TreeFixture.h"
@@ -84,6 +86,27 @@ constexpr SearchCase kCases[] = {
 
 constexpr const char* kOtherText = "x";  // a start no case shares
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The time a piece of work takes, and the CPU time of this thread in it (what other work on
+// the machine adds by taking the core away is left out of that one).
+struct Cost {
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+Cost CostOf(const std::function<void()>& work) {
+    const double cpuStart = ThreadCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const auto end = std::chrono::steady_clock::now();
+    return Cost{std::chrono::duration<double>(end - start).count(), ThreadCpuSeconds() - cpuStart};
+}
+
 // One keystroke's matching through the index the panel keeps: stops at 20 results, or scans
 // everything when few games match. The text before it narrows nothing.
 void BM_SearchKeystroke(benchmark::State& state, const char* text) {
@@ -92,12 +115,12 @@ void BM_SearchKeystroke(benchmark::State& state, const char* text) {
     index.Build(c.myGames, c.root);
     size_t found = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         benchmark::DoNotOptimize(lobby::FindGames(kOtherText, c.myGames, c.root, index));
-        state.ResumeTiming();
-        std::vector<lobby::AppItem> results = lobby::FindGames(text, c.myGames, c.root, index);
-        found = results.size();
-        benchmark::DoNotOptimize(results);
+        state.SetIterationTime(CostOf([&] {
+                                   std::vector<lobby::AppItem> results = lobby::FindGames(text, c.myGames, c.root, index);
+                                   found = results.size();
+                                   benchmark::DoNotOptimize(results);
+                               }).seconds);
     }
     state.counters["results"] = double(found);
 }
@@ -153,40 +176,58 @@ Panel& ThePanel() {
     return *panel;
 }
 
-double SecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The whole keystroke: the matching and the pop-up's rebuild with up to 20 rows (the text
-// before it filled the list), painted.
+// before it filled the list), painted. The counters split it (medians per keystroke): the
+// update (matching, rows, the window's size) and the paint, in µs of time and of the thread's
+// CPU time.
 void BM_WholeKeystroke(benchmark::State& state, const char* text) {
     Panel& p = ThePanel();
+    std::vector<double> update, paint, updateCpu, paintCpu, wholeCpu;
     for (auto _ : state) {
         p.Keystroke(kOtherText);
-        state.SetIterationTime(SecondsOf([&] { p.Keystroke(text); }));
+        const Cost updated = CostOf([&] {
+            p.panel.SetText(text);
+            p.panel.UpdateSearch();
+        });
+        const Cost painted = CostOf([&] { p.Paint(); });
+        state.SetIterationTime(updated.seconds + painted.seconds);
+        update.push_back(updated.seconds * 1e6);
+        paint.push_back(painted.seconds * 1e6);
+        updateCpu.push_back(updated.cpuSeconds * 1e6);
+        paintCpu.push_back(painted.cpuSeconds * 1e6);
+        wholeCpu.push_back((updated.cpuSeconds + painted.cpuSeconds) * 1e6);
     }
+    state.counters["update_us"] = benchsupport::Median(update);
+    state.counters["paint_us"] = benchsupport::Median(paint);
+    state.counters["update_cpu_us"] = benchsupport::Median(updateCpu);
+    state.counters["paint_cpu_us"] = benchsupport::Median(paintCpu);
+    state.counters["cpu_us"] = benchsupport::Median(wholeCpu);
     state.counters["results"] = double(p.panel.popup.list.GetRowCount());
 }
 
-// Typing a text into the empty box, a character at a time: the slowest keystroke of each run.
+// Typing a text into the empty box, a character at a time: the slowest keystroke of each run,
+// and the most CPU time a keystroke took (median over runs).
 void BM_TypedKeystrokes(benchmark::State& state, const char* text) {
     Panel& p = ThePanel();
     const std::string whole = text;
     int keystrokes = 0;
+    std::vector<double> mostCpu;
     for (auto _ : state) {
         p.Keystroke("");
-        double slowest = 0;
+        double slowest = 0, most = 0;
         keystrokes = 0;
         for (size_t end = 1; end <= whole.size(); ++end) {
             if (end < whole.size() && (static_cast<unsigned char>(whole[end]) & 0xC0) == 0x80) continue;
-            slowest = std::max(slowest, SecondsOf([&] { p.Keystroke(whole.substr(0, end)); }));
+            const Cost cost = CostOf([&] { p.Keystroke(whole.substr(0, end)); });
+            slowest = std::max(slowest, cost.seconds);
+            most = std::max(most, cost.cpuSeconds * 1e6);
             ++keystrokes;
         }
         state.SetIterationTime(slowest);
+        mostCpu.push_back(most);
     }
     state.counters["keystrokes"] = keystrokes;
+    state.counters["cpu_us"] = benchsupport::Median(mostCpu);
     state.counters["results"] = double(p.panel.popup.list.GetRowCount());
 }
 
@@ -201,7 +242,7 @@ const bool kRegistered = [] {
         for (const SearchCase& c : kCases) {
             auto* bench = benchmark::RegisterBenchmark((std::string(family) + "/" + c.name).c_str(), run, c.text);
             bench->Unit(benchmark::kMicrosecond);
-            if (run == BM_WholeKeystroke || run == BM_TypedKeystrokes) bench->UseManualTime();
+            if (run != BM_PlainSearch) bench->UseManualTime();
         }
     return true;
 }();

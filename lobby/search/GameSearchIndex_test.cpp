@@ -152,6 +152,7 @@ TEST(GameSearchIndex, TraitsRuleOutWhatCannotMatch) {
         {"中国", "qqqq"},          // no reading starts with q
         {"中国", "中华"},          // 华 is not in the name
         {"奇", "qq"},              // one character cannot start two parts
+        {"奇奇", "qqq"},
         {"中国", "zhongguohao"},   // more parts than characters
         {"Dragon", "dx"},          // no x at all
         {"Dragon", "3"},

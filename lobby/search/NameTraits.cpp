@@ -92,6 +92,7 @@ NameTraits TraitsOf(std::string_view name) {
             initials = ReadingInitials(character, traits.pairs);
         }
         ++traits.length;
+        traits.thrice |= traits.repeated & initials;
         traits.repeated |= traits.initials & initials;
         traits.initials |= initials;
     }
@@ -142,6 +143,7 @@ PatternNeeds::PatternNeeds(std::string_view text) {
 
 void PatternNeeds::NeedStart(int letter) {
     const std::uint32_t bit = std::uint32_t(1) << letter;
+    thrice |= repeated & bit;
     repeated |= initials & bit;
     initials |= bit;
     ++length;
@@ -149,6 +151,7 @@ void PatternNeeds::NeedStart(int letter) {
 
 bool PatternNeeds::MayMatch(const NameTraits& name) const {
     if ((name.initials & initials) != initials || (name.repeated & repeated) != repeated) return false;
+    if ((name.thrice & thrice) != thrice) return false;
     if ((name.others & others) != others || name.length < length) return false;
     for (const StartOrPair& need : startOrPair)
         if (!(name.initials >> need.letter & 1) && !(name.pairs[need.pair / 64] >> (need.pair % 64) & 1)) return false;

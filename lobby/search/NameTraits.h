@@ -17,6 +17,7 @@ namespace lobby {
 struct NameTraits {
     std::uint32_t initials = 0;   // a-z: first letters of the characters' readings, ASCII letters
     std::uint32_t repeated = 0;   // of those, the ones two characters or more offer
+    std::uint32_t thrice = 0;     // and three or more
     std::uint64_t others = 0;     // one bit (hashed) per other character, ASCII folded
     std::uint64_t pairs[2] = {};  // one bit per letter pair inside the readings
     std::uint32_t length = 0;     // characters a match can take (blanks are free)
@@ -43,6 +44,7 @@ private:
 
     std::uint32_t initials = 0;
     std::uint32_t repeated = 0;
+    std::uint32_t thrice = 0;
     std::uint64_t others = 0;
     std::uint32_t length = 0;
     std::vector<StartOrPair> startOrPair;
