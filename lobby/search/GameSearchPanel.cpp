@@ -41,11 +41,9 @@ GameSearchPanel::~GameSearchPanel() { ClosePopUp(); }
 
 void GameSearchPanel::Paint(kit::Draw& w) { w.DrawRect(kit::Rect(GetSize()), kit::White()); }
 
+// A store bound before may be gone by now (a new session's store replaces it): its signals
+// have let go of the panel then, and it is not touched.
 void GameSearchPanel::BindStore(DataManager& s) {
-    if (store) {
-        store->SignalAppsChanged.disconnect(this);
-        store->SignalGroupChanged.disconnect(this);
-    }
     store = &s;
     popup.list.store = &s;
     tree.BindStore(s);
