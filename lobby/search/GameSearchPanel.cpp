@@ -83,8 +83,12 @@ void GameSearchPanel::ClosePopUp() {
     if (popup.IsOpen()) popup.Close();
 }
 
+// Bound again only when the look changes: each keystroke asks for it.
 void GameSearchPanel::SetSearchButton(bool input) {
+    if (searchButtonBound && searchButtonInput == input) return;
     skin::BindSkin<kit::Button>(searchButton, input ? "app_search_btn_input" : "app_search_btn_noinput");
+    searchButtonBound = true;
+    searchButtonInput = input;
 }
 
 void GameSearchPanel::ScheduleUpdate() {

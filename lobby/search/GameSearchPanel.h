@@ -77,6 +77,8 @@ private:
     kit::TimeCallback indexTimer;
     GameSearchIndex index;  // the store's games, built again soon after they change
     bool treeFiltered = false;
+    bool searchButtonBound = false;
+    bool searchButtonInput = false;
     std::unique_ptr<GameMatch> match;  // prepared for the box's text; dropped when it changes
 };
 
