@@ -84,14 +84,19 @@ def ratio_text(run, key):
     return figure.text("x", 2)
 
 
-def search_rows(results):
-    """The per-keystroke search: the median of each case, slowest first."""
+def search_rows(results, family="BM_SearchKeystroke"):
+    """One family of the per-keystroke search: the median of each case, slowest first."""
     rows = []
     for run in results.get("search_bench", {}).get("benchmarks", []):
-        if run.get("aggregate_name") == "median" and run.get("run_name", "").startswith("BM_SearchKeystroke"):
+        if run.get("aggregate_name") == "median" and run.get("run_name", "").startswith(family + "/"):
             scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}.get(run.get("time_unit", "us"), 1.0)
-            rows.append((run["real_time"] * scale, run["run_name"].split("/", 1)[-1]))
+            case = run["run_name"].split("/", 1)[-1].removesuffix("/manual_time")
+            rows.append((run["real_time"] * scale, case))
     return sorted(rows, reverse=True)
+
+
+def cases_text(what, rows):
+    return f"{what}: " + ", ".join(f"{name} {t:,.1f} µs" for t, name in rows) + "."
 
 
 TABLE_HEAD = ["| measure | lobby | floor | ratio | goal | | load |", "|---|---|---|---|---|---|---|"]
@@ -127,6 +132,10 @@ def whole_section(r):
     tab = find(r, *TAB)
     searches = search_rows(r)
     worst = Figure({"v": searches[0][0]} if searches else None, "v")
+    wholes = search_rows(r, "BM_WholeKeystroke")
+    whole = Figure({"v": wholes[0][0]} if wholes else None, "v")
+    typeds = search_rows(r, "BM_TypedKeystrokes")
+    typed = Figure({"v": typeds[0][0]} if typeds else None, "v")
     search_load = r.get("search_bench", {}).get("context", {}).get("load_avg", [])
     mib = 1.0 / KB_PER_MIB
     lines = [
@@ -141,9 +150,13 @@ def whole_section(r):
         row("tab open to first painted page, against a minimal WebKitGTK program",
             Figure(tab, "tab_ms").text(" ms", 0), Figure(tab, "minimal_ms").text(" ms", 0), ratio_text(tab, "ratio"),
             "≤ 1.2x", verdict(Figure(tab, "ratio"), 1.2, below=False), load_text(tab)),
-        row("pinyin search over 10,000 games, per keystroke (slowest case, median of 5)", worst.text(" µs", 0),
-            goal="< 1 ms", met=verdict(worst, 1000),
+        row("pinyin search over 10,000 games, per keystroke, matching only (slowest case, median of 5)",
+            worst.text(" µs", 0), goal="< 1 ms", met=verdict(worst, 1000),
             load_avg=f"{search_load[0]:.1f} at its start" if search_load else "?"),
+        row("the whole search keystroke: matching, the pop-up's rebuild and paint (slowest case, median of 5)",
+            whole.text(" µs", 0), goal="≤ 0.5 ms", met=verdict(whole, 500, below=False)),
+        row("the same while typing a text into the empty box (slowest keystroke, slowest text, median of 5)",
+            typed.text(" µs", 0), goal="≤ 0.5 ms", met=verdict(typed, 500, below=False)),
         *idle_rows(tabs, "idle CPU of a signed-in lobby with two tabs over 60 s, lobby process only",
                    "lobby_cpu_percent"),
         row("peak RSS of that lobby, against the text window", Figure(tabs, "lobby_peak_rss_kb", mib).text(" MiB"),
@@ -155,9 +168,13 @@ def whole_section(r):
         row("idle CPU per page host, same minute", Figure(tabs, "host_cpu_percent").text(" % of a core", 2)),
         "",
     ]
-    if searches:
-        lines += ["Search cases (median per keystroke): " +
-                  ", ".join(f"{name} {t:,.1f} µs" for t, name in searches) + ".", ""]
+    for what, rows in (("Search cases, matching only (median per keystroke)", searches),
+                       ("Whole keystrokes (median)", wholes),
+                       ("Typing each case's text (median of the slowest keystroke)", typeds)):
+        if rows:
+            lines += [cases_text(what, rows), ""]
+    lines += ["Where the search keystroke's time goes and what remains: [performance notes]"
+              "(performance-notes.md).", ""]
     return lines
 
 

@@ -29,10 +29,14 @@ GameSearchResults::GameSearchResults(Filter filter, Added onAdded)
 void GameSearchResults::AddMatches(const std::vector<AppItem>& offered) {
     for (const AppItem& item : offered) {
         if (IsFull()) return;
-        if (!filter || !filter(item) || IsListed(items, item.id)) continue;
-        items.push_back(item);
-        if (onAdded) onAdded(items.back());
+        if (filter && filter(item)) AddMatch(item);
     }
+}
+
+void GameSearchResults::AddMatch(const AppItem& item) {
+    if (IsFull() || IsListed(items, item.id)) return;
+    items.push_back(item);
+    if (onAdded) onAdded(items.back());
 }
 
 void GameSearchResults::AddGroupMatches(const AppGroup& group) {

@@ -44,6 +44,8 @@ public:
     explicit GameSearchResults(Filter filter, Added onAdded = {});
 
     void AddMatches(const std::vector<AppItem>& items);
+    // One game known to match: added unless full or listed already.
+    void AddMatch(const AppItem& item);
     void AddGroupMatches(const AppGroup& group);
     void Clear();
 

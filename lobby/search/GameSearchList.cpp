@@ -76,6 +76,11 @@ void GameSearchList::AddMatches(const std::vector<AppItem>& entries) { results.A
 
 void GameSearchList::AddGroupMatches(const AppGroup& group) { results.AddGroupMatches(group); }
 
+void GameSearchList::AddFound(GameSearchIndex& index, std::string_view text, const std::vector<AppItem>& myGames,
+                              const AppGroup& catalogue) {
+    index.Search(text, myGames, catalogue, results);
+}
+
 bool GameSearchList::ChooseCurrent() {
     if (rows.IsEmpty()) return false;
     for (GameSearchListItem& row : rows)

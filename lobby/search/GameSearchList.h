@@ -12,6 +12,7 @@
 #include "kit/draw/Font.h"
 #include "lobby/apps/AppGroup.h"
 #include "lobby/search/GameSearch.h"
+#include "lobby/search/GameSearchIndex.h"
 #include "lobby/search/SearchResultList.h"
 #include "sigslot/sigslot.h"
 
@@ -59,6 +60,9 @@ public:
     void AddMatches(const std::vector<AppItem>& entries);
     // The same for a group's games, then its sub-groups depth first.
     void AddGroupMatches(const AppGroup& group);
+    // Rows for the games that match the text, the user's own first, found through the index.
+    void AddFound(GameSearchIndex& index, std::string_view text, const std::vector<AppItem>& myGames,
+                  const AppGroup& catalogue);
     // False without results; else true, after choosing the cursor row (when it is on one).
     bool ChooseCurrent();
 

@@ -41,10 +41,28 @@ GameSearchPanel::~GameSearchPanel() { ClosePopUp(); }
 
 void GameSearchPanel::Paint(kit::Draw& w) { w.DrawRect(kit::Rect(GetSize()), kit::White()); }
 
+// A store bound before may be gone by now (a new session's store replaces it): its signals
+// have let go of the panel then, and it is not touched.
 void GameSearchPanel::BindStore(DataManager& s) {
     store = &s;
     popup.list.store = &s;
     tree.BindStore(s);
+    store->SignalAppsChanged.connect(this, &GameSearchPanel::OnAppsChanged);
+    store->SignalGroupChanged.connect(this, &GameSearchPanel::OnGroupChanged);
+    ScheduleIndexBuild();
+}
+
+void GameSearchPanel::OnAppsChanged(const std::vector<AppItem>&) { ScheduleIndexBuild(); }
+
+void GameSearchPanel::OnGroupChanged(const AppGroup&) { ScheduleIndexBuild(); }
+
+// The index is dropped at once (a search before the build makes it itself) and built after the
+// change's own work, so that both lists arriving together cost one build.
+void GameSearchPanel::ScheduleIndexBuild() {
+    index.Clear();
+    indexTimer.Set(0, [this] {
+        if (store) index.Build(store->apps, store->groupTree);
+    });
 }
 
 std::string GameSearchPanel::GetText() const { return edit.GetText().ToString(); }
@@ -65,8 +83,12 @@ void GameSearchPanel::ClosePopUp() {
     if (popup.IsOpen()) popup.Close();
 }
 
+// Bound again only when the look changes: each keystroke asks for it.
 void GameSearchPanel::SetSearchButton(bool input) {
+    if (searchButtonBound && searchButtonInput == input) return;
     skin::BindSkin<kit::Button>(searchButton, input ? "app_search_btn_input" : "app_search_btn_noinput");
+    searchButtonBound = true;
+    searchButtonInput = input;
 }
 
 void GameSearchPanel::ScheduleUpdate() {
@@ -75,34 +97,35 @@ void GameSearchPanel::ScheduleUpdate() {
 }
 
 void GameSearchPanel::UpdateSearch() {
+    // Placed under the box again; an open pop-up keeps its height until the results set it, so
+    // that the window is reshaped only when its size changes.
     const kit::Rect box = edit.GetScreenRect();
-    popup.SetRect(box.left, box.bottom + 1, box.Width(), 30);
+    popup.SetRect(box.left, box.bottom + 1, box.Width(), popup.IsOpen() ? popup.GetRect().Height() : 30);
     if (!popup.IsOpen()) popup.PopUp(this);
     edit.SetFocus();
     match.reset();
     if (HasSearchText(GetText())) {
         SetSearchButton(true);
         clearButton.Show();
-        popup.list.Clear();
-        if (store) {
-            popup.list.AddMatches(store->apps);
-            popup.list.AddGroupMatches(store->groupTree);
-        }
-        const bool found = popup.list.GetRowCount() > 0;
-        popup.list.Show(found);
-        popup.hintText.Show(found);
-        popup.noResultText.Show(!found);
-        if (found && popup.list.GetCursor() < 0) popup.list.SetCursor(popup.list.GetRow(0).node);
-        popup.AdjustSize();
+        popup.Refill([this] {
+            popup.list.Clear();
+            if (store) popup.list.AddFound(index, GetText(), store->apps, store->groupTree);
+            const bool found = popup.list.GetRowCount() > 0;
+            popup.list.Show(found);
+            popup.hintText.Show(found);
+            popup.noResultText.Show(!found);
+            if (found && popup.list.GetCursor() < 0) popup.list.SetCursor(popup.list.GetRow(0).node);
+        });
         return;
     }
     SetSearchButton(false);
-    popup.list.Clear();
-    popup.list.Show();
-    popup.hintText.Show();
-    popup.noResultText.Hide();
+    popup.Refill([this] {
+        popup.list.Clear();
+        popup.list.Show();
+        popup.hintText.Show();
+        popup.noResultText.Hide();
+    });
     clearButton.Hide();
-    popup.AdjustSize();
     if (treeFiltered) UnfilterTree();
 }
 

@@ -14,6 +14,7 @@
 #include "kit/ctrls/StaticText.h"
 #include "lobby/applist/AppList.h"
 #include "lobby/search/GameSearchEdit.h"
+#include "lobby/search/GameSearchIndex.h"
 #include "lobby/search/GameSearchWnd.h"
 #include "sigslot/sigslot.h"
 
@@ -65,12 +66,19 @@ public:
 
 private:
     void ClosePopUp();
+    void OnAppsChanged(const std::vector<AppItem>& apps);
+    void OnGroupChanged(const AppGroup& group);
+    void ScheduleIndexBuild();
     void SetSearchButton(bool input);
     void UnfilterTree();
 
     DataManager* store = nullptr;
     kit::TimeCallback updateTimer;
+    kit::TimeCallback indexTimer;
+    GameSearchIndex index;  // the store's games, built again soon after they change
     bool treeFiltered = false;
+    bool searchButtonBound = false;
+    bool searchButtonInput = false;
     std::unique_ptr<GameMatch> match;  // prepared for the box's text; dropped when it changes
 };
 

@@ -154,5 +154,21 @@ TEST(GameSearchPanel, EnterWithoutThePopUpAndTheSearchButtonFilterTheTree) {
     EXPECT_EQ(Lines(f.panel.tree)[1], "-热门推荐(3)") << "no match: the hot group in full";
 }
 
+// Names changed in place (the same number of games) reach the results once the store says so,
+// and the pop-up's height follows each keystroke's results.
+TEST(GameSearchPanel, ResultsFollowTheStoresGames) {
+    PanelFixture f;
+    f.Type("zgxq");
+    EXPECT_EQ(f.Results(), std::vector<std::string>{"中国象棋"});
+    f.store.SetApps({Game(101, "战国象棋"), Game(102, "Dragon Road")});
+    f.Settle();
+    f.Type("zgxq");
+    EXPECT_EQ(f.Results(), (std::vector<std::string>{"战国象棋", "中国象棋"}));
+    EXPECT_EQ(f.panel.popup.GetRect().Height(), 3 * 20 + f.panel.popup.hintText.GetStdSize().cy - 5);
+    f.Type("zgxqq");
+    EXPECT_TRUE(f.Results().empty());
+    EXPECT_EQ(f.panel.popup.GetRect().Height(), std::max(24, f.panel.popup.hintText.GetStdSize().cy + 12));
+}
+
 }  // namespace
 }  // namespace lobby::test

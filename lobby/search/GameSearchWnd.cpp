@@ -53,8 +53,16 @@ void GameSearchWnd::Watch() {
     Close();
 }
 
+void GameSearchWnd::Refill(const std::function<void()>& fill) {
+    const bool held = sizeHeld;
+    sizeHeld = true;
+    fill();
+    sizeHeld = held;
+    AdjustSize();
+}
+
 void GameSearchWnd::AdjustSize() {
-    if (!IsOpen()) return;
+    if (!IsOpen() || sizeHeld) return;
     const bool hasResults = list.GetRowCount() > 0;
     list.Show(hasResults);
     const int rowHeight = hasResults ? list.GetRow(0).GetStdSize().cy : 0;

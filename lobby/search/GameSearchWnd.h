@@ -2,6 +2,8 @@
 // The game search pop-up under the search box: the hint, then the results, or the no-result
 // text. It never takes the focus, which stays in the box, and closes itself once the box has
 // lost the focus while the pointer is not over it.
+#include <functional>
+
 #include "ctrls/ncwindow/NcWindow.h"
 #include "ctrls/text/StaticText.h"
 #include "ctrls/text/TimeAccumulator.h"
@@ -25,6 +27,9 @@ public:
     void PopUp(kit::Ctrl* owner);
     // Keeps place and width; the height follows the list (see SearchPopUpHeight).
     void AdjustSize();
+    // Runs fill (a rebuild of the list) with the size held, then fits it once: each change of
+    // size reshapes the window, the same for every row added.
+    void Refill(const std::function<void()>& fill);
 
     GameSearchList list;
     ctrls::StaticText noResultText;
@@ -37,6 +42,7 @@ private:
 
     kit::TimeCallback watcher;
     kit::Ctrl* owner = nullptr;
+    bool sizeHeld = false;
 };
 
 }  // namespace lobby

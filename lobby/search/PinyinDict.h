@@ -34,6 +34,7 @@ public:
     Readings Find(std::string_view character) const;
     // The key of a group by its number: a digit or a toneless syllable.
     std::string_view Key(std::uint16_t number) const { return keys[number]; }
+    size_t KeyCount() const { return keys.size(); }
 
 private:
     PinyinDict();
