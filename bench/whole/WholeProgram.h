@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,16 +111,20 @@ inline Clock::time_point FirstOfFinal(const Recording& r, const std::vector<bool
     return r.frames[first].at;
 }
 
-// Records the process's largest accepted window from now on until `ready` holds and its whole
-// picture has stayed still (under 1 % changing) for settleMs; false when that did not come within
-// limitMs.
+// Records the process's largest accepted window from now on until `ready` holds (asked every
+// 50 ms until it does) and the whole picture has then stayed still (under 1 % changing) for
+// settleMs; false when that did not come within limitMs.
 template <class Accept, class Ready>
 bool RecordUntilSettled(lobbyapp::LobbyDesktop& desktop, pid_t pid, Accept accept, Ready ready, Recording& r,
                         int settleMs = 1500, int limitMs = 60000) {
     auto end = Clock::now() + std::chrono::milliseconds(limitMs);
-    bool readySeen = false;
+    std::optional<Clock::time_point> readyAt;
+    Clock::time_point asked{};
     while (Clock::now() < end) {
-        readySeen = readySeen || ready();
+        if (!readyAt && MsSince(asked, Clock::now()) >= 50) {
+            asked = Clock::now();
+            if (ready()) readyAt = asked;
+        }
         XWindowAttributes a;
         Window w = LargestWindow(desktop, pid, a);
         Frame f;
@@ -129,7 +134,8 @@ bool RecordUntilSettled(lobbyapp::LobbyDesktop& desktop, pid_t pid, Accept accep
             r.attributes = a;
             if (r.frames.empty() || r.frames.back().pixels != f.pixels) r.frames.push_back(std::move(f));
             std::vector<bool> none(r.frames.back().pixels.size(), false);
-            if (readySeen && MsSince(FirstOfFinal(r, none), Clock::now()) >= settleMs) return true;
+            Clock::time_point still = std::max(FirstOfFinal(r, none), readyAt.value_or(Clock::now()));
+            if (readyAt && MsSince(still, Clock::now()) >= settleMs) return true;
         }
         poll(nullptr, 0, 5);
     }

@@ -90,7 +90,8 @@ struct SignedInHome {
 // One sign-in of the saved account, from its login request reaching the site (the site's own
 // record of it): until the main window with its catalogue is painted (the window's own picture,
 // the pages of its tabs apart), and until its start page is painted too (pageMs); ms, -1 when
-// either never was.
+// either never was. The recording ends once the catalogue was logged, the start page's host
+// shows its window and the whole picture then stayed still.
 double SignIn(SignedInHome& home, double& pageMs) {
     home.site.Clear();
     pid_t pid = home.desktop.StartLobby().pid;
@@ -98,7 +99,12 @@ double SignIn(SignedInHome& home, double& pageMs) {
     // The main window: larger than the login window (360 x 270).
     bool settled = whole::RecordUntilSettled(
         home.desktop, pid, [](const XWindowAttributes& a) { return a.width > 400 && a.height > 300; },
-        [&] { return home.desktop.Logged(pid, "catalogue ready"); }, main);
+        [&] {
+            XWindowAttributes a;
+            return home.desktop.Logged(pid, "catalogue ready") && whole::LargestWindow(home.desktop, pid, a) != None &&
+                   !whole::PageHostAreas(home.desktop, pid, a).empty();
+        },
+        main);
     std::vector<sitesim::RecordedRequest> posted = home.site.Requests("/RL.do");
     double ms = pageMs = -1;
     if (settled && posted.size() == 1) {
