@@ -215,10 +215,6 @@ inline std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
     return found;
 }
 
-}  // namespace whole
-
-namespace whole {
-
 // The rectangles, in the coordinates of the window `a` describes, of every window the page hosts
 // started by pid show inside it (an embedded page and what it opened there).
 inline std::vector<XRectangle> PageHostAreas(lobbyapp::LobbyDesktop& desktop, pid_t pid, const XWindowAttributes& a) {
