@@ -142,7 +142,11 @@ Image Rescale(const Image& img, Size sz, const Rect& src0) {
     std::vector<std::int32_t> sums(channels);
     for (int y = 0; y < sz.cy; y++) {
         const Tap& t = ty[size_t(y)];
-        const int first = t.first - src.top, count = int(t.weights.size());
+        // Only the taps that weigh count (a target row on a source row's centre has one).
+        int lead = 0, end = int(t.weights.size());
+        while (end - lead > 1 && t.weights[size_t(end - 1)] == 0) --end;
+        while (end - lead > 1 && t.weights[size_t(lead)] == 0) ++lead;
+        const int first = t.first - src.top + lead, count = end - lead;
         if (std::all_of(sameAsNext.begin() + first, sameAsNext.begin() + first + count - 1, [](bool b) { return b; })) {
             std::copy_n(&rows[size_t(first) * size_t(sz.cx)], sz.cx, out[y]);
             continue;

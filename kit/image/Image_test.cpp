@@ -146,6 +146,8 @@ TEST(ImageOps, RescaleGivesTheSamePixelsForFlatAndMixedParts) {
         {"flat rows, a part", Bands(9, 30, true), Size(200, 90), Rect(2, 5, 7, 21), 2913866142693703009ull},
         {"mixed, grown", Gradient(17, 13), Size(50, 40), Rect(2, 3, 15, 11), 3930337115766053492ull},
         {"mixed, shrunk", Gradient(17, 13), Size(7, 5), Rect(0, 0, 17, 13), 9560131213749588231ull},
+        {"mixed, wider only", Gradient(17, 13), Size(40, 13), Rect(0, 0, 17, 13), 4184065175302060753ull},
+        {"mixed, taller only", Gradient(17, 13), Size(17, 30), Rect(0, 0, 17, 13), 17321037275503341970ull},
         {"colour above alpha", Image(loose), Size(9, 7), Rect(0, 0, 4, 3), 3131757841694671813ull},
     };
     for (const Case& c : cases)
