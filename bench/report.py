@@ -145,8 +145,10 @@ def whole_section(r):
         "",
         *TABLE_HEAD,
         *start_rows(start, "start to painted login window"),
-        row("sign-in (login request at the site) to painted main window with its catalogue",
-            Figure(sign, "sign_in_ms").text(" ms", 0), load_avg=load_text(sign)),
+        row("sign-in (login request at the site) to painted main window with its catalogue (its tabs' pages apart)",
+            Figure(sign, "sign_in_ms").text(" ms", 0), goal="≤ 300 ms",
+            met=verdict(Figure(sign, "sign_in_ms"), 300, below=False), load_avg=load_text(sign)),
+        row("the same sign-in until its start page is painted too", Figure(sign, "start_page_ms").text(" ms", 0)),
         row("tab open to first painted page, against a minimal WebKitGTK program",
             Figure(tab, "tab_ms").text(" ms", 0), Figure(tab, "minimal_ms").text(" ms", 0), ratio_text(tab, "ratio"),
             "≤ 1.2x", verdict(Figure(tab, "ratio"), 1.2, below=False), load_text(tab)),
@@ -261,6 +263,9 @@ def main():
         "lobby; CPU is counted in clock ticks (10 ms), so a floor that used none has no ratio. Load is",
         "the one-minute load average at the start and end of each measure: other work on the machine",
         "makes the absolute figures slower, the ratios less so.",
+        "",
+        "Where the time and memory go, what each change gained and what remains: "
+        "[performance-notes.md](performance-notes.md).",
         "",
         f"Run: {datetime.datetime.now(datetime.timezone.utc):%Y-%m-%d %H:%M} UTC on {platform.node() or 'this machine'},",
         f"{ctx.get('num_cpus', os.cpu_count())} CPUs at {ctx.get('mhz_per_cpu', '?')} MHz, load average "

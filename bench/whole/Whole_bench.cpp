@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <future>
 
 #include "base/config/Config.h"
 #include "base/config/SettingKeys.h"
@@ -89,21 +88,32 @@ struct SignedInHome {
     }
 };
 
-// One sign-in of the saved account: from its login request reaching the site until the main
-// window with its catalogue is painted (ms); -1 when it never was.
-double SignIn(SignedInHome& home) {
+// One sign-in of the saved account, from its login request reaching the site (the site's own
+// record of it): until the main window with its catalogue is painted (the window's own picture,
+// the pages of its tabs apart), and until its start page is painted too (pageMs); ms, -1 when
+// either never was. The recording ends once the catalogue was logged, the start page's host
+// shows its window and the whole picture then stayed still.
+double SignIn(SignedInHome& home, double& pageMs) {
     home.site.Clear();
-    auto posted = std::async(std::launch::async, [&] {
-        home.site.WaitForHits("/RL.do", 1, std::chrono::seconds(60));
-        return Clock::now();
-    });
     pid_t pid = home.desktop.StartLobby().pid;
-    double ms = -1;
-    if (home.desktop.WaitLogged(pid, "catalogue ready", 60000)) {
-        Clock::time_point t0 = posted.get();
-        // The main window: larger than the login window (360 x 270).
-        ms = whole::PaintedAfter(home.desktop, pid, t0,
-                                 [](const XWindowAttributes& a) { return a.width > 400 && a.height > 300; });
+    whole::Recording main;
+    // The main window: larger than the login window (360 x 270).
+    bool settled = whole::RecordUntilSettled(
+        home.desktop, pid, [](const XWindowAttributes& a) { return a.width > 400 && a.height > 300; },
+        [&] {
+            XWindowAttributes a;
+            return home.desktop.Logged(pid, "catalogue ready") && whole::LargestWindow(home.desktop, pid, a) != None &&
+                   !whole::PageHostAreas(home.desktop, pid, a).empty();
+        },
+        main);
+    std::vector<sitesim::RecordedRequest> posted = home.site.Requests("/RL.do");
+    double ms = pageMs = -1;
+    if (settled && posted.size() == 1) {
+        Clock::time_point t0 = whole::SteadyOfWallMs(posted[0].time_ms);
+        const whole::Frame& last = main.frames.back();
+        std::vector<bool> pages = whole::MaskOf(last, whole::PageHostAreas(home.desktop, pid, main.attributes));
+        ms = whole::MsSince(t0, whole::FirstOfFinal(main, pages));
+        pageMs = whole::MsSince(t0, whole::FirstOfFinal(main, std::vector<bool>(last.pixels.size(), false)));
     }
     Stop(pid);
     return ms;
@@ -114,15 +124,19 @@ void BM_SignInToCatalogue(benchmark::State& state) {
     benchsupport::MachineLoad load(state);
     SignedInHome home;
     if (!home.Prepare()) return state.SkipWithError("no Xvfb or sitesim");
-    if (SignIn(home) < 0) return state.SkipWithError(("no painted catalogue: " + home.desktop.LogText()).c_str());
-    std::vector<double> times;
+    double pageMs = -1;
+    if (SignIn(home, pageMs) < 0)
+        return state.SkipWithError(("no painted catalogue: " + home.desktop.LogText()).c_str());
+    std::vector<double> times, pageTimes;
     for (auto _ : state) {
-        double ms = SignIn(home);
+        double ms = SignIn(home, pageMs);
         if (ms < 0) return state.SkipWithError(("no painted catalogue: " + home.desktop.LogText()).c_str());
         times.push_back(ms);
+        pageTimes.push_back(pageMs);
         state.SetIterationTime(ms / 1000.0);
     }
-    RecordSpread(state, "sign_in_ms", times);
+    RecordSpread(state, "sign_in_ms", times);  // goal: at most 300; no wait the design sets lies in it
+    RecordSpread(state, "start_page_ms", pageTimes);  // the same sign-in until the start page is painted too
 }
 BENCHMARK(BM_SignInToCatalogue)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

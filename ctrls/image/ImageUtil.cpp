@@ -109,7 +109,11 @@ kit::Image AlphaToGray(const kit::Image& img) {
     return kit::Image(b);
 }
 
-std::vector<kit::Rect> AlphaRangeToRects(const kit::Image& img, int lo, int hi) {
+namespace {
+
+// The rectangles covering the pixels whose `channel` lies in [lo, hi].
+template <std::uint8_t kit::RGBA::*channel>
+std::vector<kit::Rect> RangeToRects(const kit::Image& img, int lo, int hi) {
     struct Run {
         int x0, x1, rect;
     };
@@ -118,7 +122,7 @@ std::vector<kit::Rect> AlphaRangeToRects(const kit::Image& img, int lo, int hi) 
     int w = img.GetWidth();
     for (int y = 0; y < img.GetHeight(); ++y) {
         const kit::RGBA* line = img[y];
-        auto in = [&](int x) { return line[x].a >= lo && line[x].a <= hi; };
+        auto in = [&](int x) { return line[x].*channel >= lo && line[x].*channel <= hi; };
         row.clear();
         size_t j = 0;   // runs above are in x order: walk them alongside
         for (int x = 0; x < w;) {
@@ -138,6 +142,16 @@ std::vector<kit::Rect> AlphaRangeToRects(const kit::Image& img, int lo, int hi) 
         std::swap(above, row);
     }
     return rects;
+}
+
+}  // namespace
+
+std::vector<kit::Rect> AlphaRangeToRects(const kit::Image& img, int lo, int hi) {
+    return RangeToRects<&kit::RGBA::a>(img, lo, hi);
+}
+
+std::vector<kit::Rect> GrayRangeToRects(const kit::Image& img, int lo, int hi) {
+    return RangeToRects<&kit::RGBA::r>(img, lo, hi);
 }
 
 kit::Image RenderToAlphaImage(const kit::Drawing& d, int cx, int cy, kit::Color c, int passes) {

@@ -32,6 +32,8 @@ kit::Image AlphaToGray(const kit::Image& img);
 // Rectangles (right and bottom exclusive) that together cover exactly the pixels whose alpha
 // lies in [lo, hi]; a run repeated on the next row extends its rectangle down.
 std::vector<kit::Rect> AlphaRangeToRects(const kit::Image& img, int lo, int hi);
+// The same for a grey picture's level (its red channel).
+std::vector<kit::Rect> GrayRangeToRects(const kit::Image& img, int lo, int hi);
 
 // A cx x cy picture in colour c whose alpha is the drawing's coverage, softened `passes` times.
 kit::Image RenderToAlphaImage(const kit::Drawing& d, int cx, int cy, kit::Color c, int passes);

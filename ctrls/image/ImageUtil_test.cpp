@@ -102,6 +102,16 @@ TEST(AlphaRangeToRects, CoversExactlyThePixelsInTheRange) {
     EXPECT_LE(rects.size(), 40u) << "repeated runs share a rectangle";
 }
 
+// The grey level reads as the alpha does: a shape's grey picture gives its alpha's rectangles.
+TEST(GrayRangeToRects, ReadsTheGreyLevelAsAlphaRangeToRectsReadsTheAlpha) {
+    kit::Image shape = RoundCorners(Solid(40, 40, kit::Color(255, 255, 255)));
+    kit::Image gray = AlphaToGray(shape);
+    for (auto [lo, hi] : {std::pair{255, 255}, {128, 255}, {1, 127}, {0, 0}, {200, 100}})
+        EXPECT_EQ(GrayRangeToRects(gray, lo, hi), AlphaRangeToRects(shape, lo, hi)) << lo << ".." << hi;
+    EXPECT_TRUE(GrayRangeToRects(Solid(7, 5, kit::Color(1, 2, 3)), 2, 255).empty()) << "red 1 only";
+    EXPECT_EQ(GrayRangeToRects(Solid(7, 5, kit::Color(1, 2, 3)), 1, 1), std::vector<kit::Rect>{kit::Rect(0, 0, 7, 5)});
+}
+
 TEST(RenderToAlphaImage, GivesASoftSilhouetteInOneColour) {
     kit::DrawingDraw dd(40, 40);
     dd.DrawRect(15, 15, 10, 10, kit::Color(20, 20, 20));

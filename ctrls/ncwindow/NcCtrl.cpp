@@ -7,7 +7,6 @@
 #include "kit/native/WindowTypes.h"
 #include "kit/draw/ChPaint.h"
 #include "kit/draw/ImageDraw.h"
-#include "kit/image/ImageBuffer.h"
 
 namespace ctrls {
 
@@ -254,31 +253,24 @@ void NcCtrl<kit::TopWindow>::UpdateWindowShape(const kit::Rect& r, const kit::Im
     kit::Size sz = r.GetSize();
     kit::ImageDraw iw(sz);
     kit::ChPaint(iw, kit::Rect(sz), GrayOf(img));
-    kit::Image painted = iw;
-    kit::ImageBuffer b(sz.cx, sz.cy);
-    for (int y = 0; y < sz.cy; ++y)
-        for (int x = 0; x < sz.cx; ++x) {
-            kit::RGBA p = painted[y][x];
-            p.a = p.r;
-            b[y][x] = p;
-        }
-    kit::Image mask(b);
+    // The grey level is the shape's band: the regions are read from it directly.
+    kit::Image mask = iw;
 
     int n = shadows.GetCount();
     if (style->shadow == -1) {
-        SetWindowRegionFromAlpha(this, r, mask, 255, 255, region_rects);
+        SetWindowRegionFromGray(this, r, mask, 255, 255, region_rects);
         return;
     }
     // Without rings (no compositor) the window keeps the band it would have with them.
     int bands = n ? n : ShadowRingCount(style->shadow);
-    bool ok = SetWindowRegionFromAlpha(this, r, mask, WindowBandLow(bands), 255, region_rects);
+    bool ok = SetWindowRegionFromGray(this, r, mask, WindowBandLow(bands), 255, region_rects);
     int hi = 254;
     for (int i = n - 1; i >= 0; --i) {
         int lo = RingBandLow(i, n);
         Shadow& ring = shadows[i];
         if (!ok) {
             // The top band is empty: the window takes the highest band that has pixels.
-            ok = SetWindowRegionFromAlpha(this, r, mask, lo, hi, region_rects);
+            ok = SetWindowRegionFromGray(this, r, mask, lo, hi, region_rects);
             if (ok) {
                 alpha = RingAlpha(i, n);
                 if (shadow_wnd) shadow_wnd->SetShadowAlpha(std::uint8_t(alpha), GetScreenRect());
@@ -287,7 +279,7 @@ void NcCtrl<kit::TopWindow>::UpdateWindowShape(const kit::Rect& r, const kit::Im
             ring.enabled = false;
         } else {
             ring.SetRect(r);
-            ring.enabled = SetWindowRegionFromAlpha(&ring, r, mask, lo, hi, ring.region);
+            ring.enabled = SetWindowRegionFromGray(&ring, r, mask, lo, hi, ring.region);
         }
         ring.Show(ring.enabled && IsVisible());
         hi = lo - 1;

@@ -110,11 +110,18 @@ Image Rescale(const Image& img, Size sz, const Rect& src0) {
     if (src == Rect(img.GetSize()) && sz == img.GetSize()) return img;
     std::vector<Tap> tx = AxisTaps(src.left, src.Width(), sz.cx);
     std::vector<Tap> ty = AxisTaps(src.top, src.Height(), sz.cy);
-    // Horizontal pass over the source rows the vertical taps use.
+    // Horizontal pass over the source rows the vertical taps use. The weights of every tap sum
+    // to 65536, so a row of one colour comes out as that colour (clamped as Acc clamps it).
     std::vector<RGBA> rows(size_t(src.Height()) * size_t(sz.cx));
     for (int y = 0; y < src.Height(); y++) {
         const RGBA* s = img[src.top + y];
         RGBA* d = &rows[size_t(y) * size_t(sz.cx)];
+        if (std::all_of(s + src.left, s + src.right, [&](RGBA p) { return p == s[src.left]; })) {
+            Acc acc;
+            acc.Add(s[src.left], 65536);
+            std::fill(d, d + sz.cx, acc.Get());
+            continue;
+        }
         for (int x = 0; x < sz.cx; x++) {
             const Tap& t = tx[size_t(x)];
             Acc acc;
@@ -126,9 +133,24 @@ Image Rescale(const Image& img, Size sz, const Rect& src0) {
     // at most 255 * 65536 and a little, so 32 bits hold them).
     ImageBuffer out(sz);
     const size_t channels = size_t(sz.cx) * 4;
+    // sameAsNext[k]: the k-th row of the horizontal pass equals the next one. Taps over equal
+    // rows give that row again (their weights sum to 65536, and it is already clamped).
+    std::vector<bool> sameAsNext(size_t(src.Height()), false);
+    for (int k = 0; k + 1 < src.Height(); k++)
+        sameAsNext[size_t(k)] = std::equal(&rows[size_t(k) * size_t(sz.cx)], &rows[size_t(k + 1) * size_t(sz.cx)],
+                                           &rows[size_t(k + 1) * size_t(sz.cx)]);
     std::vector<std::int32_t> sums(channels);
     for (int y = 0; y < sz.cy; y++) {
         const Tap& t = ty[size_t(y)];
+        // Only the taps that weigh count (a target row on a source row's centre has one).
+        int lead = 0, end = int(t.weights.size());
+        while (end - lead > 1 && t.weights[size_t(end - 1)] == 0) --end;
+        while (end - lead > 1 && t.weights[size_t(lead)] == 0) ++lead;
+        const int first = t.first - src.top + lead, count = end - lead;
+        if (std::all_of(sameAsNext.begin() + first, sameAsNext.begin() + first + count - 1, [](bool b) { return b; })) {
+            std::copy_n(&rows[size_t(first) * size_t(sz.cx)], sz.cx, out[y]);
+            continue;
+        }
         std::fill(sums.begin(), sums.end(), 0);
         for (size_t k = 0; k < t.weights.size(); k++) {
             const auto* s = reinterpret_cast<const std::uint8_t*>(&rows[size_t(t.first - src.top + int(k)) * size_t(sz.cx)]);

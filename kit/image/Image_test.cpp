@@ -101,6 +101,59 @@ TEST(ImageOps, RescaleKeepsFlatColourAndAveragesWhenShrinking) {
     EXPECT_EQ(one[0][0], img[4][4]);
 }
 
+// A picture whose rows (by_row) or columns hold one colour each, some repeated.
+Image Bands(int cx, int cy, bool by_row) {
+    ImageBuffer b(cx, cy);
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++) {
+            int i = (by_row ? y : x) / 2;
+            RGBA p{std::uint8_t(i * 40), std::uint8_t(255 - i * 9), std::uint8_t(i * 3), std::uint8_t(200 + i)};
+            Premultiply(p);
+            b[y][x] = p;
+        }
+    return Image(b);
+}
+
+// FNV-1a over the size and the pixels.
+std::uint64_t Fingerprint(const Image& img) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](std::uint8_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (int v : {img.GetWidth(), img.GetHeight()}) mix(std::uint8_t(v)), mix(std::uint8_t(v >> 8));
+    for (int i = 0; i < img.GetLength(); i++) {
+        RGBA p = img.Begin()[i];
+        mix(p.b), mix(p.g), mix(p.r), mix(p.a);
+    }
+    return h;
+}
+
+// Flat rows and columns are where a stretched skin spends its time: their results are pinned
+// pixel for pixel, beside mixed pictures, growing and shrinking.
+TEST(ImageOps, RescaleGivesTheSamePixelsForFlatAndMixedParts) {
+    ImageBuffer loose(4, 3);
+    loose.Fill(RGBA{200, 200, 200, 100});  // colour above its alpha: clamped like any other
+    struct Case {
+        const char* name;
+        Image img;
+        Size sz;
+        Rect src;
+        std::uint64_t want;
+    } cases[] = {
+        {"flat, grown", CreateImage(Size(3, 3), Color(10, 200, 30)), Size(1000, 700), Rect(0, 0, 3, 3), 15229316672399409300ull},
+        {"flat rows, grown", Bands(5, 40, true), Size(600, 300), Rect(0, 0, 5, 40), 7124936460624136218ull},
+        {"flat rows, shrunk", Bands(5, 40, true), Size(3, 17), Rect(0, 0, 5, 40), 9299761856208849678ull},
+        {"flat columns, grown", Bands(40, 5, false), Size(300, 600), Rect(0, 0, 40, 5), 2374979862596999042ull},
+        {"flat columns, shrunk", Bands(40, 5, false), Size(13, 2), Rect(0, 0, 40, 5), 2305166457469839748ull},
+        {"flat rows, a part", Bands(9, 30, true), Size(200, 90), Rect(2, 5, 7, 21), 2913866142693703009ull},
+        {"mixed, grown", Gradient(17, 13), Size(50, 40), Rect(2, 3, 15, 11), 3930337115766053492ull},
+        {"mixed, shrunk", Gradient(17, 13), Size(7, 5), Rect(0, 0, 17, 13), 9560131213749588231ull},
+        {"mixed, wider only", Gradient(17, 13), Size(40, 13), Rect(0, 0, 17, 13), 4184065175302060753ull},
+        {"mixed, taller only", Gradient(17, 13), Size(17, 30), Rect(0, 0, 17, 13), 17321037275503341970ull},
+        {"colour above alpha", Image(loose), Size(9, 7), Rect(0, 0, 4, 3), 3131757841694671813ull},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Fingerprint(Rescale(c.img, c.sz, c.src)), c.want) << c.name;
+}
+
 TEST(ImageOps, RescaleNeverBreaksPremultiplication) {
     Image img = Rescale(Gradient(9, 9), Size(23, 4));
     for (int i = 0; i < img.GetLength(); i++) {
