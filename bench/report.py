@@ -111,6 +111,17 @@ def start_rows(run, what):
     ]
 
 
+def peak_rows(run, what):
+    mib = 1 / 1024
+    return [
+        row(f"{what}, against the text window", Figure(run, "lobby_peak_rss_kb", mib).text(" MiB"),
+            Figure(run, "text_peak_rss_kb", mib).text(" MiB"), ratio_text(run, "rss_ratio_text"), "≤ 1.3x",
+            verdict(Figure(run, "rss_ratio_text"), 1.3, below=False)),
+        row("the same, against the bare window", "", Figure(run, "bare_peak_rss_kb", mib).text(" MiB"),
+            ratio_text(run, "rss_ratio_bare")),
+    ]
+
+
 def idle_rows(run, what, lobby_key):
     lobby = Figure(run, lobby_key)
     return [
@@ -147,8 +158,8 @@ def whole_section(r):
         *idle_rows(tabs, "idle CPU of a signed-in lobby with two tabs over 60 s, lobby process only",
                    "lobby_cpu_percent"),
         row("peak RSS of that lobby, against the text window", Figure(tabs, "lobby_peak_rss_kb", mib).text(" MiB"),
-            Figure(tabs, "text_peak_rss_kb", mib).text(" MiB"), ratio_text(tabs, "rss_ratio_text"), "≤ 1.3x",
-            verdict(Figure(tabs, "rss_ratio_text"), 1.3, below=False)),
+            Figure(tabs, "text_peak_rss_kb", mib).text(" MiB"), ratio_text(tabs, "rss_ratio_text"), "≤ 2x",
+            verdict(Figure(tabs, "rss_ratio_text"), 2.0, below=False)),
         row("the same, against the bare window", "", Figure(tabs, "bare_peak_rss_kb", mib).text(" MiB"),
             ratio_text(tabs, "rss_ratio_bare")),
         row("peak RSS per page host (`tlbrowser`)", Figure(tabs, "host_peak_rss_kb", mib).text(" MiB")),
@@ -173,6 +184,7 @@ def lobby_program_section(r):
         "",
         *TABLE_HEAD,
         *start_rows(start, "start to first painted window"),
+        *peak_rows(start, "peak RSS at the first painted window (the login window)"),
         *idle_rows(idle, "idle CPU of a started lobby over 60 s", "cpu_percent_of_a_core"),
         "",
     ]

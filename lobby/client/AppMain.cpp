@@ -159,7 +159,8 @@ int AppMain() {
     ApplyProxySetting();
     kit::host::OpenDisplayWithoutGl();  // before any thread starts
     sys::ThreadManager::WrapCurrentThread();
-    qvbase::HttpKeeper::Init(CacheFolderFromSettings(), CacheSizeFromSettings(), false);
+    // The network thread, and libcurl with it, starts with the first request: none before the first window.
+    qvbase::HttpKeeper::Init(CacheFolderFromSettings(), CacheSizeFromSettings(), true);
     std::string statRoot = qvbase::Config::Instance().GetString(qvbase::kStatRoot.key);
     statTool.baseUrl = statRoot.empty() ? std::string(qvbase::kStatRoot.fallback) : statRoot;
     ApplySiteSettings();

@@ -15,6 +15,7 @@
 #include "kit/core/App.h"
 #include "kit/core/Path.h"
 #include "kit/core/TimeCallback.h"
+#include "kit/ctrl/Ctrl.h"
 #include "kit/ctrls/MenuPopUp.h"
 #include "lobby/ads/Ads.h"
 #include "lobby/applist/AppDownloader.h"
@@ -64,6 +65,22 @@ std::string ReadSubVersion(const std::string& path) {
 
 kit::Image NamedAppImage(const std::string& name) { return skin::AppImgs::Iml().Get(kit::String(name)); }
 
+constexpr char kServiceLinkTimerKey[] = "service link start";
+
+void CreateServiceLink() {
+    qvbase::MPClient* link = qvbase::MPClient::Instance();
+    if (link && !link->GetHwnd()) link->Create();
+}
+
+// The service link's window, X connection, updater thread and libcurl cost the first window
+// 20-40 ms: the link starts once that window has painted, or kServiceLinkLateMs after the start
+// when none paints (an unseen automatic login).
+void CreateServiceLinkAfterFirstPaint() {
+    auto* key = const_cast<char*>(kServiceLinkTimerKey);
+    kit::SetTimeCallback(kServiceLinkLateMs, CreateServiceLink, key);
+    kit::Ctrl::WhenFirstPaint([key] { kit::KillSetTimeCallback(0, CreateServiceLink, key); });
+}
+
 }  // namespace
 
 Client::Client()
@@ -75,7 +92,7 @@ Client::Client()
     webLogin = std::make_unique<tavlin::WebLogin>(LoginSitesFromSettings());
     serviceLink = std::make_unique<qvbase::MPClient>("lobby");
     qvbase::MPClient::RegisterWindowClass();
-    serviceLink->Create();
+    CreateServiceLinkAfterFirstPaint();
     LoadAccountStore();
     instanceWindow = std::make_unique<InstanceWindow>(this, webLogin.get());
     ApplySettingDefaults();
@@ -131,6 +148,7 @@ Client::~Client() {
         ads.reset();
     }
     ReleaseMultiLoginMutex();
+    kit::KillTimeCallback(const_cast<char*>(kServiceLinkTimerKey));
     serviceLink.reset();
 }
 
