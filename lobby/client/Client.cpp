@@ -72,9 +72,10 @@ void CreateServiceLink() {
     if (link && !link->GetHwnd()) link->Create();
 }
 
-// The service link's window, X connection, updater thread and libcurl cost the first window
-// 20-40 ms: the link starts once that window has painted, or kServiceLinkLateMs after the start
-// when none paints (an unseen automatic login).
+// The service link's window and X connection, and the updater it starts when no service runs
+// (a thread, libcurl and its libraries, disk syncs of the log), would delay the first window: the
+// link starts once that window has painted, or kServiceLinkLateMs after the start when none
+// paints (an unseen automatic login).
 void CreateServiceLinkAfterFirstPaint() {
     auto* key = const_cast<char*>(kServiceLinkTimerKey);
     kit::SetTimeCallback(kServiceLinkLateMs, CreateServiceLink, key);
