@@ -1,17 +1,20 @@
 // Whole processes side by side on one X server: the lobby's start until its first window shows
 // its picture, against the floors (a bare GTK 3 window, and one painting two lines of Chinese text
-// in the lobby's face; both open their display as the lobby does); and the CPU a started lobby
-// uses while idle for a minute, with the floors idling beside it. Every program is started once
-// and thrown away first. Each figure is a median with its least and greatest run, and each
-// measure records the load average at its start and end.
+// in the lobby's face; both open their display as the lobby does), with each program's peak
+// resident set at that moment; and the CPU a started lobby uses while idle for a minute, with the
+// floors idling beside it. Every program is started once and thrown away first. Each figure is a
+// median with its least and greatest run, and each measure records the load average at its start
+// and end.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 
 #include "bench/support/Floors.h"
 #include "bench/support/MachineLoad.h"
 #include "bench/support/SideBySide.h"
 #include "bench/support/Spread.h"
+#include "bench/whole/WholeProgram.h"
 
 namespace {
 
@@ -35,13 +38,25 @@ bool ShowsPicture(LobbyDesktop& desktop, pid_t pid) {
     return false;
 }
 
-// Starts argv and answers the ms until its window showed its picture (-1 when it never did); the
-// process keeps running when keep is set.
-double StartToPaintMs(LobbyDesktop& desktop, const std::vector<std::string>& argv, pid_t* keep = nullptr) {
+// Polls every 2 ms: a coarser poll adds up to its period to starts of about 100 ms.
+bool WaitShowsPicture(LobbyDesktop& desktop, pid_t pid) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ShowsPicture(desktop, pid)) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        poll(nullptr, 0, 2);
+    }
+    return true;
+}
+
+// Starts argv and answers the ms until its window showed its picture (-1 when it never did), and
+// in peakKb the process's peak resident set then; the process keeps running when keep is set.
+double StartToPaintMs(LobbyDesktop& desktop, const std::vector<std::string>& argv, pid_t* keep = nullptr,
+                      long* peakKb = nullptr) {
     auto start = std::chrono::steady_clock::now();
     pid_t pid = desktop.StartProgram(argv).pid;
-    bool painted = lobbyapp::WaitUntil([&] { return ShowsPicture(desktop, pid); });
+    bool painted = WaitShowsPicture(desktop, pid);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (peakKb) *peakKb = testsupport::StatusKb(pid, "VmHWM");
     if (keep) {
         *keep = pid;
     } else {
@@ -58,9 +73,19 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     const std::array<std::vector<std::string>, 3> programs{
         std::vector<std::string>{desktop.lobby}, FloorArgv(Floor::Bare), FloorArgv(Floor::Text)};
     for (const auto& argv : programs) StartToPaintMs(desktop, argv);  // thrown away
+    std::array<std::vector<double>, 3> peakKb;  // lobby, bare, text
     benchsupport::StartsInTurns(state, programs, [&](const std::vector<std::string>& argv) {
-        return StartToPaintMs(desktop, argv);
+        long peak = -1;
+        double ms = StartToPaintMs(desktop, argv, nullptr, &peak);
+        size_t p = size_t(std::find(programs.begin(), programs.end(), argv) - programs.begin());
+        if (p < peakKb.size()) peakKb[p].push_back(double(peak));
+        return ms;
     });
+    RecordSpread(state, "lobby_peak_rss_kb", peakKb[0]);
+    RecordSpread(state, "bare_peak_rss_kb", peakKb[1]);
+    RecordSpread(state, "text_peak_rss_kb", peakKb[2]);
+    RecordSpread(state, "rss_ratio_bare", Ratios(peakKb[0], peakKb[1]));
+    RecordSpread(state, "rss_ratio_text", Ratios(peakKb[0], peakKb[2]));  // goal: at most 1.3
 }
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 

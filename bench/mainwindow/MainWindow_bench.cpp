@@ -1,7 +1,8 @@
 // A game tab of the main window from the request (OpenSitePage) to its first painted page,
 // against a minimal WebKitGTK program showing the same page in a plain socket, measured side by
-// side in turns; and the resident memory of the lobby with five tabs open (the lobby process
-// alone, and each tab's host).
+// side in turns; and the resident memory with five tabs open: of this benchmark process (the main
+// window with a stand-in client, the in-process sitesim and what the tab benchmark before it
+// left; not the lobby program, whose peak whole_bench measures) and of each tab's host.
 #include "sitesim/fixture/SiteSim.h"  // before X11's macros
 #include <benchmark/benchmark.h>
 #include <gtk/gtkx.h>
@@ -154,11 +155,13 @@ void BM_TabFirstPaintAgainstMinimalWebKit(benchmark::State& state) {
     benchsupport::RecordSpread(state, "tab_over_page_view", benchsupport::Ratios(tabs, views));
 }
 
+// Current resident sets (VmRSS), not peaks: the figure of this process says what five tabs add to a
+// main window, not what the lobby program holds.
 void BM_LobbyMemoryWithFiveTabs(benchmark::State& state) {
     Site();
     for (auto _ : state) {
         Lobby lobby;
-        state.counters["lobby_rss_no_tab_kb"] = double(RssKb(getpid()));
+        state.counters["bench_process_rss_no_tab_kb"] = double(RssKb(getpid()));
         for (int i = 0; i < 5; ++i) lobby.window->OpenSitePage(PageUrl(100 + i), "", false);
         bool shown = WaitUntil([&] {
             for (int i = 0; i < 5; ++i)
@@ -173,7 +176,7 @@ void BM_LobbyMemoryWithFiveTabs(benchmark::State& state) {
         auto hosts = Hosts();
         long hostsKb = 0;
         for (pid_t p : hosts) hostsKb += RssKb(p);
-        state.counters["lobby_rss_kb"] = double(RssKb(getpid()));
+        state.counters["bench_process_rss_kb"] = double(RssKb(getpid()));
         state.counters["hosts"] = double(hosts.size());
         state.counters["host_rss_kb"] = hosts.empty() ? 0 : double(hostsKb) / double(hosts.size());
     }

@@ -138,8 +138,9 @@ std::string SystemVersionText(const std::string& release) {
     return minor.empty() ? std::string() : major + minor;
 }
 
+// The network thread, and libcurl with it, starts with the first request: none before the first window.
 void StartNetwork(const SiteMap& sites) {
-    qvbase::HttpKeeper::Init(CacheFolderFromSettings(), CacheSizeFromSettings(), false, sites.Referer());
+    qvbase::HttpKeeper::Init(CacheFolderFromSettings(), CacheSizeFromSettings(), true, sites.Referer());
 }
 
 int AppMain() {

@@ -15,6 +15,7 @@
 #include "kit/core/App.h"
 #include "kit/core/Path.h"
 #include "kit/core/TimeCallback.h"
+#include "kit/ctrl/Ctrl.h"
 #include "kit/ctrls/MenuPopUp.h"
 #include "lobby/ads/Ads.h"
 #include "lobby/applist/AppDownloader.h"
@@ -64,6 +65,23 @@ std::string ReadSubVersion(const std::string& path) {
 
 kit::Image NamedAppImage(const std::string& name) { return skin::AppImgs::Iml().Get(kit::String(name)); }
 
+constexpr char kServiceLinkTimerKey[] = "service link start";
+
+void CreateServiceLink() {
+    qvbase::MPClient* link = qvbase::MPClient::Instance();
+    if (link && !link->GetHwnd()) link->Create();
+}
+
+// The service link's window and X connection, and the updater it starts when no service runs
+// (a thread, libcurl and its libraries, disk syncs of the log), would delay the first window: the
+// link starts once that window has painted, or kServiceLinkLateMs after the start when none
+// paints (an unseen automatic login).
+void CreateServiceLinkAfterFirstPaint() {
+    auto* key = const_cast<char*>(kServiceLinkTimerKey);
+    kit::SetTimeCallback(kServiceLinkLateMs, CreateServiceLink, key);
+    kit::Ctrl::WhenFirstPaint([key] { kit::KillSetTimeCallback(0, CreateServiceLink, key); });
+}
+
 }  // namespace
 
 Client::Client(SiteMap siteMap)
@@ -76,7 +94,7 @@ Client::Client(SiteMap siteMap)
     webLogin = std::make_unique<tavlin::WebLogin>(WebLoginSites(sites));
     serviceLink = std::make_unique<qvbase::MPClient>("lobby");
     qvbase::MPClient::RegisterWindowClass();
-    serviceLink->Create();
+    CreateServiceLinkAfterFirstPaint();
     LoadAccountStore();
     instanceWindow = std::make_unique<InstanceWindow>(this, webLogin.get());
     ApplySettingDefaults();
@@ -132,6 +150,7 @@ Client::~Client() {
         ads.reset();
     }
     ReleaseMultiLoginMutex();
+    kit::KillTimeCallback(const_cast<char*>(kServiceLinkTimerKey));
     serviceLink.reset();
 }
 

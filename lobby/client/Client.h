@@ -72,6 +72,8 @@ class ClientPeer;
 // The identity of the passport-check time callback.
 inline constexpr char passportTimerKey[] = "{F01191C0-4918-45ab-8BE4-9C5C4ED2D58A}";
 inline constexpr int kPassportCheckMs = 15000;
+// The service link starts once the first window has painted, at the latest this long after the start.
+inline constexpr int kServiceLinkLateMs = 500;
 inline constexpr int kAdsDelayMs = 180000;
 inline constexpr int kExpiredNoticeDelayMs = 10000;
 inline constexpr std::uint32_t kReloginSpacingMs = 40000;

@@ -1,6 +1,6 @@
 // Session upkeep against sitesim: login errors and the captcha, the passport check and its
 // automatic re-logins on the kit's fake clock, a page that logged the user out, and the probe
-// of the site after a page failed.
+// of the site after a page failed, and the service link's start after the first window.
 #include <gtest/gtest.h>
 
 #include "ctrls/prompt/ModelessPrompt.h"
@@ -9,11 +9,25 @@
 #include "lobby/login/AuthCodeWnd.h"
 #include "lobby/login/LoginWindow.h"
 #include "lobby/client/test/ClientHarness.h"
+#include "tavlin/service/MPClient.h"
 
 namespace lobby::test {
 namespace {
 
 using Upkeep = ClientTest;
+
+// The service link (window, X connection, updater thread) stays off the way to the first window:
+// none while the client is made, and there at the latest kServiceLinkLateMs later.
+TEST_F(Upkeep, TheServiceLinkStartsAfterTheFirstWindow) {
+    ASSERT_TRUE(peer().serviceLink());
+    EXPECT_EQ(peer().serviceLink()->GetHwnd(), 0u);
+    pump->Step(kServiceLinkLateMs);
+    EXPECT_NE(peer().serviceLink()->GetHwnd(), 0u);
+    kit::Hwnd first = peer().serviceLink()->GetHwnd();
+    pump->Step(kServiceLinkLateMs);
+    EXPECT_EQ(peer().serviceLink()->GetHwnd(), first) << "made once";
+    EXPECT_TRUE(peer().serviceLink()->WaitForUpdater(60000));
+}
 
 TEST_F(Upkeep, EachLoginErrorHasItsAnswer) {
     const struct {

@@ -1,6 +1,8 @@
 #include "lobby/instance/InstanceWindow.h"
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "base/config/Config.h"
 #include "base/config/SettingKeys.h"
@@ -61,7 +63,18 @@ void InstanceWindow::ShowTrayAfterFirstPaint() {
 void InstanceWindow::OpenHidden() {
     Open();
     hotKeyState.window = GetHWND();
-    StartReRegisterTimer();
+    RegisterHotKeyAfterFirstPaint();
+}
+
+// The key's registration opens two X connections and lists every top-level window: it waits
+// for the first window's paint, or kRegisterHotKeyLateMs when none paints (a start into the tray).
+void InstanceWindow::RegisterHotKeyAfterFirstPaint() {
+    auto due = std::make_shared<bool>(true);
+    auto once = [due, self = kit::Ptr<InstanceWindow>(this)] {
+        if (self && std::exchange(*due, false)) self->StartReRegisterTimer();
+    };
+    KillSetTimeCallback(kRegisterHotKeyLateMs, once, kReRegisterTimer);
+    kit::Ctrl::WhenFirstPaint(once);
 }
 
 kit::LRESULT InstanceWindow::WindowProc(kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {

@@ -29,6 +29,9 @@ inline constexpr int kCommandTimeoutMs = 100;
 inline constexpr int kBossKeyId = 100;
 inline constexpr int kReRegisterTimer = 1;
 inline constexpr int kReRegisterDelayMs = 100;
+// The first registration comes kReRegisterDelayMs after the first window has painted, or this
+// long after the start when none paints.
+inline constexpr int kRegisterHotKeyLateMs = 500;
 // The tray icon joins the tray right after the first window has painted, or after this long
 // when none paints (a start into the tray).
 inline constexpr int kShowTrayTimer = 2;
@@ -68,6 +71,7 @@ public:
     void OnTrayLeftDown();
     void StartReRegisterTimer();
     void ShowTrayAfterFirstPaint();
+    void RegisterHotKeyAfterFirstPaint();
 
     // Opens the window hidden, keeps its handle and starts the first registration timer.
     void OpenHidden();

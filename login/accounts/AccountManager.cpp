@@ -2,6 +2,7 @@
 
 #include "sys/log/Logging.h"
 #include "base/config/StorePassword.h"
+#include "kit/core/Path.h"
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
 
@@ -104,7 +105,9 @@ void AccountManager::Reload() {
     if (dbPath.empty()) return;
     std::vector<tavlin::Account> known;
     known.swap(accounts);
-    Load(dbPath);
+    // A store not made yet holds no account: reading it would create it (its first write does).
+    if (kit::FileExists(dbPath)) Load(dbPath);
+    else stored.clear();
     for (tavlin::Account& a : accounts) {
         if (!a.passwd.empty()) continue;
         for (const tavlin::Account& k : known)

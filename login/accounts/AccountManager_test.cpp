@@ -208,6 +208,23 @@ TEST_F(AccountManagerTest, RemoveAndSaveKeepWhatAnotherProcessWroteAndReloadShow
     EXPECT_EQ(RawRows().size(), 2u) << "a reloaded list has nothing to write";
 }
 
+// The login window reloads the list as it opens: a first start finds no store and must not make
+// one (its creation syncs the disk before the window shows); the first write makes it.
+TEST_F(AccountManagerTest, ReloadWithoutAStoreCreatesNone) {
+    lobby::AccountManager m;
+    m.dbPath = path;
+    m.accounts.push_back(Make("typed", "pw", 0, false));
+    m.Reload();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(m.accounts.empty());
+    m.Update(Make("a", "apw", 1, false));
+    ASSERT_TRUE(std::filesystem::exists(path));
+    lobby::AccountManager again;
+    again.Load(path);
+    ASSERT_EQ(again.accounts.size(), 1u);
+    EXPECT_EQ(again.accounts[0].name, "a");
+}
+
 TEST_F(AccountManagerTest, UpdateMergesKnownNamesAndAppendsNewOnes) {
     InsertRaw({{"a", "stored", 0, 11, 63532022400LL}, {"b", "bpw", 1, 12, 63532022300LL}});
     lobby::AccountManager m;

@@ -12,6 +12,7 @@ public:
 
     auto& accounts() { return client.accounts; }
     auto& webLogin() { return client.webLogin; }
+    auto& serviceLink() { return client.serviceLink; }
     auto& store() { return client.store; }
     auto& reminders() { return client.reminders; }
     auto& menuListDownloader() { return client.menuListDownloader; }
