@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kReconnectMs = 10000;
 constexpr int kRegisterTimeoutMs = 500;
+// How long the client's end waits for an updater still at work: its thread ends with the process
+// otherwise, in the middle of the network library's and the package's writes.
+constexpr int kUpdaterEndWaitMs = 3000;
 constexpr kit::WPARAM kReconnectTimerId = 2;
 
 std::atomic<MPClient*> instance{nullptr};
@@ -54,6 +57,7 @@ MPClient::~MPClient() {
     kit::KillTimeCallback(&timerKey);
     endpoint.reset();
     hiddenWindow.reset();
+    if (!WaitForUpdater(kUpdaterEndWaitMs)) LOG(LS_WARNING) << "the service updater is still at work";
     MPClient* self = this;
     instance.compare_exchange_strong(self, nullptr);
 }

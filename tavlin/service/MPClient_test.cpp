@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -182,6 +186,28 @@ TEST_F(MPClientTest, ServiceGoneStartsTheUpdaterAndSessionEndStopsIt) {
     client.Tick();
     EXPECT_TRUE(client.IsConnected()) << "no reconnect while the session ends";
     EXPECT_TRUE(client.IsUpdating());
+}
+
+// An updater still waiting for another run's lock when the client goes is waited for: its thread
+// does not run on into the process's end.
+TEST_F(MPClientTest, TheClientsEndWaitsForItsUpdater) {
+    WriteText(data / qvbase::kUpdateLocker, "");
+    qvbase::Config::Instance().Set(qvbase::kUpdateHost.key, "http://127.0.0.1:1/");  // refused at once
+    auto pauses = std::make_shared<std::atomic<int>>(0);
+    auto lastPause = std::make_shared<std::atomic<bool>>(false);
+    {
+        RecordingClient client;
+        client.SetUpdaterPause([pauses, lastPause](int pause) {
+            ++*pauses;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (pause == 10) *lastPause = true;  // the run takes the lock over next
+        });
+        ASSERT_TRUE(client.Create());
+        ASSERT_TRUE(client.IsUpdating());
+        ASSERT_TRUE(RunLoopUntil([&] { return *pauses > 0; }));
+    }
+    EXPECT_TRUE(*lastPause) << "the updater was still at work after its client ended";
+    qvbase::Config::Instance().Set(qvbase::kUpdateHost.key, "");
 }
 
 TEST_F(MPClientTest, LostServiceIsReportedAndRestarted) {
