@@ -4,10 +4,8 @@
 #include "ctrls/ncwindow/NcFrame.h"
 #include "ctrls/ncwindow/NcGeometry.h"
 #include "ctrls/ncwindow/NcShadow.h"
+#include "ctrls/ncwindow/NcShape.h"
 #include "kit/native/WindowTypes.h"
-#include "kit/draw/ChPaint.h"
-#include "kit/draw/ImageDraw.h"
-#include "kit/image/ImageBuffer.h"
 
 namespace ctrls {
 
@@ -251,18 +249,7 @@ void NcCtrl<kit::TopWindow>::Layout() {
 }
 
 void NcCtrl<kit::TopWindow>::UpdateWindowShape(const kit::Rect& r, const kit::Image& img) {
-    kit::Size sz = r.GetSize();
-    kit::ImageDraw iw(sz);
-    kit::ChPaint(iw, kit::Rect(sz), GrayOf(img));
-    kit::Image painted = iw;
-    kit::ImageBuffer b(sz.cx, sz.cy);
-    for (int y = 0; y < sz.cy; ++y)
-        for (int x = 0; x < sz.cx; ++x) {
-            kit::RGBA p = painted[y][x];
-            p.a = p.r;
-            b[y][x] = p;
-        }
-    kit::Image mask(b);
+    FrameMask mask(GrayOf(img), r.GetSize());
 
     int n = shadows.GetCount();
     if (style->shadow == -1) {

@@ -71,9 +71,9 @@ void ShadowWnd::Update(const kit::Rect& r) {
     ++updates;
 }
 
-bool SetWindowRegionFromAlpha(kit::Ctrl* c, const kit::Rect& r, const kit::Image& mask, int lo, int hi,
+bool SetWindowRegionFromAlpha(kit::Ctrl* c, const kit::Rect& r, const FrameMask& mask, int lo, int hi,
                               std::vector<kit::Rect>& cache) {
-    std::vector<kit::Rect> rects = imgutil::AlphaRangeToRects(mask, lo, hi);
+    std::vector<kit::Rect> rects = mask.Rects(lo, hi);
     if (rects == cache) return true;
     if (!c || !c->GetHWND() || r.IsEmpty()) return false;
     cache = rects;

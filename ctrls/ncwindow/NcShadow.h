@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 #include "ctrls/ncwindow/NcCtrlBase.h"
+#include "ctrls/ncwindow/NcShape.h"
 #include "kit/ctrl/Ctrl.h"
 #include "kit/image/Image.h"
 
@@ -49,7 +50,7 @@ public:
 // Cuts c's window to the mask pixels with alpha in lo..hi (mask laid over the screen
 // rectangle r). A list equal to cache changes nothing and answers true; no window, an empty r
 // or an empty list answers false and keeps the region.
-bool SetWindowRegionFromAlpha(kit::Ctrl* c, const kit::Rect& r, const kit::Image& mask, int lo, int hi,
+bool SetWindowRegionFromAlpha(kit::Ctrl* c, const kit::Rect& r, const FrameMask& mask, int lo, int hi,
                               std::vector<kit::Rect>& cache);
 // Removes c's region; false without a window.
 bool ClearWindowRegion(kit::Ctrl* c);
