@@ -16,11 +16,7 @@ TextLayouts::~TextLayouts() {
         if (t.options) cairo_font_options_destroy(t.options);
 }
 
-void TextLayouts::Clear() {
-    for (Entry& e : entries) g_object_unref(e.layout);
-    entries.clear();
-    index.clear();
-}
+void TextLayouts::Clear() { kept.Clear(); }
 
 PangoContext* TextLayouts::Context(cairo_t* g, bool aliased) {
     PangoContext*& c = contexts[aliased ? 1 : 0];
@@ -49,45 +45,21 @@ PangoContext* TextLayouts::Context(cairo_t* g, bool aliased) {
     return c;
 }
 
-// Everything NewTextLayout reads of the font, and the anti-aliasing that picks the context.
-std::string TextLayouts::KeyOf(const String& utf8, const Font& font) {
-    std::string key = font.GetFamily();
-    key += '\0';
-    key += std::to_string(font.GetHeight());
-    key += char('0' + font.IsBold());
-    key += char('0' + font.IsItalic());
-    key += char('0' + font.IsUnderline());
-    key += char('0' + font.IsStrikeout());
-    key += char('0' + font.IsNonAntiAliased());
-    key += '\0';
-    key += utf8;
-    return key;
-}
-
 PangoLayout* TextLayouts::Get(cairo_t* g, const String& utf8, const Font& font) {
     PangoContext* context = Context(g, font.IsNonAntiAliased());
     guint serial = pango_context_get_serial(context);
-    std::string key = KeyOf(utf8, font);
-    auto found = index.find(key);
-    if (found != index.end()) {
-        entries.splice(entries.begin(), entries, found->second);
-        Entry& e = entries.front();
-        if (e.serial != serial) {
-            pango_layout_context_changed(e.layout);
-            e.serial = serial;
+    std::string key = TextKey(font, utf8);
+    if (Kept* k = kept.Find(key)) {
+        if (k->serial != serial) {
+            pango_layout_context_changed(k->layout.get());
+            k->serial = serial;
             ++relaid;
         }
-        return e.layout;
+        return k->layout.get();
     }
-    if (entries.size() >= kCapacity) {
-        g_object_unref(entries.back().layout);
-        index.erase(entries.back().key);
-        entries.pop_back();
-    }
-    entries.push_front(Entry{key, NewTextLayout(font, utf8.data(), int(utf8.size()), context), serial});
-    index.emplace(std::move(key), entries.begin());
     ++made;
-    return entries.front().layout;
+    PangoLayout* layout = NewTextLayout(font, utf8.data(), int(utf8.size()), context);
+    return kept.Put(std::move(key), Kept{std::unique_ptr<PangoLayout, Unref>(layout), serial}).layout.get();
 }
 
 }  // namespace kit

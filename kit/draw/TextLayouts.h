@@ -2,11 +2,11 @@
 // Kit-internal: the text layouts of this thread kept between paints, so a text painted again is
 // not laid out again. Only kit/draw's sources include this header.
 #include <cairo.h>
-#include <list>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <pango/pangocairo.h>
 #include "kit/draw/Font.h"
+#include "kit/draw/KeptByKey.h"
 
 namespace kit {
 
@@ -26,14 +26,16 @@ public:
 
     int Made() const { return made; }
     int Relaid() const { return relaid; }
-    size_t Count() const { return entries.size(); }
+    size_t Count() const { return kept.Count(); }
 
     ~TextLayouts();
 
 private:
-    struct Entry {
-        std::string key;
-        PangoLayout* layout;
+    struct Unref {
+        void operator()(PangoLayout* l) const { g_object_unref(l); }
+    };
+    struct Kept {
+        std::unique_ptr<PangoLayout, Unref> layout;
         guint serial;   // the context's serial the layout was laid out under
     };
     // What of a target a context follows: the transformation (less the translation, which
@@ -45,12 +47,10 @@ private:
     // The context of the anti-aliasing, made to follow g. Pango counts every update as a change
     // and a layout lays out again after one, so the context is updated only when g differs.
     PangoContext* Context(cairo_t* g, bool aliased);
-    static std::string KeyOf(const String& utf8, const Font& font);
 
     PangoContext* contexts[2] = {nullptr, nullptr};   // anti-aliased, aliased
     Target targets[2];                                // what each context follows now
-    std::list<Entry> entries;                         // most recently used first
-    std::unordered_map<std::string, std::list<Entry>::iterator> index;
+    KeptByKey<Kept> kept{kCapacity};
     int made = 0, relaid = 0;
 };
 

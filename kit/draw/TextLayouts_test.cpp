@@ -5,6 +5,7 @@
 #include "kit/draw/DrawCairo.h"
 #include "kit/draw/PangoFont.h"
 #include "kit/draw/TextLayouts.h"
+#include "kit/draw/TextUtil.h"
 
 using namespace kit;
 
@@ -116,4 +117,33 @@ TEST(TextLayouts, TheLeastRecentlyUsedFallOutPastTheCapacity) {
     PaintKept(s, {texts.front()});
     EXPECT_EQ(kept.Made(), made + 1) << "the oldest fell out";
     EXPECT_EQ(kept.Count(), TextLayouts::kCapacity);
+}
+
+TEST(TextWidths, KeptWidthsAnswerAsMeasuringAndChangesMeasureAnew) {
+    TextWidths& kept = TextWidths::ThisThread();
+    kept.Clear();
+    const Font plain = StdFont(13), cjk = Font().FaceName("宋体").Height(13);
+    struct Case { String text; Font font; } cases[] = {
+        {"Zhongguo xiangqi", plain}, {"Zhongguo xiangqi", StdFont(17)}, {"Zhongguo xiangqi", StdFont(13).Bold()},
+        {"Zhongguo xiangqj", plain}, {"中国象棋", cjk}, {"中国象", cjk},
+    };
+    std::vector<int> fresh;
+    for (const Case& c : cases) {
+        kept.Clear();
+        fresh.push_back(GetTextSize(c.text, c.font).cx);
+    }
+    kept.Clear();
+    const int measured = kept.Measured();
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_EQ(GetTextSize(cases[i].text, cases[i].font).cx, fresh[i]) << cases[i].text << " pass " << pass;
+    EXPECT_EQ(kept.Measured() - measured, int(std::size(cases))) << "each text and font measured once";
+    EXPECT_EQ(GetTextSize("Zhongguo xiangqi!", plain, 16).cx, fresh[0]) << "a prefix is the text it holds";
+    EXPECT_EQ(kept.Measured() - measured, int(std::size(cases)));
+
+    // A changed font map may resolve families otherwise: everything is measured again.
+    pango_font_map_changed(pango_cairo_font_map_get_default());
+    EXPECT_EQ(GetTextSize(cases[0].text, cases[0].font).cx, fresh[0]);
+    EXPECT_EQ(kept.Measured() - measured, int(std::size(cases)) + 1);
+    EXPECT_EQ(kept.Count(), 1u);
 }
