@@ -1,4 +1,5 @@
 #include "kit/draw/TextLayouts.h"
+#include "kit/draw/KeptText.h"
 #include "kit/draw/PangoFont.h"
 
 namespace kit {
@@ -17,6 +18,11 @@ TextLayouts::~TextLayouts() {
 }
 
 void TextLayouts::Clear() { kept.Clear(); }
+
+void DropKeptText() {
+    TextLayouts::ThisThread().Clear();
+    TextWidths::ThisThread().Clear();
+}
 
 PangoContext* TextLayouts::Context(cairo_t* g, bool aliased) {
     PangoContext*& c = contexts[aliased ? 1 : 0];

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include "kit/draw/DrawCairo.h"
+#include "kit/draw/KeptText.h"
 #include "kit/draw/PangoFont.h"
 #include "kit/draw/TextLayouts.h"
 #include "kit/draw/TextUtil.h"
@@ -146,4 +147,8 @@ TEST(TextWidths, KeptWidthsAnswerAsMeasuringAndChangesMeasureAnew) {
     EXPECT_EQ(GetTextSize(cases[0].text, cases[0].font).cx, fresh[0]);
     EXPECT_EQ(kept.Measured() - measured, int(std::size(cases)) + 1);
     EXPECT_EQ(kept.Count(), 1u);
+
+    DropKeptText();
+    EXPECT_EQ(kept.Count(), 0u);
+    EXPECT_EQ(TextLayouts::ThisThread().Count(), 0u);
 }
