@@ -21,7 +21,8 @@ public:
     // and surface, and a layout made under other ones is laid out again.
     PangoLayout* Get(cairo_t* g, const String& utf8, const Font& font);
 
-    // Drops every layout (a changed font set is seen without it: the key holds the family).
+    // Drops every layout. Not needed for a changed font map: it changes the context, and the
+    // layouts lay out again.
     void Clear();
 
     int Made() const { return made; }

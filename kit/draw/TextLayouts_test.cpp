@@ -98,6 +98,12 @@ TEST(TextLayouts, KeptLayoutsPaintTheSamePixelsAndChangesMakeNewOnes) {
     PaintKept(levelAgain, level);
     EXPECT_TRUE(levelFresh == levelAgain);
     EXPECT_EQ(kept.Relaid(), relaid) << "level text at other places keeps its layout";
+
+    pango_font_map_changed(pango_cairo_font_map_get_default());
+    Surface changed;
+    PaintKept(changed, level);
+    EXPECT_TRUE(levelFresh == changed);
+    EXPECT_GT(kept.Relaid(), relaid) << "a changed font map lays the kept texts out again";
     EXPECT_EQ(kept.Count(), 6u);
 }
 
