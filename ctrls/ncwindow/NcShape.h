@@ -18,6 +18,9 @@ public:
     // finds them.
     std::vector<kit::Rect> Rects(int lo, int hi) const;
 
+    // The size of the mask painted: the window's less the lines collapsed.
+    kit::Size PaintedSize() const { return mask.GetSize(); }
+
     // The whole mask at sz: gray painted by its nine parts, the red channel as the alpha.
     static kit::Image Paint(const kit::Image& gray, kit::Size sz);
 
