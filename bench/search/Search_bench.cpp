@@ -15,6 +15,7 @@
 
 #include "bench/support/Median.h"
 #include "kit/draw/ImageDraw.h"
+#include "kit/draw/KeptText.h"
 #include "kit/host/Host.h"
 #include "lobby/applist/test/TreeFixture.h"
 #include "lobby/search/GameSearch.h"
@@ -179,40 +180,51 @@ Panel& ThePanel() {
 // The whole keystroke: the matching and the pop-up's rebuild with up to 20 rows (the text
 // before it filled the list), painted. The counters split it (medians per keystroke): the
 // update (matching, rows, the window's size) and the paint, in µs of time and of the thread's
-// CPU time.
+// CPU time. The kit keeps text layouts between paints: they are dropped before the text before,
+// so the new rows' names are laid out as on their first paint (the worst case) while the pop-up's
+// hint, painted before, stays kept. `repaint_*` is the same pop-up painted once more, its texts
+// kept.
 void BM_WholeKeystroke(benchmark::State& state, const char* text) {
     Panel& p = ThePanel();
-    std::vector<double> update, paint, updateCpu, paintCpu, wholeCpu;
+    std::vector<double> update, paint, updateCpu, paintCpu, wholeCpu, repaint, repaintCpu;
     for (auto _ : state) {
+        kit::DropKeptText();
         p.Keystroke(kOtherText);
         const Cost updated = CostOf([&] {
             p.panel.SetText(text);
             p.panel.UpdateSearch();
         });
         const Cost painted = CostOf([&] { p.Paint(); });
+        const Cost repainted = CostOf([&] { p.Paint(); });
         state.SetIterationTime(updated.seconds + painted.seconds);
         update.push_back(updated.seconds * 1e6);
         paint.push_back(painted.seconds * 1e6);
         updateCpu.push_back(updated.cpuSeconds * 1e6);
         paintCpu.push_back(painted.cpuSeconds * 1e6);
         wholeCpu.push_back((updated.cpuSeconds + painted.cpuSeconds) * 1e6);
+        repaint.push_back(repainted.seconds * 1e6);
+        repaintCpu.push_back(repainted.cpuSeconds * 1e6);
     }
     state.counters["update_us"] = benchsupport::Median(update);
     state.counters["paint_us"] = benchsupport::Median(paint);
     state.counters["update_cpu_us"] = benchsupport::Median(updateCpu);
     state.counters["paint_cpu_us"] = benchsupport::Median(paintCpu);
     state.counters["cpu_us"] = benchsupport::Median(wholeCpu);
+    state.counters["repaint_us"] = benchsupport::Median(repaint);
+    state.counters["repaint_cpu_us"] = benchsupport::Median(repaintCpu);
     state.counters["results"] = double(p.panel.popup.list.GetRowCount());
 }
 
 // Typing a text into the empty box, a character at a time: the slowest keystroke of each run,
-// and the most CPU time a keystroke took (median over runs).
+// and the most CPU time a keystroke took (median over runs). Kept text layouts are dropped before
+// each run, so the names shown are laid out as on their first paint.
 void BM_TypedKeystrokes(benchmark::State& state, const char* text) {
     Panel& p = ThePanel();
     const std::string whole = text;
     int keystrokes = 0;
     std::vector<double> mostCpu;
     for (auto _ : state) {
+        kit::DropKeptText();
         p.Keystroke("");
         double slowest = 0, most = 0;
         keystrokes = 0;

@@ -4,9 +4,8 @@
 #include "ctrls/ncwindow/NcFrame.h"
 #include "ctrls/ncwindow/NcGeometry.h"
 #include "ctrls/ncwindow/NcShadow.h"
+#include "ctrls/ncwindow/NcShape.h"
 #include "kit/native/WindowTypes.h"
-#include "kit/draw/ChPaint.h"
-#include "kit/draw/ImageDraw.h"
 
 namespace ctrls {
 
@@ -250,27 +249,23 @@ void NcCtrl<kit::TopWindow>::Layout() {
 }
 
 void NcCtrl<kit::TopWindow>::UpdateWindowShape(const kit::Rect& r, const kit::Image& img) {
-    kit::Size sz = r.GetSize();
-    kit::ImageDraw iw(sz);
-    kit::ChPaint(iw, kit::Rect(sz), GrayOf(img));
-    // The grey level is the shape's band: the regions are read from it directly.
-    kit::Image mask = iw;
+    FrameMask mask(GrayOf(img), r.GetSize());
 
     int n = shadows.GetCount();
     if (style->shadow == -1) {
-        SetWindowRegionFromGray(this, r, mask, 255, 255, region_rects);
+        SetWindowRegionFromMask(this, r, mask, 255, 255, region_rects);
         return;
     }
     // Without rings (no compositor) the window keeps the band it would have with them.
     int bands = n ? n : ShadowRingCount(style->shadow);
-    bool ok = SetWindowRegionFromGray(this, r, mask, WindowBandLow(bands), 255, region_rects);
+    bool ok = SetWindowRegionFromMask(this, r, mask, WindowBandLow(bands), 255, region_rects);
     int hi = 254;
     for (int i = n - 1; i >= 0; --i) {
         int lo = RingBandLow(i, n);
         Shadow& ring = shadows[i];
         if (!ok) {
             // The top band is empty: the window takes the highest band that has pixels.
-            ok = SetWindowRegionFromGray(this, r, mask, lo, hi, region_rects);
+            ok = SetWindowRegionFromMask(this, r, mask, lo, hi, region_rects);
             if (ok) {
                 alpha = RingAlpha(i, n);
                 if (shadow_wnd) shadow_wnd->SetShadowAlpha(std::uint8_t(alpha), GetScreenRect());
@@ -279,7 +274,7 @@ void NcCtrl<kit::TopWindow>::UpdateWindowShape(const kit::Rect& r, const kit::Im
             ring.enabled = false;
         } else {
             ring.SetRect(r);
-            ring.enabled = SetWindowRegionFromGray(&ring, r, mask, lo, hi, ring.region);
+            ring.enabled = SetWindowRegionFromMask(&ring, r, mask, lo, hi, ring.region);
         }
         ring.Show(ring.enabled && IsVisible());
         hi = lo - 1;

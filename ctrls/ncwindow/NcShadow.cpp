@@ -71,9 +71,9 @@ void ShadowWnd::Update(const kit::Rect& r) {
     ++updates;
 }
 
-bool SetWindowRegionFromGray(kit::Ctrl* c, const kit::Rect& r, const kit::Image& gray, int lo, int hi,
-                             std::vector<kit::Rect>& cache) {
-    std::vector<kit::Rect> rects = imgutil::GrayRangeToRects(gray, lo, hi);
+bool SetWindowRegionFromMask(kit::Ctrl* c, const kit::Rect& r, const FrameMask& mask, int lo, int hi,
+                              std::vector<kit::Rect>& cache) {
+    std::vector<kit::Rect> rects = mask.Rects(lo, hi);
     if (rects == cache) return true;
     if (!c || !c->GetHWND() || r.IsEmpty()) return false;
     cache = rects;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 #include "ctrls/ncwindow/NcCtrlBase.h"
+#include "ctrls/ncwindow/NcShape.h"
 #include "kit/ctrl/Ctrl.h"
 #include "kit/image/Image.h"
 
@@ -46,10 +47,10 @@ public:
     int updates = 0;   // layered images pushed
 };
 
-// Cuts c's window to the pixels of the grey picture whose level (red channel) is in lo..hi (the
-// picture laid over the screen rectangle r). A list equal to cache changes nothing and answers
-// true; no window, an empty r or an empty list answers false and keeps the region.
-bool SetWindowRegionFromGray(kit::Ctrl* c, const kit::Rect& r, const kit::Image& gray, int lo, int hi,
+// Cuts c's window to the mask pixels whose level is in lo..hi (mask laid over the screen
+// rectangle r). A list equal to cache changes nothing and answers true; no window, an empty r
+// or an empty list answers false and keeps the region.
+bool SetWindowRegionFromMask(kit::Ctrl* c, const kit::Rect& r, const FrameMask& mask, int lo, int hi,
                              std::vector<kit::Rect>& cache);
 // Removes c's region; false without a window.
 bool ClearWindowRegion(kit::Ctrl* c);

@@ -2,7 +2,7 @@
 #include <cairo.h>
 #include <cmath>
 #include "kit/draw/Drawing.h"
-#include "kit/draw/PangoFont.h"
+#include "kit/draw/TextLayouts.h"
 
 namespace kit {
 namespace {
@@ -37,10 +37,6 @@ void Draw::Attach(void* cairo, Size page_) {
 }
 
 void Draw::Detach() {
-    if (text_context) {
-        g_object_unref(text_context);
-        text_context = nullptr;
-    }
     if (!cr) return;
     while (levels.size() > 1) End();
     cairo_destroy(Cr(cr));
@@ -227,27 +223,9 @@ void Draw::DrawTextLayout(int x, int y, int angle, const String& utf8, Font font
     cairo_save(g);
     cairo_translate(g, x, y);
     if (angle) cairo_rotate(g, -angle * M_PI / 1800.0);
-    // One context per target, told of the current transformation before each text.
-    auto* context = static_cast<PangoContext*>(text_context);
-    if (!context) {
-        context = pango_cairo_create_context(g);
-        text_context = context;
-        text_aliased = !font.IsNonAntiAliased();   // forces the options below
-    } else {
-        pango_cairo_update_context(g, context);
-    }
-    if (text_aliased != font.IsNonAntiAliased()) {
-        text_aliased = font.IsNonAntiAliased();
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-        if (text_aliased) cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
-    }
-    PangoLayout* layout = NewTextLayout(font, utf8.data(), int(utf8.size()), context);
+    PangoLayout* layout = TextLayouts::ThisThread().Get(g, utf8, font);
     SetColor(g, ink);
     pango_cairo_show_layout(g, layout);
-    g_object_unref(layout);
     cairo_restore(g);
 }
 

@@ -89,8 +89,6 @@ private:
     void DrawTextLayout(int x, int y, int angle, const String& utf8, Font font, Color ink);
 
     void* cr = nullptr;
-    void* text_context = nullptr;   // PangoContext*, made at the first text
-    bool text_aliased = false;
     Size page;
     std::vector<Level> levels;
 };

@@ -213,14 +213,43 @@ Font Serif(int height) { return Font(Font::SERIF, height); }
 Font SansSerif(int height) { return Font(Font::SANSSERIF, height); }
 Font Monospace(int height) { return Font(Font::MONOSPACE, height); }
 
-Size GetTextSize(const String& text, Font font, int n) {
-    int bytes = n < 0 || n > text.GetLength() ? text.GetLength() : n;
-    if (bytes == 0) return Size(0, font.GetCy());
-    PangoLayout* layout = NewTextLayout(font, text.data(), bytes);
+std::string TextKey(const Font& font, std::string_view utf8) {
+    std::string key = font.GetFamily();
+    key += '\0';
+    key += std::to_string(font.GetHeight());
+    for (bool flag : {font.IsBold(), font.IsItalic(), font.IsUnderline(), font.IsStrikeout(), font.IsNonAntiAliased()})
+        key += flag ? '1' : '0';
+    key += '\0';
+    key += utf8;
+    return key;
+}
+
+TextWidths& TextWidths::ThisThread() {
+    thread_local TextWidths widths;
+    return widths;
+}
+
+int TextWidths::Width(const Font& font, std::string_view utf8) {
+    // Fonts added to the font map may change what a family resolves to.
+    guint serial = pango_font_map_get_serial(pango_context_get_font_map(MeasureContext()));
+    if (serial != font_map_serial) {
+        kept.Clear();
+        font_map_serial = serial;
+    }
+    std::string key = TextKey(font, utf8);
+    if (int* w = kept.Find(key)) return *w;
+    ++measured;
+    PangoLayout* layout = NewTextLayout(font, utf8.data(), int(utf8.size()));
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     g_object_unref(layout);
-    return Size(PANGO_PIXELS(logical.x + logical.width) - PANGO_PIXELS(logical.x), font.GetCy());
+    return kept.Put(std::move(key), PANGO_PIXELS(logical.x + logical.width) - PANGO_PIXELS(logical.x));
+}
+
+Size GetTextSize(const String& text, Font font, int n) {
+    int bytes = n < 0 || n > text.GetLength() ? text.GetLength() : n;
+    if (bytes == 0) return Size(0, font.GetCy());
+    return Size(TextWidths::ThisThread().Width(font, std::string_view(text.data(), size_t(bytes))), font.GetCy());
 }
 
 Size GetTextSize(const WString& text, Font font, int n) {

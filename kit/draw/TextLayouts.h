@@ -1,0 +1,58 @@
+#pragma once
+// Kit-internal: the text layouts of this thread kept between paints, so a text painted again is
+// not laid out again. Only kit/draw's sources include this header.
+#include <cairo.h>
+#include <memory>
+#include <string>
+#include <pango/pangocairo.h>
+#include "kit/draw/Font.h"
+#include "kit/draw/KeptByKey.h"
+
+namespace kit {
+
+class TextLayouts {
+public:
+    static constexpr size_t kCapacity = 256;
+
+    // This thread's layouts (Pango objects are not shared between threads).
+    static TextLayouts& ThisThread();
+
+    // The layout of utf8 in font, ready to show on g: its context follows g's transformation
+    // and surface, and a layout made under other ones is laid out again.
+    PangoLayout* Get(cairo_t* g, const String& utf8, const Font& font);
+
+    // Drops every layout. Not needed for a changed font map: it changes the context, and the
+    // layouts lay out again.
+    void Clear();
+
+    int Made() const { return made; }
+    int Relaid() const { return relaid; }
+    size_t Count() const { return kept.Count(); }
+
+    ~TextLayouts();
+
+private:
+    struct Unref {
+        void operator()(PangoLayout* l) const { g_object_unref(l); }
+    };
+    struct Kept {
+        std::unique_ptr<PangoLayout, Unref> layout;
+        guint serial;   // the context's serial the layout was laid out under
+    };
+    // What of a target a context follows: the transformation (less the translation, which
+    // Pango leaves out) and the surface's font options.
+    struct Target {
+        double xx = 0, yx = 0, xy = 0, yy = 0;
+        cairo_font_options_t* options = nullptr;
+    };
+    // The context of the anti-aliasing, made to follow g. Pango counts every update as a change
+    // and a layout lays out again after one, so the context is updated only when g differs.
+    PangoContext* Context(cairo_t* g, bool aliased);
+
+    PangoContext* contexts[2] = {nullptr, nullptr};   // anti-aliased, aliased
+    Target targets[2];                                // what each context follows now
+    KeptByKey<Kept> kept{kCapacity};
+    int made = 0, relaid = 0;
+};
+
+}  // namespace kit
