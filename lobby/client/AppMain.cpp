@@ -28,6 +28,7 @@
 #include "skin/builtin/SkinLoading.h"
 #include "sys/file/WholeFile.h"
 #include "sys/log/Logging.h"
+#include "sys/process/HeapArenas.h"
 #include "sys/thread/Thread.h"
 
 namespace lobby {
@@ -37,6 +38,9 @@ std::uint32_t appStartTick = 0;
 namespace {
 
 constexpr std::uint32_t kWmCopyData = 74;
+// The lobby's threads (network, database, downloads) allocate little at once: two heaps hold
+// them all, and memory freed by one thread serves the others.
+constexpr int kHeapArenas = 2;
 
 std::string CurrentDirectory() {
     char buffer[4096];
@@ -203,6 +207,7 @@ int AppMain() {
 }
 
 int WinMain() {
+    sys::LimitHeapArenas(kHeapArenas);  // before the first thread
     net::InitNetwork();  // before any thread starts
     int code = AppMain();
     for (kit::Ctrl* top : kit::Ctrl::GetTopCtrls()) top->Close();
