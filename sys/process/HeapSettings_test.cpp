@@ -1,4 +1,6 @@
-#include "sys/process/HeapArenas.h"
+#include "sys/process/HeapSettings.h"
+
+#include <limits.h>
 
 #include <malloc.h>
 #include <stdio.h>
@@ -41,9 +43,33 @@ int HeapCount() {
     return count;
 }
 
-TEST(LimitHeapArenas, RefusesCountsBelowOne) {
+TEST(HeapSettings, RefusesValuesOutOfRange) {
     EXPECT_FALSE(sys::LimitHeapArenas(0));
     EXPECT_FALSE(sys::LimitHeapArenas(-3));
+    EXPECT_FALSE(sys::MapBlocksFrom(0));
+    EXPECT_FALSE(sys::MapBlocksFrom(size_t(INT_MAX) + 1));
+}
+
+// Mapped blocks alive now (mallinfo2's hblks).
+size_t MappedBlocks() { return mallinfo2().hblks; }
+
+// A block of `bytes` written to, so its allocation is not elided; freed by the caller.
+char* Block(size_t bytes) {
+    auto* p = static_cast<char*>(malloc(bytes));
+    static_cast<volatile char*>(p)[bytes - 1] = 1;
+    return p;
+}
+
+TEST(MapBlocksFrom, LargeBlocksStayMappedAfterALargerOneWasFreed) {
+    if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator maps blocks its own way";
+    ASSERT_TRUE(sys::MapBlocksFrom(128 * 1024));
+    constexpr size_t kPicture = 3 << 20;  // a window-sized picture
+    free(Block(kPicture));
+    const size_t before = MappedBlocks();
+    char* next = Block(kPicture);
+    EXPECT_EQ(MappedBlocks(), before + 1);
+    free(next);
+    EXPECT_EQ(MappedBlocks(), before);
 }
 
 TEST(LimitHeapArenas, ThreadsAllocatingAtOnceShareTheCappedHeaps) {
