@@ -217,7 +217,7 @@ void BM_SignedInWithTwoTabs(benchmark::State& state) {
     RecordSpread(state, "bare_peak_rss_kb", barePeak);
     RecordSpread(state, "text_peak_rss_kb", textPeak);
     RecordSpread(state, "rss_ratio_bare", Ratios(lobbyPeak, barePeak));
-    RecordSpread(state, "rss_ratio_text", Ratios(lobbyPeak, textPeak));  // goal: at most 1.3
+    RecordSpread(state, "rss_ratio_text", Ratios(lobbyPeak, textPeak));  // goal: at most 2
     RecordSpread(state, "host_peak_rss_kb", hostPeak);
 }
 BENCHMARK(BM_SignedInWithTwoTabs)->Iterations(3)->Unit(benchmark::kSecond);

@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -28,6 +29,7 @@
 #include "skin/builtin/SkinLoading.h"
 #include "sys/file/WholeFile.h"
 #include "sys/log/Logging.h"
+#include "sys/process/HeapSettings.h"
 #include "sys/thread/Thread.h"
 
 namespace lobby {
@@ -37,6 +39,12 @@ std::uint32_t appStartTick = 0;
 namespace {
 
 constexpr std::uint32_t kWmCopyData = 74;
+// The lobby's threads (network, database, downloads) allocate little at once: two heaps hold
+// them all, and memory freed by one thread serves the others.
+constexpr int kHeapArenas = 2;
+// Window-sized pictures (backgrounds, shapes, their stretched parts) are made and dropped on
+// every layout: mapped, their pages go back when they are dropped.
+constexpr std::size_t kMappedBlockBytes = 128 * 1024;
 
 std::string CurrentDirectory() {
     char buffer[4096];
@@ -203,6 +211,8 @@ int AppMain() {
 }
 
 int WinMain() {
+    sys::LimitHeapArenas(kHeapArenas);  // before the first thread
+    sys::MapBlocksFrom(kMappedBlockBytes);
     net::InitNetwork();  // before any thread starts
     int code = AppMain();
     for (kit::Ctrl* top : kit::Ctrl::GetTopCtrls()) top->Close();
