@@ -1,10 +1,10 @@
 #include "sql/SqliteOnDemand.h"
 
-#include <dlfcn.h>
 #include <sqlite3.h>
 
+#include "sys/process/LibraryOnDemand.h"
+
 #include <cstdarg>
-#include <mutex>
 
 namespace {
 
@@ -19,32 +19,16 @@ namespace {
     F(sqlite3_reset) F(sqlite3_step) F(sqlite3_vfs_find) F(sqlite3_vfs_register)
 
 struct Api {
-#define SQLITE_POINTER(name) decltype(&::name) name = nullptr;
-    SQLITE_FUNCTIONS(SQLITE_POINTER)
-#undef SQLITE_POINTER
+    SQLITE_FUNCTIONS(SYS_ON_DEMAND_POINTER)
 };
 
-// Every function or none: a library that lacks one is not used at all.
 bool Resolve(void* library, Api& api) {
     bool complete = true;
-#define SQLITE_RESOLVE(name)                                                     \
-    api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, #name));     \
-    complete = complete && api.name != nullptr;
-    SQLITE_FUNCTIONS(SQLITE_RESOLVE)
-#undef SQLITE_RESOLVE
+    SQLITE_FUNCTIONS(SYS_ON_DEMAND_RESOLVE)
     return complete;
 }
 
-const Api& Sqlite() {
-    static Api api;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        void* library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_LOCAL);
-        Api loaded;
-        if (library && Resolve(library, loaded)) api = loaded;  // stays loaded for the life of the process
-    });
-    return api;
-}
+const Api& Sqlite() { return sys::LoadOnDemand<Api>("libsqlite3.so.0", Resolve); }
 
 }  // namespace
 

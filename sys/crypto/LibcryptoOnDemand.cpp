@@ -1,9 +1,8 @@
 #include "sys/crypto/LibcryptoOnDemand.h"
 
-#include <dlfcn.h>
 #include <openssl/evp.h>
 
-#include <mutex>
+#include "sys/process/LibraryOnDemand.h"
 
 namespace {
 
@@ -15,32 +14,16 @@ namespace {
     F(EVP_sha256)
 
 struct Api {
-#define LIBCRYPTO_POINTER(name) decltype(&::name) name = nullptr;
-    LIBCRYPTO_FUNCTIONS(LIBCRYPTO_POINTER)
-#undef LIBCRYPTO_POINTER
+    LIBCRYPTO_FUNCTIONS(SYS_ON_DEMAND_POINTER)
 };
 
-// Every function or none: a library that lacks one is not used at all.
 bool Resolve(void* library, Api& api) {
     bool complete = true;
-#define LIBCRYPTO_RESOLVE(name)                                                  \
-    api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, #name));     \
-    complete = complete && api.name != nullptr;
-    LIBCRYPTO_FUNCTIONS(LIBCRYPTO_RESOLVE)
-#undef LIBCRYPTO_RESOLVE
+    LIBCRYPTO_FUNCTIONS(SYS_ON_DEMAND_RESOLVE)
     return complete;
 }
 
-const Api& Crypto() {
-    static Api api;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        void* library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
-        Api loaded;
-        if (library && Resolve(library, loaded)) api = loaded;  // stays loaded for the life of the process
-    });
-    return api;
-}
+const Api& Crypto() { return sys::LoadOnDemand<Api>("libcrypto.so.3", Resolve); }
 
 }  // namespace
 
