@@ -22,23 +22,9 @@
 #include "lobby/search/GameSearchIndex.h"
 #include "lobby/search/GameSearchPanel.h"
 #include "lobby/search/PinyinMatch.h"
-#include "lobby/search/PinyinTable.h"
+#include "lobby/search/test/TableCharacters.h"
 
 namespace {
-
-// The table's Chinese characters (not the digit groups), to draw names from.
-std::vector<std::string> TableCharacters() {
-    std::vector<std::string> chars;
-    std::string_view table = lobby::PinyinTable().substr(3);
-    for (int group = 0; !table.empty() && table.front() != '\0'; ++group) {
-        size_t keyEnd = table.find('\0');
-        size_t charsEnd = table.find('\0', keyEnd + 1);
-        if (group >= 10)
-            for (size_t i = keyEnd + 1; i + 3 <= charsEnd; i += 3) chars.emplace_back(table.substr(i, 3));
-        table.remove_prefix(charsEnd + 1);
-    }
-    return chars;
-}
 
 // 10,000 games of 2 to 6 characters (one in ten with a Latin word) in 100 groups of 100,
 // and 15 own games.
@@ -47,7 +33,7 @@ struct Catalogue {
     lobby::AppGroup root;
 
     Catalogue() {
-        std::vector<std::string> chars = TableCharacters();
+        std::vector<std::string> chars = lobby::test::TableCharacters();
         std::mt19937 random(42);
         auto name = [&] {
             std::string text;

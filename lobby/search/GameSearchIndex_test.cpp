@@ -7,6 +7,7 @@
 #include "lobby/search/PinyinDict.h"
 #include "lobby/search/PinyinTable.h"
 #include "lobby/search/test/MatchCases.h"
+#include "lobby/search/test/TableCharacters.h"
 
 namespace lobby {
 namespace {
@@ -15,20 +16,6 @@ std::vector<int> Ids(const std::vector<AppItem>& items) {
     std::vector<int> ids;
     for (const AppItem& item : items) ids.push_back(item.id);
     return ids;
-}
-
-// The table's characters (not the digit groups).
-std::vector<std::string> TableCharacters() {
-    std::vector<std::string> chars;
-    std::string_view table = PinyinTable().substr(3);
-    for (int group = 0; !table.empty() && table.front() != '\0'; ++group) {
-        size_t keyEnd = table.find('\0');
-        size_t charsEnd = table.find('\0', keyEnd + 1);
-        if (group >= 10)
-            for (size_t i = keyEnd + 1; i + 3 <= charsEnd; i += 3) chars.emplace_back(table.substr(i, 3));
-        table.remove_prefix(charsEnd + 1);
-    }
-    return chars;
 }
 
 // 10,000 games in 100 groups (some nested), 15 own games, names of Chinese characters with now
@@ -42,7 +29,7 @@ struct Generated {
     AppGroup root;
 
     Generated() {
-        std::vector<std::string> chars = TableCharacters();
+        std::vector<std::string> chars = test::TableCharacters();
         std::shuffle(chars.begin(), chars.end(), random);
         pool.assign(chars.begin(), chars.begin() + 300);
         for (const char* extra : {"①", "中", "国", "大", "话", "西", "游", "长", "乐", "行"}) pool.push_back(extra);
