@@ -5,7 +5,6 @@
 #include <random>
 
 #include "lobby/search/PinyinDict.h"
-#include "lobby/search/PinyinTable.h"
 #include "lobby/search/test/MatchCases.h"
 #include "lobby/search/test/TableCharacters.h"
 
