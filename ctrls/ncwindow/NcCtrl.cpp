@@ -1,6 +1,4 @@
 #include "ctrls/ncwindow/NcCtrl.h"
-#include "ctrls/image/ImageUtil.h"
-#include "ctrls/ncwindow/ImageMemo.h"
 #include "ctrls/ncwindow/NcFrame.h"
 #include "ctrls/ncwindow/NcGeometry.h"
 #include "ctrls/ncwindow/NcShadow.h"
@@ -21,11 +19,6 @@ const kit::Image& ZoneCursor(int zone) {
     };
     static const kit::Image arrow = kit::Image::Arrow();
     return zone >= 0 && zone <= 8 ? cursors[zone] : arrow;
-}
-
-kit::Image GrayOf(const kit::Image& img) {
-    static std::vector<std::pair<std::int64_t, kit::Image>> memo;
-    return MemoByImage(memo, img, [](const kit::Image& i) { return imgutil::AlphaToGray(i); });
 }
 
 kit::Image BackgroundImage(const NcCtrlBase::Style* s) {
@@ -249,7 +242,7 @@ void NcCtrl<kit::TopWindow>::Layout() {
 }
 
 void NcCtrl<kit::TopWindow>::UpdateWindowShape(const kit::Rect& r, const kit::Image& img) {
-    FrameMask mask(GrayOf(img), r.GetSize());
+    FrameMask mask(img, r.GetSize());
 
     int n = shadows.GetCount();
     if (style->shadow == -1) {

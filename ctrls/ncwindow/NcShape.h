@@ -5,14 +5,14 @@
 
 namespace ctrls {
 
-// The shape level of a frame picture painted at a window's size, as the window shape reads it. When the
-// picture stretches its middle from lines that are all alike, the rows (or columns) across the
-// middle are all alike too: the mask keeps one of them and the rectangles are widened back, so
-// the cost follows the picture's margins rather than the window's area.
+// The alpha of a frame picture painted nine-part at a window's size, which the window's shape
+// is cut from. When the picture stretches its middle from lines whose alphas are all alike, the
+// rows (or columns) across the middle are all alike too: the mask keeps one of them and the
+// rectangles are widened back, so the cost follows the picture's margins rather than the
+// window's area.
 class FrameMask {
 public:
-    // gray: the picture with its alpha in the colour channels, opaque.
-    FrameMask(const kit::Image& gray, kit::Size sz);
+    FrameMask(const kit::Image& frame, kit::Size sz);
 
     // The rectangles of the pixels with alpha in lo..hi, in the order a scan of the whole mask
     // finds them.
@@ -20,9 +20,6 @@ public:
 
     // The size of the mask painted: the window's less the lines collapsed.
     kit::Size PaintedSize() const { return mask.GetSize(); }
-
-    // The whole mask at sz: gray painted by its nine parts, the red channel as the alpha.
-    static kit::Image Paint(const kit::Image& gray, kit::Size sz);
 
 private:
     kit::Image mask;

@@ -2,10 +2,12 @@
 #include <cmath>
 #include "ctrls/image/ImageUtil.h"
 #include "ctrls/ncwindow/NcShape.h"
+#include "ctrls/ncwindow/test/WholeMask.h"
 #include "kit/image/ImageBuffer.h"
 
 using namespace kit;
 using ctrls::FrameMask;
+using ctrls::test::WholeMaskRects;
 
 namespace {
 
@@ -67,15 +69,12 @@ TEST(FrameMask, SameRectanglesAsTheWholeMask) {
     const Size sizes[] = {{430, 27}, {430, 430}, {27, 430}, {31, 31}, {32, 33}, {33, 32}, {20, 12}, {1, 1}, {300, 5}};
     const int bands[][2] = {{255, 255}, {1, 255}, {170, 254}, {86, 169}, {1, 85}, {0, 255}};
     for (const Picture& p : pictures) {
-        Image gray = imgutil::AlphaToGray(p.img);
-        ASSERT_EQ(gray.Get2ndSpot(), p.img.Get2ndSpot()) << p.name;
         for (Size sz : sizes) {
-            FrameMask mask(gray, sz);
-            Image whole = FrameMask::Paint(gray, sz);
+            FrameMask mask(p.img, sz);
             for (const auto& band : bands)
-                EXPECT_EQ(mask.Rects(band[0], band[1]), imgutil::AlphaRangeToRects(whole, band[0], band[1]))
+                EXPECT_EQ(mask.Rects(band[0], band[1]), WholeMaskRects(p.img, sz, band[0], band[1]))
                     << p.name << " at " << sz.cx << "x" << sz.cy << ", alpha " << band[0] << ".." << band[1];
         }
-        EXPECT_FALSE(FrameMask(gray, Size(430, 430)).Rects(255, 255).empty()) << p.name;
+        EXPECT_FALSE(FrameMask(p.img, Size(430, 430)).Rects(255, 255).empty()) << p.name;
     }
 }

@@ -1,5 +1,8 @@
 #include "kit/draw/ChPaint.h"
+#include <algorithm>
 #include <cstring>
+#include <vector>
+#include "kit/image/ImageBuffer.h"
 #include "kit/image/ImageMaker.h"
 #include "kit/image/ImageOps.h"
 
@@ -25,32 +28,49 @@ private:
     Size sz;
 };
 
-void DrawPart(Draw& w, int x, int y, int cx, int cy, const Image& img, const Rect& src, Color ink) {
-    if (cx < 1 || cy < 1 || src.IsEmpty()) return;
-    Image part = ChStretchedPart(img, src, Size(cx, cy));
-    if (IsNull(ink)) w.DrawImage(x, y, part);
-    else w.DrawImage(x, y, part, ink);
-}
+// One of a picture's nine parts: where it comes from and where it goes.
+struct PartPlace {
+    Rect from, to;
+};
 
-void PaintImage(Draw& w, const Rect& r, const Image& img, Color ink) {
-    if (img.IsEmpty() || r.IsEmpty()) return;
+// The nine parts of img painted over r: the corners first, unscaled, then the edges and the
+// centre, stretched. None when the centre would be empty (r is smaller than the corners).
+std::vector<PartPlace> NineParts(const Image& img, const Rect& r) {
     Size isz = img.GetSize();
     Rect sr = NinePartCentre(img);
     Point p = sr.TopLeft();
     Size m(isz.cx - sr.right, isz.cy - sr.bottom);
     Rect c = RectC(r.left + p.x, r.top + p.y, r.Width() - sr.left - m.cx, r.Height() - sr.top - m.cy);
-    if (c.IsEmpty()) return;
-    // Corners, unscaled.
-    DrawPart(w, r.left, r.top, p.x, p.y, img, Rect(0, 0, p.x, p.y), ink);
-    DrawPart(w, r.left, c.bottom, p.x, m.cy, img, RectC(0, sr.bottom, p.x, m.cy), ink);
-    DrawPart(w, c.right, r.top, m.cx, p.y, img, RectC(sr.right, 0, m.cx, p.y), ink);
-    DrawPart(w, c.right, c.bottom, m.cx, m.cy, img, RectC(sr.right, sr.bottom, m.cx, m.cy), ink);
-    // Edges and centre, stretched.
-    DrawPart(w, c.left, r.top, c.Width(), p.y, img, RectC(p.x, 0, sr.Width(), p.y), ink);
-    DrawPart(w, c.left, c.bottom, c.Width(), m.cy, img, RectC(p.x, sr.bottom, sr.Width(), m.cy), ink);
-    DrawPart(w, r.left, c.top, p.x, c.Height(), img, RectC(0, p.y, p.x, sr.Height()), ink);
-    DrawPart(w, c.right, c.top, m.cx, c.Height(), img, RectC(sr.right, p.y, m.cx, sr.Height()), ink);
-    DrawPart(w, c.left, c.top, c.Width(), c.Height(), img, sr, ink);
+    if (img.IsEmpty() || c.IsEmpty()) return {};
+    return {
+        {Rect(0, 0, p.x, p.y), RectC(r.left, r.top, p.x, p.y)},
+        {RectC(0, sr.bottom, p.x, m.cy), RectC(r.left, c.bottom, p.x, m.cy)},
+        {RectC(sr.right, 0, m.cx, p.y), RectC(c.right, r.top, m.cx, p.y)},
+        {RectC(sr.right, sr.bottom, m.cx, m.cy), RectC(c.right, c.bottom, m.cx, m.cy)},
+        {RectC(p.x, 0, sr.Width(), p.y), RectC(c.left, r.top, c.Width(), p.y)},
+        {RectC(p.x, sr.bottom, sr.Width(), m.cy), RectC(c.left, c.bottom, c.Width(), m.cy)},
+        {RectC(0, p.y, p.x, sr.Height()), RectC(r.left, c.top, p.x, c.Height())},
+        {RectC(sr.right, p.y, m.cx, sr.Height()), RectC(c.right, c.top, m.cx, c.Height())},
+        {sr, c},
+    };
+}
+
+bool Paints(const PartPlace& part) { return part.to.Width() >= 1 && part.to.Height() >= 1 && !part.from.IsEmpty(); }
+
+void PaintImage(Draw& w, const Rect& r, const Image& img, Color ink) {
+    if (r.IsEmpty()) return;
+    for (const PartPlace& part : NineParts(img, r)) {
+        if (!Paints(part)) continue;
+        Image piece = ChStretchedPart(img, part.from, part.to.GetSize());
+        if (IsNull(ink)) w.DrawImage(part.to.left, part.to.top, piece);
+        else w.DrawImage(part.to.left, part.to.top, piece, ink);
+    }
+}
+
+// A part stretched as ChStretchedPart stretches it, without the cache.
+Image StretchedPart(const Image& img, const Rect& src, Size sz) {
+    if (src == Rect(img.GetSize()) && sz == img.GetSize()) return img;
+    return Rescale(img, sz, src);
 }
 
 }  // namespace
@@ -84,6 +104,18 @@ Rect NinePartCentre(const Image& img) {
 Image ChStretchedPart(const Image& img, const Rect& src, Size sz) {
     if (src == Rect(img.GetSize()) && sz == img.GetSize()) return img;
     return MakeImage(PartMaker(img, src, sz));
+}
+
+Image NinePartStretch(const Image& img, Size sz) {
+    if (sz.cx <= 0 || sz.cy <= 0) return Image();
+    ImageBuffer out(sz);  // transparent
+    for (const PartPlace& part : NineParts(img, Rect(sz))) {
+        if (!Paints(part)) continue;
+        Image piece = StretchedPart(img, part.from, part.to.GetSize());
+        for (int y = 0; y < part.to.Height(); ++y)
+            std::copy_n(piece[y], part.to.Width(), out[part.to.top + y] + part.to.left);
+    }
+    return Image(out);
 }
 
 Value ChLookWith(const Value& look, const Image& img, Point offset) { return ChLookWith(look, img, Null, offset); }

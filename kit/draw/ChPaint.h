@@ -36,5 +36,8 @@ Rect ChMargins(const Value& look);
 Rect NinePartCentre(const Image& img);
 // The image's part src stretched to sz, made once per (image, part, size) and cached.
 Image ChStretchedPart(const Image& img, const Rect& src, Size sz);
+// img painted nine-part over a transparent picture of size sz: the pixels ChPaint paints there,
+// made afresh and kept nowhere (for a picture needed once at a size, such as a window's outline).
+Image NinePartStretch(const Image& img, Size sz);
 
 }  // namespace kit

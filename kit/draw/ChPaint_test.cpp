@@ -1,5 +1,7 @@
 #include "kit/draw/ChPaint.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <iterator>
 #include "kit/draw/ImageDraw.h"
 #include "kit/image/ImageBuffer.h"
 #include "kit/image/ImageOps.h"
@@ -97,4 +99,35 @@ TEST(ChPaint, InkPaintsAnImageLookAsAMask) {
     Image img = w;
     EXPECT_EQ(img[0][0], ToRGBA(Yellow()));
     EXPECT_EQ(img[4][4], ToRGBA(Yellow()));
+}
+
+namespace {
+
+// Translucent, premultiplied, every pixel different, with spots of both kinds.
+Image Graded(Size sz, Point hot, Point second) {
+    ImageBuffer b(sz);
+    for (int y = 0; y < sz.cy; y++)
+        for (int x = 0; x < sz.cx; x++) {
+            auto a = std::uint8_t((x * 29 + y * 13) % 256);
+            b[y][x] = RGBA{std::uint8_t(a * x / sz.cx), std::uint8_t(a / 2), std::uint8_t(a * y / sz.cy), a};
+        }
+    b.SetHotSpot(hot);
+    b.Set2ndSpot(second);
+    return Image(b);
+}
+
+}  // namespace
+
+TEST(ChPaint, NinePartStretchGivesThePixelsChPaintPaints) {
+    const Image pictures[] = {NinePart(), Graded(Size(23, 17), Point(5, 4), Point(0, 0)),
+                              Graded(Size(30, 26), Point(6, 5), Point(20, 18)), Graded(Size(12, 12), Point(0, 0), Point(0, 0))};
+    const Size sizes[] = {{9, 9}, {40, 31}, {7, 90}, {120, 6}, {5, 5}, {1, 1}, {301, 257}};
+    for (size_t i = 0; i < std::size(pictures); ++i)
+        for (Size sz : sizes) {
+            Image painted = Paint(sz, Value(pictures[i]), Rect(sz));
+            Image stretched = NinePartStretch(pictures[i], sz);
+            ASSERT_EQ(stretched.GetSize(), sz);
+            EXPECT_TRUE(std::equal(painted.Begin(), painted.Begin() + painted.GetLength(), stretched.Begin()))
+                << "picture " << i << " at " << sz.cx << "x" << sz.cy;
+        }
 }

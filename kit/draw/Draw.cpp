@@ -1,5 +1,6 @@
 #include "kit/draw/Draw.h"
 #include <cairo.h>
+#include <algorithm>
 #include <cmath>
 #include "kit/draw/Drawing.h"
 #include "kit/draw/TextLayouts.h"
@@ -12,6 +13,8 @@ cairo_t* Cr(void* p) { return static_cast<cairo_t*>(p); }
 void SetColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0); }
 
 const cairo_user_data_key_t kImageKey{};
+
+constexpr int kUploadBandBytes = 128 * 1024;
 
 // A Cairo surface over the image's pixels, which it keeps alive (recordings may replay later).
 cairo_surface_t* ImageSurface(const Image& img) {
@@ -167,8 +170,15 @@ void Draw::DrawImage(int x, int y, const Image& img, const Rect& src0) {
     y += src.top - src0.top;
     cairo_t* g = Cr(cr);
     SetSourceImage(img, x - src.left, y - src.top);
-    cairo_rectangle(g, x, y, src.Width(), src.Height());
-    cairo_fill(g);
+    // X server targets take a picture through a shared-memory pool that keeps every page it
+    // ever used: filled in bands, it needs one band's pages rather than the whole picture's.
+    int band = cairo_surface_get_type(cairo_get_target(g)) == CAIRO_SURFACE_TYPE_XLIB
+                   ? std::max(1, kUploadBandBytes / (4 * src.Width()))
+                   : src.Height();
+    for (int top = 0; top < src.Height(); top += band) {
+        cairo_rectangle(g, x, y + top, src.Width(), std::min(band, src.Height() - top));
+        cairo_fill(g);
+    }
 }
 
 void Draw::DrawImage(int x, int y, int cx, int cy, const Image& img) {

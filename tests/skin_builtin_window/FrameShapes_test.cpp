@@ -1,8 +1,8 @@
 // The window shapes of the built-in skin's frame pictures: the collapsed mask gives the
 // rectangles of the whole one.
 #include <gtest/gtest.h>
-#include "ctrls/image/ImageUtil.h"
 #include "ctrls/ncwindow/NcShape.h"
+#include "ctrls/ncwindow/test/WholeMask.h"
 #include "kit/draw/ChPaint.h"
 #include "skin/builtin/SkinLoading.h"
 #include "skin/loader/SkinDataLoader.h"
@@ -30,16 +30,14 @@ TEST(BuiltinFrameShapes, CollapsedMasksGiveTheWholeMasksRectangles) {
     for (const char* frame : frames) {
         kit::Image img = FramePicture(std::string(frame) + ".bg");
         ASSERT_FALSE(img.IsEmpty()) << frame;
-        kit::Image gray = imgutil::AlphaToGray(img);
         for (kit::Size sz : sizes) {
-            ctrls::FrameMask mask(gray, sz);
-            kit::Image whole = ctrls::FrameMask::Paint(gray, sz);
+            ctrls::FrameMask mask(img, sz);
             for (const auto& band : bands)
-                EXPECT_EQ(mask.Rects(band[0], band[1]), imgutil::AlphaRangeToRects(whole, band[0], band[1]))
+                EXPECT_EQ(mask.Rects(band[0], band[1]), ctrls::test::WholeMaskRects(img, sz, band[0], band[1]))
                     << frame << " at " << sz.cx << "x" << sz.cy << ", alpha " << band[0] << ".." << band[1];
         }
     }
     // The search pop-up's frame stretches alike lines: its mask does not grow with the pop-up.
-    ctrls::FrameMask search(imgutil::AlphaToGray(FramePicture("search_window.bg")), kit::Size(246, 430));
+    ctrls::FrameMask search(FramePicture("search_window.bg"), kit::Size(246, 430));
     EXPECT_LT(search.PaintedSize().cx * search.PaintedSize().cy, 246 * 430 / 20);
 }
