@@ -1,5 +1,6 @@
 #include "sys/crypto/LibcryptoOnDemand.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include "sys/process/LibraryOnDemand.h"
@@ -17,7 +18,15 @@ struct Api {
     LIBCRYPTO_FUNCTIONS(SYS_ON_DEMAND_POINTER)
 };
 
+// The library's error texts are never shown, and loading them costs 0.4 MB of its heap; set
+// before any other call, which would load them.
+void InitWithoutErrorTexts(void* library) {
+    auto init = reinterpret_cast<decltype(&OPENSSL_init_crypto)>(dlsym(library, "OPENSSL_init_crypto"));
+    if (init) init(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
+}
+
 bool Resolve(void* library, Api& api) {
+    InitWithoutErrorTexts(library);
     bool complete = true;
     LIBCRYPTO_FUNCTIONS(SYS_ON_DEMAND_RESOLVE)
     return complete;

@@ -1,6 +1,8 @@
 #include "sys/crypto/LibcryptoOnDemand.h"
 
 #include <gtest/gtest.h>
+#include <dlfcn.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <cstdio>
@@ -41,6 +43,19 @@ TEST(LibcryptoOnDemand, TheFirstCallLoadsTheLibrary) {
     EXPECT_FALSE(mappedAtStart);
     ASSERT_TRUE(sys::LoadLibcrypto());
     EXPECT_TRUE(LibcryptoMapped());
+}
+
+// Its error texts are left out (0.4 MB); the digests still work.
+TEST(LibcryptoOnDemand, TheErrorTextsStayUnloaded) {
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    ASSERT_EQ(EVP_Digest("abc", 3, md, &size, EVP_sha256(), nullptr), 1);
+    void* library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr);
+    auto reason = reinterpret_cast<decltype(&ERR_reason_error_string)>(dlsym(library, "ERR_reason_error_string"));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason(ERR_PACK(ERR_LIB_EVP, 0, EVP_R_BAD_DECRYPT)), nullptr);
+    dlclose(library);
 }
 
 // Digests, the block cipher and signatures through the loaded library give the published
