@@ -1,5 +1,8 @@
 #include "ctrls/ncwindow/NcBackground.h"
 #include <cstring>
+#include <map>
+#include <optional>
+#include <tuple>
 #include "ctrls/ncwindow/NcGeometry.h"
 #include "ctrls/ncwindow/SkinServices.h"
 #include "kit/draw/ChPaint.h"
@@ -23,8 +26,40 @@ kit::Image ChImageMaker::Make() const {
     return kit::Rescale(img, sz, sr);
 }
 
+namespace {
+
+// The colour of the part src of img when all its pixels are one opaque colour. Pictures do not
+// change, so the answer is kept by the picture's id and the part (per thread: painting is).
+std::optional<kit::Color> OneOpaqueColour(const kit::Image& img, const kit::Rect& src) {
+    using Key = std::tuple<std::int64_t, int, int, int, int>;
+    constexpr size_t kKept = 256;
+    thread_local std::map<Key, std::optional<kit::Color>> kept;
+    const Key key{img.GetSerialId(), src.left, src.top, src.right, src.bottom};
+    if (auto found = kept.find(key); found != kept.end()) return found->second;
+    std::optional<kit::Color> colour;
+    const kit::Rect r = src & kit::Rect(img.GetSize());
+    if (r == src && !r.IsEmpty()) {
+        const kit::RGBA first = img[r.top][r.left];
+        bool flat = first.a == 255;
+        for (int y = r.top; flat && y < r.bottom; ++y)
+            for (int x = r.left; flat && x < r.right; ++x) flat = img[y][x] == first;
+        if (flat) colour = kit::Color(first.r, first.g, first.b);
+    }
+    if (kept.size() >= kKept) kept.clear();
+    kept.emplace(key, colour);
+    return colour;
+}
+
+}  // namespace
+
 void ChDraw(kit::Draw& w, int x, int y, int cx, int cy, const kit::Image& img, const kit::Rect& src) {
     if (cx < 1 || cy < 1) return;
+    // A part of one opaque colour stretched is that colour: a fill, with no stretched picture
+    // made, kept and composited.
+    if (std::optional<kit::Color> colour = OneOpaqueColour(img, src)) {
+        w.DrawRect(x, y, cx, cy, *colour);
+        return;
+    }
     ChImageMaker m;
     m.sz = kit::Size(cx, cy);
     m.sr = src;

@@ -241,6 +241,46 @@ TEST(NcFrame, RingBackgroundsAreMadeOpaque) {
     EXPECT_EQ(o.GetHotSpot(), Point(1, 0));
 }
 
+// A stretched part paints the same pixels as the part's picture stretched and drawn, whether
+// the part is one opaque colour (filled), one translucent colour, or several.
+TEST(NcBackground, StretchedPartPaintsAsItsStretchedPicture) {
+    ImageBuffer b(6, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) b[y][x] = ToRGBA(Probe(x + y));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            b[y][x] = ToRGBA(Probe(5));                   // one opaque colour
+            b[y][x + 2] = RGBA{20, 30, 40, 128};          // one translucent colour
+            b[y + 2][x + 2] = RGBA{0, 0, 0, 0};           // transparent
+        }
+    b[3][5] = RGBA{10, 10, 10, 100};
+    const Image img(b);
+    const struct Case {
+        const char* what;
+        Rect src;
+    } cases[] = {{"opaque, one colour", Rect(0, 0, 2, 2)},  {"one pixel", Rect(1, 1, 2, 2)},
+                 {"translucent", Rect(2, 0, 4, 2)},         {"transparent", Rect(2, 2, 4, 4)},
+                 {"several colours", Rect(0, 0, 6, 4)},     {"opaque, several", Rect(0, 2, 2, 4)},
+                 {"partly outside", Rect(4, 2, 8, 4)}};
+    const Rect to(3, 2, 3 + 23, 2 + 17);
+    for (const Case& c : cases)
+        for (bool underlaid : {false, true}) {
+            ImageDraw painted(Size(30, 24)), reference(Size(30, 24));
+            if (underlaid)
+                for (ImageDraw* w : {&painted, &reference}) {
+                    w->DrawRect(0, 0, 30, 24, Probe(3));
+                    w->DrawRect(10, 0, 5, 24, Probe(6));
+                }
+            ctrls::ChDraw(painted, to, img, c.src);
+            reference.DrawImage(to.left, to.top, Rescale(img, to.GetSize(), c.src));
+            const Image p = painted, r = reference;
+            int differ = 0;
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 30; ++x) differ += !(p[y][x] == r[y][x]);
+            EXPECT_EQ(differ, 0) << c.what << (underlaid ? ", over colours" : ", over nothing");
+        }
+}
+
 TEST(NcBackground, NinePartsMaskModeAndTheCacheKey) {
     ImageBuffer b(3, 3);
     Color colours[3][3] = {{Probe(0), Probe(1), Probe(2)}, {Probe(3), Probe(4), Probe(5)}, {Probe(6), Probe(7), Probe(0)}};

@@ -233,9 +233,8 @@ void Draw::DrawTextLayout(int x, int y, int angle, const String& utf8, Font font
     cairo_save(g);
     cairo_translate(g, x, y);
     if (angle) cairo_rotate(g, -angle * M_PI / 1800.0);
-    PangoLayout* layout = TextLayouts::ThisThread().Get(g, utf8, font);
     SetColor(g, ink);
-    pango_cairo_show_layout(g, layout);
+    TextLayouts::ThisThread().Show(g, utf8, font);
     cairo_restore(g);
 }
 

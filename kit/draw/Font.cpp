@@ -11,9 +11,23 @@ namespace {
 constexpr int kDefaultStdHeight = 12;
 constexpr const char* kCjkFamily = "WenQuanYi Zen Hei";
 
+String FamilyOfFace(const String& name);
+
+// The face names by index, each with the family it resolves to (worked out once, when added).
 struct FaceTable {
     std::mutex mutex;
-    std::vector<String> names{"sans-serif", "serif", "sans-serif", "monospace"};
+    std::vector<String> names;
+    std::vector<String> families;
+
+    FaceTable() {
+        for (const char* name : {"sans-serif", "serif", "sans-serif", "monospace"}) Add(name);
+    }
+    // Call with the mutex held (or before the table is shared).
+    int Add(const String& name) {
+        names.push_back(name);
+        families.push_back(FamilyOfFace(name));
+        return int(names.size()) - 1;
+    }
 };
 
 FaceTable& Faces() {
@@ -42,6 +56,11 @@ bool IsCjkFaceName(const String& name) {
     for (unsigned char c : name)
         if (c >= 0x80) return true;   // a non-Latin name: a face of a CJK system
     return false;
+}
+
+String FamilyOfFace(const String& name) {
+    if (name.empty()) return "sans-serif";
+    return IsCjkFaceName(name) ? String(kCjkFamily) : name;
 }
 
 // This thread's context for measuring (Pango objects are not shared between threads).
@@ -135,8 +154,7 @@ Font& Font::FaceName(const String& name) {
     if (i < 0) {
         FaceTable& t = Faces();
         std::lock_guard lock(t.mutex);
-        t.names.push_back(name);
-        i = int(t.names.size()) - 1;
+        i = t.Add(name);
     }
     face = i;
     return *this;
@@ -150,9 +168,10 @@ int Font::GetHeight() const {
 }
 
 String Font::GetFamily() const {
-    String name = GetFaceName(face < 0 ? STDFONT : face);
-    if (name.empty()) name = "sans-serif";
-    return IsCjkFaceName(name) ? String(kCjkFamily) : name;
+    const int index = face < 0 ? STDFONT : face;
+    FaceTable& t = Faces();
+    std::lock_guard lock(t.mutex);
+    return size_t(index) < t.families.size() ? t.families[size_t(index)] : String("sans-serif");
 }
 
 int Font::GetFaceCount() {
@@ -214,7 +233,8 @@ Font SansSerif(int height) { return Font(Font::SANSSERIF, height); }
 Font Monospace(int height) { return Font(Font::MONOSPACE, height); }
 
 std::string TextKey(const Font& font, std::string_view utf8) {
-    std::string key = font.GetFamily();
+    // The face index names the family: each index resolves to one family for good.
+    std::string key = std::to_string(font.GetFace() < 0 ? int(Font::STDFONT) : font.GetFace());
     key += '\0';
     key += std::to_string(font.GetHeight());
     for (bool flag : {font.IsBold(), font.IsItalic(), font.IsUnderline(), font.IsStrikeout(), font.IsNonAntiAliased()})

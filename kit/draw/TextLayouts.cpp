@@ -51,21 +51,43 @@ PangoContext* TextLayouts::Context(cairo_t* g, bool aliased) {
     return c;
 }
 
-PangoLayout* TextLayouts::Get(cairo_t* g, const String& utf8, const Font& font) {
-    PangoContext* context = Context(g, font.IsNonAntiAliased());
+TextLayouts::Kept& TextLayouts::Entry(cairo_t* g, const String& utf8, const Font& font, PangoContext*& context) {
+    context = Context(g, font.IsNonAntiAliased());
     guint serial = pango_context_get_serial(context);
     std::string key = TextKey(font, utf8);
     if (Kept* k = kept.Find(key)) {
         if (k->serial != serial) {
-            pango_layout_context_changed(k->layout.get());
+            if (k->layout) pango_layout_context_changed(k->layout.get());
+            k->line.reset();
             k->serial = serial;
             ++relaid;
         }
-        return k->layout.get();
+        return *k;
     }
     ++made;
-    PangoLayout* layout = NewTextLayout(font, utf8.data(), int(utf8.size()), context);
-    return kept.Put(std::move(key), Kept{std::unique_ptr<PangoLayout, Unref>(layout), serial}).layout.get();
+    return kept.Put(std::move(key), Kept{nullptr, nullptr, serial});
+}
+
+PangoLayout* TextLayouts::Get(cairo_t* g, const String& utf8, const Font& font) {
+    PangoContext* context = nullptr;
+    Kept& k = Entry(g, utf8, font, context);
+    if (!k.layout) k.layout.reset(NewTextLayout(font, utf8.data(), int(utf8.size()), context));
+    return k.layout.get();
+}
+
+void TextLayouts::Show(cairo_t* g, const String& utf8, const Font& font) {
+    if (!ShapedLine::Fits(utf8, font) || !ShapedLine::FitsTarget(g)) {
+        pango_cairo_show_layout(g, Get(g, utf8, font));
+        return;
+    }
+    PangoContext* context = nullptr;
+    Kept& k = Entry(g, utf8, font, context);
+    if (!k.line) {
+        k.line = std::make_unique<ShapedLine>(context, font, utf8);
+        shaped += k.line->IsDrawable();
+    }
+    if (k.line->IsDrawable()) k.line->Show(g);
+    else pango_cairo_show_layout(g, Get(g, utf8, font));
 }
 
 }  // namespace kit

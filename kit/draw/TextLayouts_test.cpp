@@ -107,6 +107,59 @@ TEST(TextLayouts, KeptLayoutsPaintTheSamePixelsAndChangesMakeNewOnes) {
     EXPECT_EQ(kept.Count(), 6u);
 }
 
+// Plain one-line texts of one font and script, drawn level, are drawn from shaped runs; every
+// text, drawn so or from its layout, paints the pixels of a layout made afresh for the target.
+TEST(TextLayouts, ShapedLinesPaintAsFreshLayouts) {
+    TextLayouts& kept = TextLayouts::ThisThread();
+    const Font plain = StdFont(12), cjk = Font().FaceName("宋体").Height(12);
+    const Font serif = Font(Font::SERIF, 15).Italic(), mono = Font(Font::MONOSPACE, 11).Bold();
+    const struct Case {
+        Text text;
+        bool shaped;
+    } cases[] = {
+        {{3, 4, "Zhongguo xiangqi", plain, Black()}, true},
+        {{5, 3, "中国象棋 斗地主", cjk, Black()}, true},
+        {{1, 6, "欢乐斗地主 Online", cjk, Blue()}, false},   // two scripts
+        {{2, 2, "斗地主 (2.0) – «ü» fi ffl", serif, Red()}, false},   // two fonts, baselines lined up
+        {{2, 2, "斗地主 ab", serif, Red()}, false},
+        {{2, 2, "«Zhongguo» – fi ffl (2.0)", serif, Red()}, true},
+        {{0, 5, "e\u0301te\u0301 A\u030A 12:30", mono, Black()}, true},
+        {{4, 1, "ไทย हिन्दी 한국어 ✓ Ω", plain, Black()}, false},
+        {{3, 3, "象棋 Online", Font(cjk).NonAntiAliased(), Black()}, false},
+        {{3, 3, "中国象棋", Font(cjk).NonAntiAliased(), Black()}, true},
+        {{6, 7, "象棋大全", Font().FaceName("宋体").Height(27).Bold(), Green()}, true},
+        {{2, 2, "tab\tand more", plain, Black()}, false},
+        {{2, 2, "two\nlines", plain, Black()}, false},
+        {{2, 2, "abc שלום 123", plain, Black()}, false},
+        {{2, 2, "underlined 象棋", Font(cjk).Underline(), Black()}, false},
+        {{2, 2, "soft\u00ADhyphen", plain, Black()}, false},
+    };
+    for (const Case& c : cases) {
+        kept.Clear();
+        const int shaped = kept.Shaped();
+        Surface fresh, drawn, again;
+        PaintFresh(fresh, {c.text});
+        PaintKept(drawn, {c.text});
+        PaintKept(again, {c.text});
+        EXPECT_TRUE(fresh == drawn) << c.text.text;
+        EXPECT_TRUE(fresh == again) << c.text.text << ", painted again";
+        EXPECT_EQ(kept.Shaped() - shaped, c.shaped ? 1 : 0) << c.text.text;
+    }
+    // All at once, over each other, at odd places.
+    std::vector<Text> all;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Text t = cases[i].text;
+        t.x += int(i) * 7 % 40;
+        t.y += int(i) * 9;
+        all.push_back(t);
+    }
+    kept.Clear();
+    Surface fresh, drawn;
+    PaintFresh(fresh, all);
+    PaintKept(drawn, all);
+    EXPECT_TRUE(fresh == drawn);
+}
+
 TEST(TextLayouts, TheLeastRecentlyUsedFallOutPastTheCapacity) {
     TextLayouts& kept = TextLayouts::ThisThread();
     kept.Clear();

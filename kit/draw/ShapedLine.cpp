@@ -1,0 +1,108 @@
+#include "kit/draw/ShapedLine.h"
+#include <algorithm>
+#include "kit/core/WString.h"
+#include "kit/draw/PangoFont.h"
+
+namespace kit {
+namespace {
+
+// The next character of valid UTF-8 at s[i], i moved past it.
+char32_t NextChar(std::string_view s, size_t& i) {
+    const auto byte = [&](size_t k) { return char32_t(static_cast<unsigned char>(s[k])); };
+    char32_t c = byte(i);
+    if (c < 0x80) {
+        i += 1;
+        return c;
+    }
+    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+    c &= extra == 3 ? 0x07 : extra == 2 ? 0x0F : 0x1F;
+    for (int k = 1; k <= extra; ++k) c = (c << 6) | (byte(i + size_t(k)) & 0x3F);
+    i += size_t(extra) + 1;
+    return c;
+}
+
+// Characters a layout treats otherwise than a single left-to-right line of glyphs: controls
+// (tabs, line ends), separators, soft hyphens, right-to-left scripts and direction marks.
+bool NeedsLayout(char32_t c) {
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD) return true;
+    if (c >= 0x0590 && c < 0x0900) return true;                      // Hebrew to Arabic Extended
+    if (c >= 0x200B && c <= 0x200F) return true;                     // zero widths, direction marks
+    if (c >= 0x2028 && c <= 0x202E) return true;                     // separators, embeddings
+    if (c >= 0x2060 && c <= 0x206F) return true;                     // isolates, invisible operators
+    if (c >= 0xFB1D && c < 0xFE00) return true;                      // Hebrew, Arabic presentation forms
+    if (c >= 0xFE70 && c < 0xFF00) return true;                      // Arabic forms, byte order mark
+    if (c >= 0x10800 && c < 0x11000) return true;                    // right-to-left historic scripts
+    if (c >= 0x1E800 && c < 0x1F000) return true;                    // Adlam, Arabic mathematical
+    return false;
+}
+
+}  // namespace
+
+bool ShapedLine::Fits(std::string_view utf8, const Font& font) {
+    if (utf8.empty() || font.IsUnderline() || font.IsStrikeout() || !CheckUtf8(utf8)) return false;
+    for (size_t i = 0; i < utf8.size();)
+        if (NeedsLayout(NextChar(utf8, i))) return false;
+    return true;
+}
+
+bool ShapedLine::FitsTarget(cairo_t* g) {
+    cairo_matrix_t m;
+    cairo_get_matrix(g, &m);
+    return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == double(long(m.x0)) &&
+           m.y0 == double(long(m.y0)) && !cairo_has_current_point(g) &&
+           !cairo_surface_has_show_text_glyphs(cairo_get_target(g));
+}
+
+// As a layout does for the line: items of the text in the font over the context's defaults,
+// each shaped (positions rounded as the context says), the runs one after another, the baseline
+// at the line's logical top (the highest run's, or the line's origin). Items that differ in
+// font, script or language stop it: not drawable.
+ShapedLine::ShapedLine(PangoContext* context, const Font& font, std::string_view utf8) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    PangoFontDescription* d = NewFontDescription(font);
+    pango_attr_list_insert(attrs, pango_attr_font_desc_new(d));
+    pango_font_description_free(d);
+    const int length = int(utf8.size());
+    GList* items = pango_itemize(context, utf8.data(), 0, length, attrs, nullptr);
+    pango_attr_list_unref(attrs);
+    const PangoShapeFlags flags =
+        pango_context_get_round_glyph_positions(context) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
+    int x = 0, top = 0;
+    const PangoAnalysis* first = items ? &static_cast<PangoItem*>(items->data)->analysis : nullptr;
+    for (GList* l = items; l && drawable; l = l->next) {
+        PangoItem* item = static_cast<PangoItem*>(l->data);
+        const PangoAnalysis& a = item->analysis;
+        drawable = a.font == first->font && a.script == first->script && a.language == first->language;
+        if (!drawable) break;
+        PangoGlyphString* glyphs = pango_glyph_string_new();
+        pango_shape_item(item, utf8.data(), length, nullptr, glyphs, flags);
+        PangoRectangle logical;
+        pango_glyph_string_extents(glyphs, item->analysis.font, nullptr, &logical);
+        top = std::min(top, logical.y);
+        runs.push_back(Run{PANGO_FONT(g_object_ref(item->analysis.font)), glyphs, x});
+        x += pango_glyph_string_get_width(glyphs);
+    }
+    g_list_free_full(items, [](gpointer item) { pango_item_free(static_cast<PangoItem*>(item)); });
+    baseline = -top;
+}
+
+ShapedLine::~ShapedLine() {
+    for (Run& r : runs) {
+        pango_glyph_string_free(r.glyphs);
+        g_object_unref(r.font);
+    }
+}
+
+// Each run drawn with g's origin moved to its start on the baseline: the glyphs land on the
+// device pixels the layout's renderer gives them (whole-pixel moves and Pango units add exactly).
+void ShapedLine::Show(cairo_t* g) const {
+    cairo_matrix_t m;
+    cairo_get_matrix(g, &m);
+    for (const Run& r : runs) {
+        cairo_translate(g, double(r.x) / PANGO_SCALE, double(baseline) / PANGO_SCALE);
+        pango_cairo_show_glyph_string(g, r.font, r.glyphs);
+        cairo_set_matrix(g, &m);
+    }
+}
+
+}  // namespace kit
