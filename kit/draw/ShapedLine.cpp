@@ -56,7 +56,8 @@ bool ShapedLine::FitsTarget(cairo_t* g) {
 // As a layout does for the line: items of the text in the font over the context's defaults,
 // each shaped (positions rounded as the context says), the runs one after another, the baseline
 // at the line's logical top (the highest run's, or the line's origin). Items that differ in
-// font, script or language stop it: not drawable.
+// font or language stop it: not drawable (a run in another font sits on its own baseline).
+// Scripts may differ: one font's runs share the baseline.
 ShapedLine::ShapedLine(PangoContext* context, const Font& font, std::string_view utf8) {
     PangoAttrList* attrs = pango_attr_list_new();
     PangoFontDescription* d = NewFontDescription(font);
@@ -72,7 +73,7 @@ ShapedLine::ShapedLine(PangoContext* context, const Font& font, std::string_view
     for (GList* l = items; l && drawable; l = l->next) {
         PangoItem* item = static_cast<PangoItem*>(l->data);
         const PangoAnalysis& a = item->analysis;
-        drawable = a.font == first->font && a.script == first->script && a.language == first->language;
+        drawable = a.font == first->font && a.language == first->language;
         if (!drawable) break;
         PangoGlyphString* glyphs = pango_glyph_string_new();
         pango_shape_item(item, utf8.data(), length, nullptr, glyphs, flags);

@@ -23,7 +23,7 @@ public:
 
     // utf8 (which Fits) shaped on context in font.
     ShapedLine(PangoContext* context, const Font& font, std::string_view utf8);
-    // Whether the line is drawn from its runs: its items share one font, script and language.
+    // Whether the line is drawn from its runs: its items share one font and language.
     // A layout lines up the baselines of items that differ (by their fonts' baseline tables).
     bool IsDrawable() const { return drawable; }
     ShapedLine(const ShapedLine&) = delete;

@@ -119,13 +119,15 @@ TEST(TextLayouts, ShapedLinesPaintAsFreshLayouts) {
     } cases[] = {
         {{3, 4, "Zhongguo xiangqi", plain, Black()}, true},
         {{5, 3, "中国象棋 斗地主", cjk, Black()}, true},
-        {{1, 6, "欢乐斗地主 Online", cjk, Blue()}, false},   // two scripts
+        {{1, 6, "欢乐斗地主 Online", cjk, Blue()}, true},   // two scripts, one font
+        {{2, 5, "Online 游戏 2.0 (新)", cjk, Black()}, true},
+        {{4, 3, "中国 vs 美国: 3–1!", Font(cjk).Bold(), Red()}, true},
         {{2, 2, "斗地主 (2.0) – «ü» fi ffl", serif, Red()}, false},   // two fonts, baselines lined up
         {{2, 2, "斗地主 ab", serif, Red()}, false},
         {{2, 2, "«Zhongguo» – fi ffl (2.0)", serif, Red()}, true},
         {{0, 5, "e\u0301te\u0301 A\u030A 12:30", mono, Black()}, true},
         {{4, 1, "ไทย हिन्दी 한국어 ✓ Ω", plain, Black()}, false},
-        {{3, 3, "象棋 Online", Font(cjk).NonAntiAliased(), Black()}, false},
+        {{3, 3, "象棋 Online", Font(cjk).NonAntiAliased(), Black()}, true},
         {{3, 3, "中国象棋", Font(cjk).NonAntiAliased(), Black()}, true},
         {{6, 7, "象棋大全", Font().FaceName("宋体").Height(27).Bold(), Green()}, true},
         {{2, 2, "tab\tand more", plain, Black()}, false},
