@@ -3,6 +3,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -257,16 +258,32 @@ TEST_F(WindowMessageTest, FolderIsPrivateAndRefusesAnOpenRuntimeFolder) {
     chmod(runtime.c_str(), 0700);
 }
 
+// The other process's part: this program started again with only this test and the target in
+// its environment. A fork of this threaded process would not do: the copy inherits the senders'
+// locks and waits of threads it does not have, and can hang on them.
+TEST(WindowMessageOtherProcess, SendsToTheTargetItIsGiven) {
+    const char* target = std::getenv("LOBBY_TEST_SEND_TO");
+    if (!target) GTEST_SKIP() << "started by WindowMessageTest.AnotherProcessOfTheSameUserIsHeard";
+    const Hwnd hwnd = Hwnd(std::stoul(target, nullptr, 16));
+    EXPECT_TRUE(PostMessage(hwnd, 0x50A, 3, 4) && SendCopyData(hwnd, 3, 0, "title", 5000));
+    FlushMessages(5000);
+}
+
 TEST_F(WindowMessageTest, AnotherProcessOfTheSameUserIsHeard) {
     std::vector<Received> log;
     auto ep = OpenRecording(0xABCDEF, log);
     ASSERT_TRUE(ep);
-    pid_t pid = fork();
-    if (pid == 0) {
-        bool ok = PostMessage(0xABCDEF, 0x50A, 3, 4) && SendCopyData(0xABCDEF, 3, 0, "title", 5000);
-        FlushMessages(5000);
-        _exit(ok ? 0 : 1);
-    }
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    env.push_back("LOBBY_TEST_SEND_TO=abcdef");
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=WindowMessageOtherProcess.SendsToTheTargetItIsGiven";
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
     ASSERT_TRUE(PumpUntil([&] { return log.size() == 2; }));
     int status = testsupport::WaitChild(pid);
     EXPECT_EQ(WEXITSTATUS(status), 0);
