@@ -69,6 +69,7 @@ constexpr SearchCase kCases[] = {
     {"one_letter_z", "z"},           {"initials_zg", "zg"},     {"syllables_zhongguo", "zhongguo"},
     {"no_match_qqqq", "qqqq"},       {"no_match_long", "zhuangshuangchuang"},
     {"chinese", "中国"},             {"common_letters_an", "an"}, {"vowels_eiou", "eiou"},
+    {"vowels_ei", "ei"},  // e starts many names, few go on with i
 };
 
 constexpr const char* kOtherText = "x";  // a start no case shares

@@ -92,7 +92,8 @@ struct Generated {
 
     std::vector<std::string> Queries(int n) {
         std::vector<std::string> queries = {"zhongguo", "qqqq", "zhuangshuangchuang", "中国", "zg", "z", "3d", "q-q",
-                                            "dragon road", "dr road", "1", "zhong guo", "é", "\xFF", "online", "  z "};
+                                            "dragon road", "dr road", "1", "zhong guo", "é", "\xFF", "online", "  z ",
+                                            "ei", "il", "ne", "dro", "zho", "d r"};
         while (int(queries.size()) < n)
             queries.push_back(Pick(3) == 0 ? RandomLetters() : QueryFrom(names[Pick(names.size())]));
         return queries;
@@ -142,6 +143,10 @@ TEST(GameSearchIndex, TraitsRuleOutWhatCannotMatch) {
         {"中国", "zhongguohao"},   // more parts than characters
         {"Dragon", "dx"},          // no x at all
         {"Dragon", "3"},
+        {"饿北", "ei"},            // the e starts 饿; "ei" is inside 北's reading only
+        {"恶魔 Online", "ei"},     // no character with an i next to one with an e
+        {"Online", "il"},          // l comes before i
+        {"Q-Q", "qq"},             // the dash between is a miss
     };
     for (const Case& c : cases) EXPECT_FALSE(PatternNeeds(c.pattern).MayMatch(TraitsOf(c.name))) << c.name << " / " << c.pattern;
 }

@@ -49,8 +49,23 @@ std::uint64_t CharacterBit(std::string_view bytes) {
 
 std::uint32_t LetterBit(char letter) { return std::uint32_t(1) << (letter - 'a'); }
 
-// The first letters of a character's readings; their letter pairs go into pairs.
-std::uint32_t ReadingInitials(std::string_view character, std::uint64_t (&pairs)[2]) {
+// One bit of 128 for a pair of letters a start goes on with.
+void SetFollow(std::uint64_t (&follows)[2], int start, int next) {
+    const std::uint32_t bit = std::uint32_t(start * 26 + next) * 2654435761u >> 25;
+    follows[bit / 64] |= std::uint64_t(1) << (bit % 64);
+}
+
+// Every pair of a letter of first and a letter of then.
+void SetFollows(std::uint64_t (&follows)[2], std::uint32_t first, std::uint32_t then) {
+    for (int a = 0; first >> a; ++a)
+        if (first >> a & 1)
+            for (int b = 0; then >> b; ++b)
+                if (then >> b & 1) SetFollow(follows, a, b);
+}
+
+// The first letters of a character's readings; their letter pairs go into pairs, and their
+// first two letters into follows.
+std::uint32_t ReadingInitials(std::string_view character, NameTraits& traits) {
     const PinyinDict& dict = PinyinDict::Instance();
     const ReadingPairs& numbers = ReadingPairs::Instance();
     const PinyinDict::Readings readings = dict.Find(character);
@@ -59,9 +74,10 @@ std::uint32_t ReadingInitials(std::string_view character, std::uint64_t (&pairs)
         const std::string_view key = dict.Key(readings[r]);
         if (key.empty() || !IsLetter(key[0])) continue;
         initials |= LetterBit(key[0]);
+        if (key.size() > 1 && IsLetter(key[1])) SetFollow(traits.follows, key[0] - 'a', key[1] - 'a');
         for (size_t i = 0; i + 1 < key.size() && IsLetter(key[i + 1]); ++i) {
             const std::uint8_t pair = numbers.Of(key[i], key[i + 1]);
-            pairs[pair / 64] |= std::uint64_t(1) << (pair % 64);
+            traits.pairs[pair / 64] |= std::uint64_t(1) << (pair % 64);
         }
     }
     return initials;
@@ -72,6 +88,7 @@ std::uint32_t ReadingInitials(std::string_view character, std::uint64_t (&pairs)
 NameTraits TraitsOf(std::string_view name) {
     NameTraits traits;
     name = name.substr(0, name.find('\0'));
+    std::uint32_t before = 0;  // the initials of the character before (blanks are passed over)
     for (size_t at = 0; at < name.size();) {
         const auto lead = static_cast<unsigned char>(name[at]);
         std::uint32_t initials = 0;
@@ -89,8 +106,10 @@ NameTraits TraitsOf(std::string_view name) {
             const std::string_view character = name.substr(at, length);
             at += length;
             traits.others |= CharacterBit(character);
-            initials = ReadingInitials(character, traits.pairs);
+            initials = ReadingInitials(character, traits);
         }
+        SetFollows(traits.follows, before, initials);
+        before = initials;
         ++traits.length;
         traits.thrice |= traits.repeated & initials;
         traits.repeated |= traits.initials & initials;
@@ -103,6 +122,7 @@ PatternNeeds::PatternNeeds(std::string_view text) {
     text = text.substr(0, text.find('\0'));
     const ReadingPairs& numbers = ReadingPairs::Instance();
     char previous = 0;  // the letter before, inside the same run of letters
+    bool previousStarts = false;  // that letter starts a part: the run's first
     for (size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
         if (lead >= 0x80) {
@@ -131,6 +151,8 @@ PatternNeeds::PatternNeeds(std::string_view text) {
                 NeedStart(c - 'a');
             else
                 startOrPair.push_back(StartOrPair{std::uint8_t(c - 'a'), pair});
+            if (previous && previousStarts) NeedFollow(previous, c);
+            previousStarts = previous == 0;
             previous = c;
         }
     }
@@ -149,10 +171,13 @@ void PatternNeeds::NeedStart(int letter) {
     ++length;
 }
 
+void PatternNeeds::NeedFollow(char start, char next) { SetFollow(follows, start - 'a', next - 'a'); }
+
 bool PatternNeeds::MayMatch(const NameTraits& name) const {
     if ((name.initials & initials) != initials || (name.repeated & repeated) != repeated) return false;
     if ((name.thrice & thrice) != thrice) return false;
     if ((name.others & others) != others || name.length < length) return false;
+    if ((name.follows[0] & follows[0]) != follows[0] || (name.follows[1] & follows[1]) != follows[1]) return false;
     for (const StartOrPair& need : startOrPair)
         if (!(name.initials >> need.letter & 1) && !(name.pairs[need.pair / 64] >> (need.pair % 64) & 1)) return false;
     return true;

@@ -7,7 +7,9 @@
 // Every consumed pattern letter is either the start of a character's part (the first letter of
 // a reading, or an ASCII letter of the name) or follows the letter before it inside the same
 // reading; every other pattern character is the same character of the name; each start takes
-// a character of its own.
+// a character of its own. A match has no misses (the search's): once started, it takes name
+// characters one after another, so the letter after a start either goes on in the start's
+// reading or starts the next character.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -15,12 +17,15 @@
 namespace lobby {
 
 struct NameTraits {
-    std::uint32_t initials = 0;   // a-z: first letters of the characters' readings, ASCII letters
-    std::uint32_t repeated = 0;   // of those, the ones two characters or more offer
-    std::uint32_t thrice = 0;     // and three or more
-    std::uint64_t others = 0;     // one bit (hashed) per other character, ASCII folded
-    std::uint64_t pairs[2] = {};  // one bit per letter pair inside the readings
-    std::uint32_t length = 0;     // characters a match can take (blanks are free)
+    std::uint32_t initials = 0;     // a-z: first letters of the characters' readings, ASCII letters
+    std::uint32_t repeated = 0;     // of those, the ones two characters or more offer
+    std::uint32_t thrice = 0;       // and three or more
+    std::uint32_t length = 0;       // characters a match can take (blanks are free)
+    std::uint64_t others = 0;       // one bit (hashed) per other character, ASCII folded
+    std::uint64_t pairs[2] = {};    // one bit per letter pair inside the readings
+    std::uint64_t follows[2] = {};  // one bit (hashed) per letter pair a start can go on with:
+                                    // a reading's first two letters, or the initials of two
+                                    // characters next to each other
 };
 
 // Follows the matcher over the name: up to a NUL or a byte that starts no whole character.
@@ -41,12 +46,14 @@ private:
     };
 
     void NeedStart(int letter);
+    void NeedFollow(char start, char next);
 
     std::uint32_t initials = 0;
     std::uint32_t repeated = 0;
     std::uint32_t thrice = 0;
     std::uint64_t others = 0;
     std::uint32_t length = 0;
+    std::uint64_t follows[2] = {};
     std::vector<StartOrPair> startOrPair;
 };
 
