@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 #include "kit/draw/PangoFont.h"
+#include "kit/draw/ShapedLine.h"
 
 namespace kit {
 namespace {
@@ -259,6 +260,8 @@ int TextWidths::Width(const Font& font, std::string_view utf8) {
     std::string key = TextKey(font, utf8);
     if (int* w = kept.Find(key)) return *w;
     ++measured;
+    if (ShapedLine::Fits(utf8, font))   // one left-to-right line: the width of its runs
+        return kept.Put(std::move(key), PANGO_PIXELS(ShapedLine::Width(MeasureContext(), font, utf8)));
     PangoLayout* layout = NewTextLayout(font, utf8.data(), int(utf8.size()));
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);

@@ -53,21 +53,51 @@ bool ShapedLine::FitsTarget(cairo_t* g) {
            !cairo_surface_has_show_text_glyphs(cairo_get_target(g));
 }
 
-// As a layout does for the line: items of the text in the font over the context's defaults,
-// each shaped (positions rounded as the context says), the runs one after another, the baseline
-// at the line's logical top (the highest run's, or the line's origin). Items that differ in
-// font or language stop it: not drawable (a run in another font sits on its own baseline).
-// Scripts may differ: one font's runs share the baseline.
-ShapedLine::ShapedLine(PangoContext* context, const Font& font, std::string_view utf8) {
+namespace {
+
+// As a layout does for the line: the text's items in the font over the context's defaults.
+GList* LineItems(PangoContext* context, const Font& font, std::string_view utf8) {
     PangoAttrList* attrs = pango_attr_list_new();
     PangoFontDescription* d = NewFontDescription(font);
     pango_attr_list_insert(attrs, pango_attr_font_desc_new(d));
     pango_font_description_free(d);
-    const int length = int(utf8.size());
-    GList* items = pango_itemize(context, utf8.data(), 0, length, attrs, nullptr);
+    GList* items = pango_itemize(context, utf8.data(), 0, int(utf8.size()), attrs, nullptr);
     pango_attr_list_unref(attrs);
-    const PangoShapeFlags flags =
-        pango_context_get_round_glyph_positions(context) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
+    return items;
+}
+
+// Each item shaped as a layout shapes it: positions rounded as the context says.
+PangoShapeFlags ShapeFlags(PangoContext* context) {
+    return pango_context_get_round_glyph_positions(context) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
+}
+
+void FreeItems(GList* items) {
+    g_list_free_full(items, [](gpointer item) { pango_item_free(static_cast<PangoItem*>(item)); });
+}
+
+}  // namespace
+
+int ShapedLine::Width(PangoContext* context, const Font& font, std::string_view utf8) {
+    GList* items = LineItems(context, font, utf8);
+    const PangoShapeFlags flags = ShapeFlags(context);
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    int width = 0;
+    for (GList* l = items; l; l = l->next) {
+        pango_shape_item(static_cast<PangoItem*>(l->data), utf8.data(), int(utf8.size()), nullptr, glyphs, flags);
+        width += pango_glyph_string_get_width(glyphs);
+    }
+    pango_glyph_string_free(glyphs);
+    FreeItems(items);
+    return width;
+}
+
+// The runs one after another, the baseline at the line's logical top (the highest run's, or the
+// line's origin). Items that differ in font or language stop it: not drawable (a run in another
+// font sits on its own baseline). Scripts may differ: one font's runs share the baseline.
+ShapedLine::ShapedLine(PangoContext* context, const Font& font, std::string_view utf8) {
+    const int length = int(utf8.size());
+    GList* items = LineItems(context, font, utf8);
+    const PangoShapeFlags flags = ShapeFlags(context);
     int x = 0, top = 0;
     const PangoAnalysis* first = items ? &static_cast<PangoItem*>(items->data)->analysis : nullptr;
     for (GList* l = items; l && drawable; l = l->next) {
@@ -83,7 +113,7 @@ ShapedLine::ShapedLine(PangoContext* context, const Font& font, std::string_view
         runs.push_back(Run{PANGO_FONT(g_object_ref(item->analysis.font)), glyphs, x});
         x += pango_glyph_string_get_width(glyphs);
     }
-    g_list_free_full(items, [](gpointer item) { pango_item_free(static_cast<PangoItem*>(item)); });
+    FreeItems(items);
     baseline = -top;
 }
 

@@ -23,6 +23,9 @@ public:
 
     // utf8 (which Fits) shaped on context in font.
     ShapedLine(PangoContext* context, const Font& font, std::string_view utf8);
+    // The width of utf8 (which Fits) laid out on context in font, in Pango units: its items
+    // shaped as a layout shapes them, whatever their fonts.
+    static int Width(PangoContext* context, const Font& font, std::string_view utf8);
     // Whether the line is drawn from its runs: its items share one font and language.
     // A layout lines up the baselines of items that differ (by their fonts' baseline tables).
     bool IsDrawable() const { return drawable; }

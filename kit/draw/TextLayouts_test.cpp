@@ -213,3 +213,25 @@ TEST(TextWidths, KeptWidthsAnswerAsMeasuringAndChangesMeasureAnew) {
     EXPECT_EQ(kept.Count(), 0u);
     EXPECT_EQ(TextLayouts::ThisThread().Count(), 0u);
 }
+
+// A plain line is measured from its shaped runs: the width its layout gives, for texts of one
+// font and of several, with kerning, ligatures, marks and scripts that shape.
+TEST(TextWidths, PlainLinesMeasureAsTheirLayouts) {
+    const Font fonts[] = {StdFont(12), StdFont(9).Bold(), Font(Font::SERIF, 15).Italic(),
+                          Font(Font::MONOSPACE, 11), Font().FaceName("宋体").Height(13),
+                          Font().FaceName("宋体").Height(27).Bold(), Font().FaceName("宋体").Height(12).NonAntiAliased()};
+    const char* texts[] = {"Zhongguo xiangqi", "AVAWAY Ta To", "office affluent fi ffl", "欢乐斗地主",
+                           "欢乐斗地主 Online", "中国象棋3D (2.0) – «ü»", "e\u0301te\u0301 A\u030A", "，。！？",
+                           "ไทย हिन्दी 한국어 ✓ Ω", "🎮游戏", "   ", "trailing ", "i", "W"};
+    TextWidths& kept = TextWidths::ThisThread();
+    for (const Font& font : fonts)
+        for (const char* text : texts) {
+            kept.Clear();
+            PangoLayout* layout = NewTextLayout(font, text, -1);
+            PangoRectangle logical;
+            pango_layout_get_extents(layout, nullptr, &logical);
+            g_object_unref(layout);
+            EXPECT_EQ(GetTextSize(text, font).cx, PANGO_PIXELS(logical.x + logical.width) - PANGO_PIXELS(logical.x))
+                << text << " in " << AsString(font);
+        }
+}
