@@ -72,7 +72,7 @@ private:
                 if (needs.MayMatch(index.traits[*m])) return *m;
             from = std::min(end, last.end);
         }
-        while (from < end && !needs.MayMatch(index.traits[from])) ++from;
+        while (from < end && !(needs.MayMatchInitials(index.initials[from]) && needs.MayMatch(index.traits[from]))) ++from;
         return from;
     }
 
@@ -89,6 +89,8 @@ void GameSearchIndex::Build(const std::vector<AppItem>& myGames, const AppGroup&
     traits.clear();
     AddTraits(myGames, traits);
     AddGroupTraits(catalogue, traits);
+    initials.resize(traits.size());
+    for (size_t i = 0; i < traits.size(); ++i) initials[i] = traits[i].initials;
     shape.assign(1, std::uint32_t(myGames.size()));
     AddShape(catalogue, shape);
     built = true;
@@ -97,6 +99,7 @@ void GameSearchIndex::Build(const std::vector<AppItem>& myGames, const AppGroup&
 
 void GameSearchIndex::Clear() {
     traits.clear();
+    initials.clear();
     shape.clear();
     built = false;
     memo = Memo();

@@ -42,6 +42,7 @@ private:
     bool NarrowsMemo(std::string_view boxText) const;
 
     std::vector<NameTraits> traits;
+    std::vector<std::uint32_t> initials;  // each name's traits.initials, side by side
     std::vector<std::uint32_t> shape;  // the sizes met in offer order: own games, then per group
     bool built = false;
     Memo memo;

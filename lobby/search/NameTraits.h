@@ -37,6 +37,9 @@ public:
     explicit PatternNeeds(std::string_view text);
 
     bool MayMatch(const NameTraits& name) const;
+    // The first test of MayMatch alone, on the name's initials: a scan over many names reads
+    // these first, and the whole traits of the few that pass.
+    bool MayMatchInitials(std::uint32_t nameInitials) const { return (nameInitials & initials) == initials; }
 
 private:
     // A letter after a letter: a start of its own, or the pair inside one reading.
