@@ -115,25 +115,56 @@ ShapedLine::ShapedLine(PangoContext* context, const Font& font, std::string_view
     }
     FreeItems(items);
     baseline = -top;
+    if (drawable)
+        for (Run& r : runs) Place(r);
 }
 
 ShapedLine::~ShapedLine() {
     for (Run& r : runs) {
         pango_glyph_string_free(r.glyphs);
         g_object_unref(r.font);
+        if (r.scaled) cairo_scaled_font_destroy(r.scaled);
     }
 }
 
-// Each run drawn with g's origin moved to its start on the baseline: the glyphs land on the
-// device pixels the layout's renderer gives them (whole-pixel moves and Pango units add exactly).
+// Where the renderer puts each glyph: the run's start plus the widths before it and its own
+// offsets, on the baseline. Pango units over PANGO_SCALE are exact in a double, so these are
+// the device places the renderer gives once the target's whole-pixel move is added.
+void ShapedLine::Place(Run& r) const {
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(r.font));
+    if (!scaled || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) return;
+    int at = r.x;
+    for (int i = 0; i < r.glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& gi = r.glyphs->glyphs[i];
+        if (gi.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+            r.placed.clear();
+            return;
+        }
+        if (gi.glyph != PANGO_GLYPH_EMPTY)
+            r.placed.push_back(cairo_glyph_t{gi.glyph, double(at + gi.geometry.x_offset) / PANGO_SCALE,
+                                             double(baseline + gi.geometry.y_offset) / PANGO_SCALE});
+        at += gi.geometry.width;
+    }
+    r.scaled = cairo_scaled_font_reference(scaled);
+}
+
+// A placed run is shown by cairo in its font; another goes through the renderer with g's origin
+// moved to its start on the baseline (whole-pixel moves and Pango units add exactly).
 void ShapedLine::Show(cairo_t* g) const {
     cairo_matrix_t m;
     cairo_get_matrix(g, &m);
+    cairo_save(g);
     for (const Run& r : runs) {
+        if (r.scaled) {
+            cairo_set_scaled_font(g, r.scaled);
+            cairo_show_glyphs(g, r.placed.data(), int(r.placed.size()));
+            continue;
+        }
         cairo_translate(g, double(r.x) / PANGO_SCALE, double(baseline) / PANGO_SCALE);
         pango_cairo_show_glyph_string(g, r.font, r.glyphs);
         cairo_set_matrix(g, &m);
     }
+    cairo_restore(g);
 }
 
 }  // namespace kit

@@ -41,7 +41,13 @@ private:
         PangoFont* font;
         PangoGlyphString* glyphs;
         int x;   // Pango units from the line's start
+        // The glyphs placed from the line's top left and the font cairo draws them in; none
+        // when the run has glyphs the renderer draws otherwise (unknown ones, as boxes).
+        cairo_scaled_font_t* scaled = nullptr;
+        std::vector<cairo_glyph_t> placed;
     };
+    void Place(Run& r) const;
+
     std::vector<Run> runs;
     int baseline = 0;   // Pango units below the top
     bool drawable = true;

@@ -135,6 +135,7 @@ TEST(TextLayouts, ShapedLinesPaintAsFreshLayouts) {
         {{2, 2, "abc שלום 123", plain, Black()}, false},
         {{2, 2, "underlined 象棋", Font(cjk).Underline(), Black()}, false},
         {{2, 2, "soft\u00ADhyphen", plain, Black()}, false},
+        {{2, 2, "象棋\U000F0001 x", cjk, Black()}, true},   // no face has it: a box, drawn by Pango
     };
     for (const Case& c : cases) {
         kept.Clear();
