@@ -87,7 +87,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     RecordSpread(state, "rss_ratio_bare", Ratios(peakKb[0], peakKb[1]));
     RecordSpread(state, "rss_ratio_text", Ratios(peakKb[0], peakKb[2]));  // goal: at most 1.3
 }
-BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(benchsupport::kStartRounds)->Unit(benchmark::kMillisecond);
 
 void BM_IdleCpu(benchmark::State& state) {
     benchsupport::MachineLoad load(state);

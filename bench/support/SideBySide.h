@@ -33,7 +33,9 @@ inline std::vector<double> IdleCpuPercent(const std::vector<pid_t>& pids, int se
 
 // The lobby and its two floors (bare, text) started in turns, each first in every third round;
 // `startMs` answers one start's time, or a negative value when its window never painted. Each
-// program's times and the lobby's ratios to each floor are recorded with their spread.
+// program's times and the lobby's ratios to each floor are recorded with their spread. Run it for
+// kStartRounds: each program takes each place in the order equally often.
+inline constexpr int kStartRounds = 15;
 template <class StartMs>
 void StartsInTurns(benchmark::State& state, const std::array<std::vector<std::string>, 3>& programs, StartMs startMs) {
     std::array<std::vector<double>, 3> ms;  // lobby, bare, text

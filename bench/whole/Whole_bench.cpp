@@ -65,7 +65,7 @@ void BM_StartToLoginWindow(benchmark::State& state) {
         return StartToPaint(desktop, argv);
     });
 }
-BENCHMARK(BM_StartToLoginWindow)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToLoginWindow)->UseManualTime()->Iterations(benchsupport::kStartRounds)->Unit(benchmark::kMillisecond);
 
 // A private home whose lobby goes through sitesim and signs alice in by itself.
 struct SignedInHome {
