@@ -14,11 +14,11 @@ import platform
 import sys
 
 WHOLE = "whole_bench"
-START = "BM_StartToLoginWindow/iterations:7/manual_time"
+START = "BM_StartToLoginWindow/iterations:15/manual_time"  # bench/support/SideBySide.h kStartRounds
 SIGN_IN = "BM_SignInToCatalogue/iterations:5/manual_time"
 TABS = "BM_SignedInWithTwoTabs/iterations:3"
 APP = "lobby_app_bench"
-APP_START = "BM_StartToFirstPaint/iterations:7/manual_time"
+APP_START = "BM_StartToFirstPaint/iterations:15/manual_time"  # the same rounds
 APP_IDLE = "BM_IdleCpu/iterations:3"
 TAB = ("mainwindow_bench", "BM_TabFirstPaintAgainstMinimalWebKit/iterations:5/manual_time")
 KB_PER_MIB = 1024
