@@ -6,8 +6,19 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one code point at s[i], advancing i; malformed sequences consume one byte.
-char32_t DecodeOne(std::string_view s, size_t& i) {
+void AppendUtf16(std::u16string& out, char32_t cp) {
+    if (cp >= 0x10000) {
+        cp -= 0x10000;
+        out.push_back(char16_t(0xD800 + (cp >> 10)));
+        out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
+    } else {
+        out.push_back(char16_t(cp));
+    }
+}
+
+}  // namespace
+
+char32_t DecodeUtf8(std::string_view s, size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) { ++i; return c; }
     int len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? (c < 0xF0 ? 3 : 0) : c >= 0xC2 ? 2 : 0;
@@ -23,18 +34,6 @@ char32_t DecodeOne(std::string_view s, size_t& i) {
     i += size_t(len);
     return cp;
 }
-
-void AppendUtf16(std::u16string& out, char32_t cp) {
-    if (cp >= 0x10000) {
-        cp -= 0x10000;
-        out.push_back(char16_t(0xD800 + (cp >> 10)));
-        out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
-    } else {
-        out.push_back(char16_t(cp));
-    }
-}
-
-}  // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp > 0x10FFFF) cp = kReplacement;
@@ -58,7 +57,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
 bool CheckUtf8(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         size_t before = i;
-        char32_t cp = DecodeOne(s, i);
+        char32_t cp = DecodeUtf8(s, i);
         if (cp == kReplacement && !(i - before == 3 && s.substr(before, 3) == "\xEF\xBF\xBD")) return false;
     }
     return true;
@@ -67,14 +66,14 @@ bool CheckUtf8(std::string_view s) {
 WString ToUtf16(std::string_view utf8) {
     WString out;
     out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) AppendUtf16(out, DecodeOne(utf8, i));
+    for (size_t i = 0; i < utf8.size();) AppendUtf16(out, DecodeUtf8(utf8, i));
     return out;
 }
 
 std::u32string ToUtf32(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) out.push_back(DecodeOne(utf8, i));
+    for (size_t i = 0; i < utf8.size();) out.push_back(DecodeUtf8(utf8, i));
     return out;
 }
 

@@ -39,6 +39,8 @@ std::u32string ToUtf32(std::string_view utf8);
 String FromUtf32(std::u32string_view text);
 // Appends the UTF-8 form of one code point (up to U+10FFFF; larger values are replaced by U+FFFD).
 void AppendUtf8(std::string& out, char32_t cp);
+// The code point at utf8[i], i moved past it; a malformed sequence is U+FFFD and takes one byte.
+char32_t DecodeUtf8(std::string_view utf8, size_t& i);
 // True when the bytes are well-formed UTF-8.
 bool CheckUtf8(std::string_view s);
 

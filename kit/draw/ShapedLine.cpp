@@ -6,21 +6,6 @@
 namespace kit {
 namespace {
 
-// The next character of valid UTF-8 at s[i], i moved past it.
-char32_t NextChar(std::string_view s, size_t& i) {
-    const auto byte = [&](size_t k) { return char32_t(static_cast<unsigned char>(s[k])); };
-    char32_t c = byte(i);
-    if (c < 0x80) {
-        i += 1;
-        return c;
-    }
-    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-    c &= extra == 3 ? 0x07 : extra == 2 ? 0x0F : 0x1F;
-    for (int k = 1; k <= extra; ++k) c = (c << 6) | (byte(i + size_t(k)) & 0x3F);
-    i += size_t(extra) + 1;
-    return c;
-}
-
 // Characters a layout treats otherwise than a single left-to-right line of glyphs: controls
 // (tabs, line ends), separators, soft hyphens, right-to-left scripts and direction marks.
 bool NeedsLayout(char32_t c) {
@@ -41,7 +26,7 @@ bool NeedsLayout(char32_t c) {
 bool ShapedLine::Fits(std::string_view utf8, const Font& font) {
     if (utf8.empty() || font.IsUnderline() || font.IsStrikeout() || !CheckUtf8(utf8)) return false;
     for (size_t i = 0; i < utf8.size();)
-        if (NeedsLayout(NextChar(utf8, i))) return false;
+        if (NeedsLayout(DecodeUtf8(utf8, i))) return false;
     return true;
 }
 
