@@ -26,10 +26,17 @@ TEST(HttpText, SetCookieValuesInTheReportsForm) {
         const char* report;
     } cases[] = {
         {"Set-Cookie: a=1; path=/\r\nSet-Cookie: b=2\r\n", "a=1; path=/\r\n b=2\r\n "},
-        {"Content-Type: text/html\r\nset-cookie: c=3\r\nSET-COOKIE: d=4\r\n", ""},  // names as written only
+        {"Content-Type: text/html\r\nset-cookie: c=3\r\nSET-COOKIE: d=4\r\n", "c=3\r\n d=4\r\n "},  // any case
         {"Set-Cookie:e=5\r\n", ""},                                                   // one blank after the colon
         {"Set-Cookie: f=6", "f=6\r\n "},                                              // no line end: all of it
         {"", ""},
+        // A header's name only at the start of a line, never inside another header's value.
+        {"Location: x?Set-Cookie: t=FIXATED; Domain=.site.test; Path=/\r\n", ""},
+        {"Location: /\r\nX-Set-Cookie: g=7\r\nSet-Cookie: h=8\r\n", "h=8\r\n "},
+        {"Set-Cookie: i=9; note=Set-Cookie: j=10\r\n", "i=9; note=Set-Cookie: j=10\r\n "},
+        {"X-A: 1\nSet-Cookie: k=11\r\n", ""},                                          // a bare LF ends no line
+        {"X-A: 1\r\n Set-Cookie: l=12\r\n", ""},                                      // a folded line goes on a value
+        {"Set-Cookie: m=13\r\nLocation: Set-Cookie: n=14\r\nset-Cookie: o=15", "m=13\r\n o=15\r\n "},
     };
     for (const Case& c : cases) EXPECT_EQ(CollectSetCookies(c.headers), c.report) << c.headers;
 }

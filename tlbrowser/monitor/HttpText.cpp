@@ -88,15 +88,14 @@ std::optional<Head> ParseHead(std::string_view text) {
 std::string CollectSetCookies(std::string_view headers) {
     static constexpr std::string_view kName = "Set-Cookie: ";
     std::string collected;
-    for (size_t at = headers.find(kName); at != std::string_view::npos; at = headers.find(kName)) {
-        std::string_view rest = headers.substr(at + kName.size());
-        size_t e = rest.find("\r\n");
-        if (e == std::string_view::npos) {  // the last line without its line end: all of it
-            collected += std::string(rest) + "\r\n ";
-            break;
-        }
-        collected += std::string(rest.substr(0, e + 2)) + " ";
-        headers = rest.substr(e + 1);
+    // Line by line: a header's name counts only where its line starts, never inside a value.
+    while (!headers.empty()) {
+        size_t e = headers.find("\r\n");
+        std::string_view line = headers.substr(0, e);
+        if (line.size() >= kName.size() && SameName(line.substr(0, kName.size()), kName))
+            collected += std::string(line.substr(kName.size())) + "\r\n ";
+        if (e == std::string_view::npos) break;
+        headers.remove_prefix(e + 2);
     }
     return collected;
 }
