@@ -77,6 +77,7 @@ std::vector<CookieRelay::Delivery> CookieRelay::Take(const std::string& record, 
     const std::string& url = r.url.empty() ? pageUrl : r.url;
     std::vector<Delivery> deliveries;
     if (url.empty()) return deliveries;  // from nowhere known: kept nowhere
+    net::CookieStore::Batch oneWrite(net::Cookies());
     for (const std::string& value : SplitResponseCookies(r.text)) {
         std::vector<net::Cookie> taken;
         if (!net::Cookies().SetCookieText(url, value, &taken)) continue;

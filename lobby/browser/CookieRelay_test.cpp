@@ -1,6 +1,8 @@
 #include "lobby/browser/CookieRelay.h"
 #include <gtest/gtest.h>
 #include "net/cookie/CookieStore.h"
+#include "tests/support/FilesMade.h"
+#include "tests/support/TempDir.h"
 #include "tlbrowser/protocol/CookieRecord.h"
 
 namespace lobby {
@@ -69,6 +71,24 @@ TEST_F(CookieRelayTake, ADomainCookieGoesToEveryPageUnderItsDomain) {
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].recipients, (std::vector<size_t>{0, 1}));
     EXPECT_EQ(net::Cookies().GetCookieHeader("http://www.site.test/"), "");
+}
+
+TEST_F(CookieRelayTake, OneReportsCookiesCostOneWriteOfTheFile) {
+    testsupport::TempDir dir("relaytest");
+    ASSERT_FALSE(dir.path.empty());
+    ASSERT_TRUE(net::Cookies().SetFile(dir.File("cookies")));
+    net::Cookies().SetCookieText("http://www.site.test/", "t=ticket; Domain=.site.test; Max-Age=600");
+    testsupport::FilesMade made(dir.path.string());
+    ASSERT_TRUE(made.Watching());
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "e" + std::to_string(i) + "=1; Max-Age=600\r\n ";
+    EXPECT_EQ(CookieRelay::Take(tlb::JoinCookieRecord(text, "http://evil.example/x.png"), "", pages).size(), 300u);
+    EXPECT_EQ(made.Count(), 1) << "writes of the cookie file";
+    net::CookieStore again;
+    ASSERT_TRUE(again.SetFile(dir.File("cookies")));
+    EXPECT_EQ(again.GetCookieHeader("http://www.site.test/"), "t=ticket");
+    EXPECT_EQ(again.GetAll().size(), 1 + net::kMaxCookiesPerSite);
+    net::Cookies().SetFile("");
 }
 
 TEST_F(CookieRelayTake, ANewHostGetsEveryCookieUnderItsOwnAddress) {

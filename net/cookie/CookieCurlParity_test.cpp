@@ -117,6 +117,8 @@ TEST_F(CookieCurlParity, BothJarsSendTheSameCookies) {
         {"www", "q=" + std::string(4094, 'q')},  // name and value: 4095 bytes
         {"www", "r=" + std::string(4096, 'r')},  // 4097
         {"www", "b=18; Domain=site.test"},        // replaces b=2
+        {"www", "s=19; Path=/echo/a\x01b"},        // a control character in the path
+        {"www", "u=20; Path=/echo/a\tb"},          // a tab: refused by both
     };
     const char* addresses[] = {
         "http://www.site.test/echo/", "http://www.site.test/echo/app/x", "http://www.site.test/echo/apple",
@@ -147,12 +149,14 @@ TEST_F(CookieCurlParity, BothJarsSendTheSameCookies) {
         ASSERT_TRUE(curl.Get(url + "?set=" + sitesim::EscapeQuery(r.setCookie))) << r.setCookie;
         ours.SetCookieText(url, r.setCookie);
     }
-    // Stored alike but for n and i, and e (Secure, which libcurl takes from https only; neither
-    // sends it over http).
+    // Stored alike but for n, i and s (refused by our jar for its path, which no address
+    // reaches), and e (Secure, which libcurl takes from https only; neither sends it over http).
     Pairs stored;
     for (const net::Cookie& c : ours.GetAll()) stored.insert(c.name + "=" + c.value);
     Pairs storedByCurl = curl.Stored();
+    EXPECT_EQ(storedByCurl.count("s=19"), 1u);
     storedByCurl.erase("i=9");
+    storedByCurl.erase("s=19");
     storedByCurl.insert({"e=5", "n=14"});
     EXPECT_EQ(stored, storedByCurl);
 

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 #include "net/cookie/PublicSuffix.h"
 #include "net/cookie/Url.h"
 #include "sys/file/FileReplacement.h"
@@ -19,7 +20,6 @@ namespace net {
 
 namespace {
 
-constexpr size_t kMaxCookies = 3000;
 // The longest name and value together that a browser keeps.
 constexpr size_t kMaxNameAndValue = 4096;
 // The latest expiry kept: the end of the year 9999. Later dates and longer lives end there.
@@ -52,6 +52,14 @@ std::string Lower(std::string s) {
 
 bool HasControl(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+// What the file's lines can hold: no field with a control character (a tab or line end would
+// split the line into other cookies), a path from the root.
+bool Storable(const Cookie& c) {
+    return !c.name.empty() && !c.domain.empty() && !c.path.empty() && c.path[0] == '/' &&
+           c.name.size() + c.value.size() <= kMaxNameAndValue && !HasControl(c.name) && !HasControl(c.value) &&
+           !HasControl(c.domain) && !HasControl(c.path);
 }
 
 bool IsAttributeName(const std::string& pair) {
@@ -110,6 +118,58 @@ std::vector<std::pair<std::string, std::vector<std::string>>> SplitCookies(const
     return result;
 }
 
+// The registrable domain that holds the most cookies; among equals the one whose oldest cookie
+// came last, so that the sites kept longest keep their cookies.
+std::string FullestSite(const std::vector<Cookie>& cookies) {
+    struct Share {
+        size_t count = 0;
+        uint64_t oldest = UINT64_MAX;
+    };
+    std::unordered_map<std::string, Share> shares;
+    for (const Cookie& c : cookies) {
+        Share& s = shares[c.site];
+        ++s.count;
+        s.oldest = std::min(s.oldest, c.created);
+    }
+    const std::pair<const std::string, Share>* fullest = nullptr;
+    for (const auto& entry : shares)
+        if (!fullest || entry.second.count > fullest->second.count ||
+            (entry.second.count == fullest->second.count && entry.second.oldest > fullest->second.oldest))
+            fullest = &entry;
+    return fullest ? fullest->first : std::string();
+}
+
+// The length of "a=1; b=2" for these cookies.
+size_t HeaderLength(const std::vector<const Cookie*>& cookies) {
+    size_t length = cookies.empty() ? 0 : 2 * (cookies.size() - 1);
+    for (const Cookie* c : cookies) length += c->name.size() + 1 + c->value.size();
+    return length;
+}
+
+// Leaves out the largest cookies (of equal ones, the later in the header) until the header fits
+// kMaxCookieHeader: what a request can still carry goes to many small cookies, such as a site's
+// login, rather than to a few large ones. The rest keep their order.
+void FitHeader(std::vector<const Cookie*>& cookies) {
+    size_t length = HeaderLength(cookies);
+    if (length <= kMaxCookieHeader) return;
+    std::vector<size_t> dropOrder(cookies.size());
+    for (size_t i = 0; i < dropOrder.size(); ++i) dropOrder[i] = i;
+    auto size = [&](size_t i) { return cookies[i]->name.size() + 1 + cookies[i]->value.size(); };
+    std::sort(dropOrder.begin(), dropOrder.end(), [&](size_t a, size_t b) {
+        return size(a) != size(b) ? size(a) > size(b) : a > b;
+    });
+    std::vector<bool> dropped(cookies.size(), false);
+    for (size_t i : dropOrder) {
+        if (length <= kMaxCookieHeader) break;
+        dropped[i] = true;
+        length -= size(i) + (length > size(i) ? 2 : 0);
+    }
+    size_t next = 0;
+    for (size_t i = 0; i < cookies.size(); ++i)
+        if (!dropped[i]) cookies[next++] = cookies[i];
+    cookies.resize(next);
+}
+
 }  // namespace
 
 CookieStore::CookieStore() = default;
@@ -159,8 +219,6 @@ bool CookieStore::StoreOne(const std::string& host, const std::string& scheme, c
     Cookie c;
     c.name = Trim(pair.substr(0, eq));
     c.value = Trim(pair.substr(eq + 1));
-    if (c.name.empty() || HasControl(c.name) || HasControl(c.value)) return false;
-    if (c.name.size() + c.value.size() > kMaxNameAndValue) return false;
     c.domain = host;
     c.path = DefaultPath(requestPath);
     const int64_t now = Now();
@@ -177,6 +235,8 @@ bool CookieStore::StoreOne(const std::string& host, const std::string& scheme, c
             if (d != host && (d.find('.') == std::string::npos || IsPublicSuffix(d))) return false;
             c.domain = d;
             c.domainAttr = true;
+        } else if (key == "path" && HasControl(val)) {
+            return false;
         } else if (key == "path" && !val.empty() && val[0] == '/') {
             c.path = val;
         } else if (key == "secure") {
@@ -196,6 +256,8 @@ bool CookieStore::StoreOne(const std::string& host, const std::string& scheme, c
         }
     }
     (void)scheme;
+    if (!Storable(c)) return false;
+    c.site = RegistrableDomain(c.domain);
     auto same = std::find_if(cookies.begin(), cookies.end(), [&](const Cookie& o) {
         return o.name == c.name && o.domain == c.domain && o.path == c.path;
     });
@@ -208,16 +270,29 @@ bool CookieStore::StoreOne(const std::string& host, const std::string& scheme, c
     }
     const bool expired = c.expires != 0 && c.expires <= now;
     if (taken) taken->push_back(c);
-    if (!expired) {
-        cookies.push_back(c);
-        if (cookies.size() > kMaxCookies) {
-            auto oldest = std::min_element(cookies.begin(), cookies.end(),
-                                           [](const Cookie& a, const Cookie& b) { return a.created < b.created; });
-            cookies.erase(oldest);
-        }
-    }
-    if (wasPersistent || (!expired && c.expires != 0)) SaveLocked();
+    const bool evictedPersistent = !expired && Keep(c);
+    if (wasPersistent || evictedPersistent || (!expired && c.expires != 0)) SaveLocked();
     return true;
+}
+
+bool CookieStore::Keep(Cookie cookie) {
+    const std::string site = cookie.site;
+    cookies.push_back(std::move(cookie));
+    bool evictedPersistent = false;
+    size_t inSite = std::count_if(cookies.begin(), cookies.end(), [&](const Cookie& c) { return c.site == site; });
+    if (inSite > kMaxCookiesPerSite) evictedPersistent = EvictOldest(site);
+    if (cookies.size() > kMaxCookies) evictedPersistent = EvictOldest(FullestSite(cookies)) || evictedPersistent;
+    return evictedPersistent;
+}
+
+bool CookieStore::EvictOldest(const std::string& site) {
+    auto oldest = cookies.end();
+    for (auto it = cookies.begin(); it != cookies.end(); ++it)
+        if (it->site == site && (oldest == cookies.end() || it->created < oldest->created)) oldest = it;
+    if (oldest == cookies.end()) return false;
+    const bool persistent = oldest->expires != 0;
+    cookies.erase(oldest);
+    return persistent;
 }
 
 void CookieStore::DropExpired(int64_t now) {
@@ -243,6 +318,7 @@ std::string CookieStore::GetCookieHeader(const std::string& url) {
         if (a->path.size() != b->path.size()) return a->path.size() > b->path.size();
         return a->created < b->created;
     });
+    FitHeader(matched);
     std::string header;
     for (const Cookie* c : matched) {
         if (!header.empty()) header += "; ";
@@ -286,22 +362,35 @@ bool CookieStore::SetFile(const std::string& path) {
         c.expires = std::strtoll(f[5].c_str(), nullptr, 10);
         c.name = f[6];
         c.value = f[7];
-        if (c.name.empty() || c.domain.empty() || c.path.empty() || c.expires <= now) continue;
+        if (!Storable(c) || c.expires <= now) continue;
         auto same = std::find_if(cookies.begin(), cookies.end(), [&](const Cookie& o) {
             return o.name == c.name && o.domain == c.domain && o.path == c.path;
         });
         if (same != cookies.end()) continue;  // what this process set wins
         c.created = ++counter;
-        cookies.push_back(c);
+        c.site = RegistrableDomain(c.domain);
+        Keep(std::move(c));
     }
     return true;
 }
 
+CookieStore::Batch::Batch(CookieStore& s) : store(s) {
+    std::lock_guard<std::mutex> hold(store.lock);
+    ++store.batches;
+}
+
+CookieStore::Batch::~Batch() {
+    std::lock_guard<std::mutex> hold(store.lock);
+    if (--store.batches == 0 && store.unsaved) store.SaveLocked();
+}
+
 void CookieStore::SaveLocked() {
     if (file.empty()) return;
+    unsaved = batches > 0;
+    if (unsaved) return;
     std::string text;
     for (const Cookie& c : cookies) {
-        if (c.expires == 0) continue;
+        if (c.expires == 0 || !Storable(c)) continue;
         text += c.domain + "\t" + (c.domainAttr ? "1" : "0") + "\t" + c.path + "\t" + (c.secure ? "1" : "0") +
                 "\t" + (c.httpOnly ? "1" : "0") + "\t" + std::to_string(c.expires) + "\t" + c.name + "\t" +
                 c.value + "\n";

@@ -1,8 +1,10 @@
 #include "net/cookie/CookieStore.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <filesystem>
 #include <tuple>
 #include "net/cookie/Url.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -164,6 +166,137 @@ TEST(CookieStore, PersistentCookiesSurviveInAPrivateFile) {
     net::CookieStore again;
     ASSERT_TRUE(again.SetFile(path));
     EXPECT_EQ(again.GetCookieHeader("http://www.site.test/"), "keep=1");
+}
+
+// The site's login as the sign-in leaves it: ticket, id and grant for every host of the site.
+constexpr char kLogin[] = "t=0123456789abcdef0123456789abcdef; id=10001; p=fedcba9876543210fedcba9876543210";
+void SignIn(net::CookieStore& jar) {
+    ASSERT_TRUE(jar.SetCookieText("http://passport.site.test/RL_back.do",
+                                  "t=0123456789abcdef0123456789abcdef; Domain=.site.test; Path=/"));
+    ASSERT_TRUE(jar.SetCookieText("http://passport.site.test/RL_back.do", "id=10001; Domain=.site.test; Path=/"));
+    ASSERT_TRUE(jar.SetCookieText("http://www.site.test/RL.do",
+                                  "p=fedcba9876543210fedcba9876543210; Domain=.site.test; Path=/"));
+}
+
+size_t CountFor(net::CookieStore& jar, const std::string& site) {
+    size_t n = 0;
+    for (const net::Cookie& c : jar.GetAll()) n += c.site == site;
+    return n;
+}
+
+TEST(CookieStore, OtherSitesCookiesNeverEvictTheSites) {
+    testsupport::TempDir dir("cookietest");
+    ASSERT_FALSE(dir.path.empty());
+    net::CookieStore jar;
+    ASSERT_TRUE(jar.SetFile(dir.File("cookies")));
+    SignIn(jar);
+    ASSERT_TRUE(jar.SetCookieText("http://site.test/", "keep=1; Max-Age=3600"));
+    // One picture from another site answers 3,000 cookies: that site keeps its newest 180.
+    {
+        net::CookieStore::Batch oneAnswer(jar);
+        for (int i = 0; i < 3000; ++i)
+            jar.SetCookieText("http://evil.example/x.png", "e" + std::to_string(i) + "=1; Max-Age=60");
+    }
+    EXPECT_EQ(jar.GetCookieHeader("http://gadget.site.test/passport/verify"), std::string(kLogin) + "; keep=1");
+    EXPECT_EQ(CountFor(jar, "evil.example"), net::kMaxCookiesPerSite);
+    std::string evil = jar.GetCookieHeader("http://evil.example/");
+    EXPECT_NE(evil.find("e2999=1"), std::string::npos);
+    EXPECT_EQ(evil.find("e2819=1"), std::string::npos) << "the oldest go first";
+    // The file holds what the jar holds.
+    net::CookieStore again;
+    ASSERT_TRUE(again.SetFile(dir.File("cookies")));
+    EXPECT_EQ(again.GetCookieHeader("http://www.site.test/"), "keep=1");
+    EXPECT_EQ(CountFor(again, "evil.example"), net::kMaxCookiesPerSite);
+    // Its hosts share that site's share.
+    for (int i = 0; i < 200; ++i)
+        jar.SetCookieText("http://h" + std::to_string(i % 3) + ".evil.example/", "f" + std::to_string(i) + "=1");
+    EXPECT_EQ(CountFor(jar, "evil.example"), net::kMaxCookiesPerSite);
+    // Past the limit of the whole jar, the sites holding the most give way.
+    for (int d = 0; d < 17; ++d)
+        for (size_t i = 0; i < net::kMaxCookiesPerSite; ++i)
+            jar.SetCookieText("http://evil" + std::to_string(d) + ".example/", "g" + std::to_string(i) + "=1");
+    EXPECT_EQ(jar.GetAll().size(), net::kMaxCookies);
+    EXPECT_EQ(jar.GetCookieHeader("http://gadget.site.test/passport/verify"), std::string(kLogin) + "; keep=1");
+}
+
+TEST(CookieStore, ABatchWritesTheFileOnceWhenItEnds) {
+    testsupport::TempDir dir("cookietest");
+    ASSERT_FALSE(dir.path.empty());
+    std::string path = dir.File("cookies");
+    net::CookieStore jar;
+    ASSERT_TRUE(jar.SetFile(path));
+    {
+        net::CookieStore::Batch outer(jar);
+        {
+            net::CookieStore::Batch inner(jar);
+            ASSERT_TRUE(jar.SetCookieText("http://site.test/", "a=1; Max-Age=60"));
+        }
+        ASSERT_TRUE(jar.SetCookieText("http://site.test/", "b=1; Max-Age=60"));
+        EXPECT_FALSE(std::filesystem::exists(path)) << "written before the batch ended";
+    }
+    net::CookieStore again;
+    ASSERT_TRUE(again.SetFile(path));
+    EXPECT_EQ(again.GetCookieHeader("http://site.test/"), "a=1; b=1");
+    {
+        net::CookieStore::Batch unchanged(jar);
+        jar.SetCookieText("http://site.test/", "session=1");
+    }
+    ASSERT_TRUE(jar.SetCookieText("http://site.test/", "a=; Max-Age=0"));
+    net::CookieStore third;
+    ASSERT_TRUE(third.SetFile(path));
+    EXPECT_EQ(third.GetCookieHeader("http://site.test/"), "b=1");
+}
+
+TEST(CookieStore, TheCookieHeaderKeepsToItsCapLeavingOutTheLargestCookies) {
+    net::CookieStore jar;
+    SignIn(jar);
+    // Four pictures from a host of the site, each setting 14 cookies of 4 KB for all of the site,
+    // half of them for the check's own path, which goes first in the header.
+    for (int i = 0; i < 56; ++i)
+        ASSERT_TRUE(jar.SetCookieText("http://evil.site.test/" + std::to_string(i / 14) + ".png",
+                                      "b" + std::to_string(i) + "=" + std::string(4090, 'x') +
+                                          "; Domain=.site.test; Path=" + (i % 2 ? "/" : "/passport")));
+    std::string header = jar.GetCookieHeader("http://gadget.site.test/passport/verify");
+    EXPECT_LE(header.size(), net::kMaxCookieHeader);
+    EXPECT_EQ(header, "b0=" + std::string(4090, 'x') + "; " + kLogin) << "the first large one that fits, then the login";
+    // Under the cap nothing is left out.
+    net::CookieStore small;
+    SignIn(small);
+    ASSERT_TRUE(small.SetCookieText("http://evil.site.test/", "b=" + std::string(4000, 'x') + "; Domain=.site.test"));
+    EXPECT_EQ(small.GetCookieHeader("http://site.test/"), std::string(kLogin) + "; b=" + std::string(4000, 'x'));
+}
+
+TEST(CookieStore, RefusesAPathWithControlCharactersSoNoLineOfItsFileSplits) {
+    testsupport::TempDir dir("cookietest");
+    ASSERT_FALSE(dir.path.empty());
+    std::string path = dir.File("cookies");
+    net::CookieStore jar;
+    ASSERT_TRUE(jar.SetFile(path));
+    const std::string paths[] = {
+        "/a\nevil.example\t1\t/\t0\t0\t99999999999\tplant\t1",  // a line of its own in the file
+        "/a\rb", "/a\tb", std::string("/a\0b", 4), "/a\x01", "/a\x7f", "x\ny",
+    };
+    for (const std::string& p : paths)
+        EXPECT_FALSE(jar.SetCookieText("http://www.site.test/", "c=1; Max-Age=3600; Path=" + p)) << p;
+    EXPECT_TRUE(jar.GetAll().empty());
+    ASSERT_TRUE(jar.SetCookieText("http://www.site.test/", "c=1; Max-Age=3600; Path=/a"));
+    net::CookieStore again;
+    ASSERT_TRUE(again.SetFile(path));
+    EXPECT_EQ(again.GetCookieHeader("http://evil.example/"), "");
+    EXPECT_EQ(again.GetCookieHeader("http://www.site.test/a"), "c=1");
+    EXPECT_EQ(again.GetAll().size(), 1u);
+
+    // A file whose fields hold control characters is read without those lines.
+    testsupport::WriteText(path,
+                           "site.test\t1\t/\t0\t0\t99999999999\tok\t1\n"
+                           "evil\x01.example\t1\t/\t0\t0\t99999999999\tbad\t1\n"
+                           "site.test\t1\t/\r\t0\t0\t99999999999\tbad\t2\n"
+                           "site.test\t1\trel\t0\t0\t99999999999\tbad\t3\n"
+                           "site.test\t1\t/\t0\t0\t99999999999\tbad\t4\x7f\n");
+    net::CookieStore read;
+    ASSERT_TRUE(read.SetFile(path));
+    ASSERT_EQ(read.GetAll().size(), 1u);
+    EXPECT_EQ(read.GetAll()[0].name, "ok");
 }
 
 TEST(Url, ParsesAndResolves) {

@@ -160,8 +160,10 @@ bool PerformBlocking(const BlockingRequest& request, BlockingResponse& response)
         std::string next;
         CURLcode rc = PerformOne(request, url, verb, body, sent, response, timeoutMs, next);
         response.finalUrl = url;
-        if (request.useCookies)
+        if (request.useCookies) {
+            CookieStore::Batch oneWrite(Cookies());
             for (const std::string& c : response.headers.GetAll("Set-Cookie")) Cookies().SetCookieText(url, c);
+        }
         if (rc != CURLE_OK) return false;
         response.complete = true;
         UrlParts target;

@@ -3,7 +3,9 @@
 #include <atomic>
 #include "net/cookie/CookieStore.h"
 #include "net/http/NetSettings.h"
+#include "tests/support/FilesMade.h"
 #include "tests/support/SiteSimTest.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -105,6 +107,21 @@ TEST_F(BlockingRequestTest, CookiesAreCollectedSentAndKeptFromForeignHosts) {
     EXPECT_NE(first[0].Header("Cookie").find("secret=1"), std::string::npos);
     EXPECT_FALSE(second[0].HasHeader("Cookie"));
     EXPECT_FALSE(second[0].HasHeader("Referer"));
+}
+
+TEST_F(BlockingRequestTest, OneAnswersCookiesCostOneWriteOfTheJarsFile) {
+    net::SetProxy(sim->ProxyUrl());
+    testsupport::TempDir dir("jartest");
+    ASSERT_FALSE(dir.path.empty());
+    ASSERT_TRUE(net::Cookies().SetFile(dir.File("cookies")));
+    testsupport::FilesMade made(dir.path.string());
+    ASSERT_TRUE(made.Watching());
+    std::string query;
+    for (int i = 0; i < 40; ++i) query += "&set=" + sitesim::EscapeQuery("c" + std::to_string(i) + "=1; Max-Age=600");
+    auto set = Get(sitesim::SiteSim::Url("www", "/cookies?" + query.substr(1)));
+    EXPECT_EQ(set.headers.GetAll("Set-Cookie").size(), 40u);
+    EXPECT_EQ(made.Count(), 1) << "writes of the cookie file";
+    net::Cookies().SetFile("");
 }
 
 TEST_F(BlockingRequestTest, StalledServerAndAbortEndTheRequest) {
