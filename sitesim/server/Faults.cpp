@@ -70,6 +70,13 @@ std::string Fault::Parse(const Fields& fields) {
         else if (name == "tail") tail = value;
         else if (name == "set_cookie") set_cookies.push_back(value);
         else if (name == "long_cookie") ok = ToNumber(value, long_cookie);
+        else if (name == "cookie_count") ok = ToNumber(value, cookie_count);
+        else if (name == "cookie_name") {
+            cookie_name = value;
+            ok = !value.empty() && value.find_first_of("=;") == std::string::npos;
+        }
+        else if (name == "cookie_size") ok = ToNumber(value, cookie_size);
+        else if (name == "cookie_attributes") cookie_attributes = value;
         else if (name == "etag") etag = value;
         else if (name == "cache_control") headers.emplace_back("Cache-Control", value);
         else if (name == "header") {
@@ -108,6 +115,9 @@ void Fault::Apply(const Request& request, Reply& reply) const {
     if (!location.empty()) reply.Header("Location", location);
     for (const auto& cookie : set_cookies) reply.Header("Set-Cookie", cookie);
     if (long_cookie > 0) reply.Header("Set-Cookie", "long=" + std::string(long_cookie, 'x') + "; Path=/");
+    for (size_t i = 0; i < cookie_count; ++i)
+        reply.Header("Set-Cookie", cookie_name + std::to_string(i) + "=" + std::string(cookie_size, 'v') +
+                                       (cookie_attributes.empty() ? "" : "; " + cookie_attributes));
     for (const auto& [name, value] : headers) reply.Header(name, value);
     if (!etag.empty()) {
         std::string tag = Quoted(etag);
@@ -154,11 +164,12 @@ void FaultTable::Clear(const std::string& host, const std::string& path) {
     std::erase_if(faults, [&](const Fault& f) { return f.host == host && f.path == path; });
 }
 
-std::optional<Fault> FaultTable::Take(const std::string& host, const std::string& path) {
+std::optional<Fault> FaultTable::Take(const std::string& host, const std::string& path, bool namedHost) {
     std::lock_guard lock(mutex);
     Fault* best = nullptr;
     for (auto& f : faults)
-        if (f.Matches(host, path) && (!best || Specificity(f) > Specificity(*best))) best = &f;
+        if (f.Matches(host, path) && (!namedHost || f.host == host) && (!best || Specificity(f) > Specificity(*best)))
+            best = &f;
     if (!best) return std::nullopt;
     Fault taken = *best;
     if (best->times > 0 && --best->times == 0)

@@ -30,13 +30,17 @@ struct Fault {
     std::string head, tail;    // before and after the repeated body
     std::vector<std::string> set_cookies;
     size_t long_cookie = 0;    // > 0: one more Set-Cookie whose value has this many characters
+    size_t cookie_count = 0;   // that many more Set-Cookie: "<cookie_name><i>=<cookie_size letters>; <cookie_attributes>"
+    std::string cookie_name = "c";
+    size_t cookie_size = 1;
+    std::string cookie_attributes;
     Fields headers;
     std::string etag;          // adds an ETag and answers 304 to a matching If-None-Match
 
     // Reads a fault from control fields: path, host, times, status, location, body, content_type,
     // delay_ms, hang, trickle_bytes, trickle_ms, chunked, no_length, corrupt, cut_after,
-    // repeat_to, endless, head, tail, set_cookie (repeated), long_cookie, header (repeated, "Name: value"),
-    // etag, cache_control.
+    // repeat_to, endless, head, tail, set_cookie (repeated), long_cookie, cookie_count, cookie_name,
+    // cookie_size, cookie_attributes, header (repeated, "Name: value"), etag, cache_control.
     // Returns an error text, empty when the fields were valid.
     std::string Parse(const Fields& fields);
     bool Matches(const std::string& req_host, const std::string& req_path) const;
@@ -49,8 +53,9 @@ public:
     void Set(Fault fault);
     void Clear();
     void Clear(const std::string& host, const std::string& path);
-    // The most specific matching fault, counting one use of it.
-    std::optional<Fault> Take(const std::string& host, const std::string& path);
+    // The most specific matching fault, counting one use of it; with namedHost, only one that
+    // names the host.
+    std::optional<Fault> Take(const std::string& host, const std::string& path, bool namedHost = false);
 
 private:
     std::mutex mutex;

@@ -185,7 +185,10 @@ struct Server::Impl {
         // Replies go out exactly as the endpoint made them, never compressed.
         const_cast<httplib::Request&>(in).headers.erase("Accept-Encoding");
         Reply reply;
-        if (target.refusal) {
+        if (target.refusal == 403) {
+            site.Record(request);
+            site.ServeForeign(request, reply);
+        } else if (target.refusal) {
             site.Record(request);
             reply.Text(target.refusal, "sitesim: " + target.reason + "\n");
         } else if (IsControlRequest(request)) {

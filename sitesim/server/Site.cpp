@@ -49,6 +49,16 @@ void Site::Serve(Request& request, Reply& reply) {
     if (auto fault = faults.Take(request.host, request.path)) fault->Apply(request, reply);
 }
 
+void Site::ServeForeign(const Request& request, Reply& reply) {
+    auto fault = faults.Take(request.host, request.path, true);
+    if (!fault) {
+        reply.Text(403, "sitesim: host not served: " + request.host + "\n");
+        return;
+    }
+    reply.Text(200, "");  // no endpoint: the fault makes the whole answer
+    fault->Apply(request, reply);
+}
+
 void Site::Record(const RecordedRequest& request) {
     {
         std::lock_guard lock(mutex);

@@ -34,6 +34,9 @@ public:
 
     // Runs the endpoint and the faults for a request of a site host.
     void Serve(Request& request, Reply& reply);
+    // A host the site does not serve: refused, unless a fault names that host; then the fault
+    // answers from an empty 200.
+    void ServeForeign(const Request& request, Reply& reply);
 
     // The record of every request received, control requests aside.
     void Record(const RecordedRequest& request);
