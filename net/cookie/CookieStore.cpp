@@ -147,11 +147,11 @@ size_t HeaderLength(const std::vector<const Cookie*>& cookies) {
 }
 
 // Leaves out the largest cookies (of equal ones, the later in the header) until the header fits
-// kMaxCookieHeader: what a request can still carry goes to many small cookies, such as a site's
-// login, rather than to a few large ones. The rest keep their order.
-void FitHeader(std::vector<const Cookie*>& cookies) {
+// limit: what a request can still carry goes to many small cookies, such as a site's login,
+// rather than to a few large ones. The rest keep their order.
+void FitHeader(std::vector<const Cookie*>& cookies, size_t limit) {
     size_t length = HeaderLength(cookies);
-    if (length <= kMaxCookieHeader) return;
+    if (length <= limit) return;
     std::vector<size_t> dropOrder(cookies.size());
     for (size_t i = 0; i < dropOrder.size(); ++i) dropOrder[i] = i;
     auto size = [&](size_t i) { return cookies[i]->name.size() + 1 + cookies[i]->value.size(); };
@@ -160,7 +160,7 @@ void FitHeader(std::vector<const Cookie*>& cookies) {
     });
     std::vector<bool> dropped(cookies.size(), false);
     for (size_t i : dropOrder) {
-        if (length <= kMaxCookieHeader) break;
+        if (length <= limit) break;
         dropped[i] = true;
         length -= size(i) + (length > size(i) ? 2 : 0);
     }
@@ -303,7 +303,7 @@ void CookieStore::DropExpired(int64_t now) {
     SaveLocked();
 }
 
-std::string CookieStore::GetCookieHeader(const std::string& url) {
+std::string CookieStore::GetCookieHeader(const std::string& url, size_t limit) {
     UrlParts u;
     if (!ParseUrl(url, u)) return {};
     std::lock_guard<std::mutex> hold(lock);
@@ -318,7 +318,7 @@ std::string CookieStore::GetCookieHeader(const std::string& url) {
         if (a->path.size() != b->path.size()) return a->path.size() > b->path.size();
         return a->created < b->created;
     });
-    FitHeader(matched);
+    FitHeader(matched, limit);
     std::string header;
     for (const Cookie* c : matched) {
         if (!header.empty()) header += "; ";

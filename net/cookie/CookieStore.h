@@ -52,8 +52,8 @@ public:
     // Stores name=value (value may carry attributes after ";") for url.
     bool SetCookie(const std::string& url, const std::string& name, const std::string& value);
     // The Cookie header value for a request to url: "a=1; b=2", longest path first, at most
-    // kMaxCookieHeader bytes.
-    std::string GetCookieHeader(const std::string& url);
+    // limit bytes (less than kMaxCookieHeader when the request carries cookies of its own).
+    std::string GetCookieHeader(const std::string& url, size_t limit = kMaxCookieHeader);
     std::vector<Cookie> GetAll();
     void Clear();
 

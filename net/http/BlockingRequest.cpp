@@ -146,11 +146,13 @@ bool PerformBlocking(const BlockingRequest& request, BlockingResponse& response)
         IsWebUrl(url, here);
         std::vector<HttpHeader> sent = headers;
         if (request.useCookies) {
-            std::string jar = Cookies().GetCookieHeader(url);
+            auto own = std::find_if(sent.begin(), sent.end(), [](const HttpHeader& h) {
+                return SameHeaderName(h.name, "Cookie");
+            });
+            // The caller's own cookies go whole; the jar's share the rest of the header's room.
+            const size_t ownRoom = own == sent.end() ? 0 : own->value.size() + 2;
+            std::string jar = Cookies().GetCookieHeader(url, kMaxCookieHeader - std::min(ownRoom, kMaxCookieHeader));
             if (!jar.empty()) {
-                auto own = std::find_if(sent.begin(), sent.end(), [](const HttpHeader& h) {
-                    return SameHeaderName(h.name, "Cookie");
-                });
                 if (own != sent.end())
                     own->value = jar + "; " + own->value;
                 else

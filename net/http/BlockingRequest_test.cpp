@@ -124,6 +124,26 @@ TEST_F(BlockingRequestTest, OneAnswersCookiesCostOneWriteOfTheJarsFile) {
     net::Cookies().SetFile("");
 }
 
+// A host of the site filled the jar's header; the caller's own cookies still go, and the
+// header as a whole keeps to the cap that servers take.
+TEST_F(BlockingRequestTest, TheCallersCookiesAndTheJarsShareTheHeadersCap) {
+    net::SetProxy(sim->ProxyUrl());
+    ASSERT_TRUE(sim->SetFault(sitesim::FaultSpec("/status/200").Cookies(4, "b", 2037, "Domain=.site.test; Path=/")));
+    ASSERT_EQ(Get(sitesim::SiteSim::Url("evil", "/status/200")).status, 200);
+    const std::string own = "t=0123456789abcdef0123456789abcdef; id=10001";
+    net::BlockingRequest r;
+    r.url = sitesim::SiteSim::Url("gadget", "/echo");
+    r.headers = {{"Cookie", own}};
+    net::BlockingResponse out;
+    ASSERT_TRUE(net::PerformBlocking(r, out));
+    EXPECT_EQ(out.status, 200);
+    auto seen = sim->Requests("/echo");
+    ASSERT_EQ(seen.size(), 1u);
+    std::string header = seen[0].Header("Cookie");
+    EXPECT_LE(header.size(), net::kMaxCookieHeader);
+    EXPECT_TRUE(header.ends_with("; " + own)) << header.substr(header.size() - std::min<size_t>(100, header.size()));
+}
+
 TEST_F(BlockingRequestTest, StalledServerAndAbortEndTheRequest) {
     net::SetNetTimeouts({5000, 1000});
     auto stalled = Get(sim->BaseUrl() + "/hang");

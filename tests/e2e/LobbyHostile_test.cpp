@@ -3,6 +3,7 @@
 // quits cleanly.
 #include <gtest/gtest.h>
 
+#include "sitesim/common/Escape.h"
 #include "tests/e2e/LobbyDay.h"
 #include "tests/support/Processes.h"
 #include "tests/support/ScopedEnv.h"
@@ -145,6 +146,61 @@ TEST_F(Hostile, AbsurdCookiesAtSignIn) {
     ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready", 180000)) << day.Log() << day.Errors();
     ASSERT_NO_FATAL_FAILURE(ExpectMainWindow("absurd-cookies"));
     ExpectSmallAndCleanQuit();
+}
+
+// The start page embeds pictures whose answers set cookies where none belong: another site's
+// 3,000 cookies, then a redirect of the site's own that echoes a Set-Cookie text in its Location
+// and a host of the site's 56 cookies of 4 KB for all of the site. The passport checks that
+// follow carry the session's own ticket, id and grant (the jar's and the check's own), never the
+// planted ticket, in a Cookie header that the site takes (at most 16 KB).
+TEST_F(Hostile, CookiesFromAPageNeitherPlantEvictNorBloat) {
+    const std::string plant = "x?Set-Cookie: t=FIXATED; Domain=.site.test; Path=/";
+    std::string page = "<!DOCTYPE html><html><body><img src=\"http://www.site.test/redirect?to=" +
+                       sitesim::EscapeQuery(plant) + "\"><img src=\"http://evil.example/bomb.png\">";
+    const char* const big[] = {"/big0.png", "/big1.png", "/big2.png", "/big3.png"};
+    for (const char* path : big) page += std::string("<img src=\"http://evil.site.test") + path + "\">";
+    page += "</body></html>";
+    ASSERT_TRUE(day.site.SetFault(FaultSpec("/zuviduzedu/hot").Host("gadget.site.test").Body(page)
+                                      .ContentType("text/html; charset=utf-8")));
+    ASSERT_TRUE(day.site.SetFault(FaultSpec("/bomb.png").Host("evil.example").Cookies(3000, "e")));
+    constexpr long kAfterTheFlood = 3000;
+    ASSERT_TRUE(day.site.SetFault(FaultSpec("/redirect").Host("www.site.test").DelayMs(kAfterTheFlood)));
+    for (const char* path : big)
+        ASSERT_TRUE(day.site.SetFault(FaultSpec(path).Host("evil.site.test").DelayMs(kAfterTheFlood)
+                                          .Cookies(14, std::string("b") + path[4], 4000, "Domain=.site.test; Path=/")));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready", 180000)) << day.Log() << day.Errors();
+    std::vector<sitesim::RecordedRequest> lists = day.site.Requests(kGameList);
+    ASSERT_FALSE(lists.empty());
+    const std::string ticket = lists.back().Cookie("t");
+    ASSERT_FALSE(ticket.empty()) << "the catalogue was asked for without the session's ticket";
+
+    int64_t attacked = 0;  // when the last of the pictures was answered
+    for (const char* path : {"/redirect", "/bomb.png", big[0], big[1], big[2], big[3]}) {
+        ASSERT_GE(day.site.WaitForHits(path, 1, std::chrono::seconds(120)), 1) << path << "\n" << day.Log();
+        for (const auto& r : day.site.Requests(path)) attacked = std::max(attacked, r.time_ms + kAfterTheFlood);
+    }
+    // The passport checks from two seconds after the pictures on: the page's reports reached the
+    // lobby's jar by then.
+    std::vector<sitesim::RecordedRequest> checks;
+    ASSERT_TRUE(e2e::WaitUntil([&] {
+        checks.clear();
+        for (const auto& r : day.site.Requests("/passport/verify"))
+            if (r.time_ms >= attacked + 2000) checks.push_back(r);
+        return !checks.empty();
+    }, 60000)) << "no passport check the site took after the pictures\n" << day.Log();
+    for (const auto& check : checks) {
+        EXPECT_EQ(check.Cookie("t"), ticket);
+        EXPECT_EQ(check.Cookie("id"), "10001");
+        EXPECT_FALSE(check.Cookie("p").empty()) << "the login's grant";
+    }
+    for (const auto& r : day.site.Requests()) {
+        EXPECT_EQ(r.Header("Cookie").find("FIXATED"), std::string::npos) << r.target;
+        EXPECT_LE(r.Header("Cookie").size(), 16u * 1024) << r.target;
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectMainWindow("hostile-cookies"));
+    EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    ExpectCleanEnd();
 }
 
 }  // namespace
