@@ -168,6 +168,14 @@ TEST(CookieStore, PersistentCookiesSurviveInAPrivateFile) {
     EXPECT_EQ(again.GetCookieHeader("http://www.site.test/"), "keep=1");
 }
 
+// A jar's file in a folder of the test's own.
+class CookieFile : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(dir.path.empty()); }
+    testsupport::TempDir dir{"cookietest"};
+    const std::string path = dir.File("cookies");
+};
+
 // The site's login as the sign-in leaves it: ticket, id and grant for every host of the site.
 constexpr char kLogin[] = "t=0123456789abcdef0123456789abcdef; id=10001; p=fedcba9876543210fedcba9876543210";
 void SignIn(net::CookieStore& jar) {
@@ -184,11 +192,9 @@ size_t CountFor(net::CookieStore& jar, const std::string& site) {
     return n;
 }
 
-TEST(CookieStore, OtherSitesCookiesNeverEvictTheSites) {
-    testsupport::TempDir dir("cookietest");
-    ASSERT_FALSE(dir.path.empty());
+TEST_F(CookieFile, OtherSitesCookiesNeverEvictTheSites) {
     net::CookieStore jar;
-    ASSERT_TRUE(jar.SetFile(dir.File("cookies")));
+    ASSERT_TRUE(jar.SetFile(path));
     SignIn(jar);
     ASSERT_TRUE(jar.SetCookieText("http://site.test/", "keep=1; Max-Age=3600"));
     // One picture from another site answers 3,000 cookies: that site keeps its newest 180.
@@ -204,7 +210,7 @@ TEST(CookieStore, OtherSitesCookiesNeverEvictTheSites) {
     EXPECT_EQ(evil.find("e2819=1"), std::string::npos) << "the oldest go first";
     // The file holds what the jar holds.
     net::CookieStore again;
-    ASSERT_TRUE(again.SetFile(dir.File("cookies")));
+    ASSERT_TRUE(again.SetFile(path));
     EXPECT_EQ(again.GetCookieHeader("http://www.site.test/"), "keep=1");
     EXPECT_EQ(CountFor(again, "evil.example"), net::kMaxCookiesPerSite);
     // Its hosts share that site's share.
@@ -219,10 +225,7 @@ TEST(CookieStore, OtherSitesCookiesNeverEvictTheSites) {
     EXPECT_EQ(jar.GetCookieHeader("http://gadget.site.test/passport/verify"), std::string(kLogin) + "; keep=1");
 }
 
-TEST(CookieStore, ABatchWritesTheFileOnceWhenItEnds) {
-    testsupport::TempDir dir("cookietest");
-    ASSERT_FALSE(dir.path.empty());
-    std::string path = dir.File("cookies");
+TEST_F(CookieFile, ABatchWritesTheFileOnceWhenItEnds) {
     net::CookieStore jar;
     ASSERT_TRUE(jar.SetFile(path));
     {
@@ -266,10 +269,7 @@ TEST(CookieStore, TheCookieHeaderKeepsToItsCapLeavingOutTheLargestCookies) {
     EXPECT_EQ(small.GetCookieHeader("http://site.test/"), std::string(kLogin) + "; b=" + std::string(4000, 'x'));
 }
 
-TEST(CookieStore, RefusesAPathWithControlCharactersSoNoLineOfItsFileSplits) {
-    testsupport::TempDir dir("cookietest");
-    ASSERT_FALSE(dir.path.empty());
-    std::string path = dir.File("cookies");
+TEST_F(CookieFile, RefusesAPathWithControlCharactersSoNoLineOfItsFileSplits) {
     net::CookieStore jar;
     ASSERT_TRUE(jar.SetFile(path));
     const std::string paths[] = {
