@@ -16,6 +16,8 @@ AboutWnd::AboutWnd() {
     Title("关于");
     SetCaption("澜星游戏大厅");
     ctrls::BindFrameWindow(*this, "window_prompt");
+    // The prompt node it shares shows a minimise box; this window has none.
+    minbox.Hide();
     ctrls::BindButton(ok, "cfgwnd_ok_button");
     // The logo at three quarters of its size, centred in the window as the skin left it.
     kit::Image logo = skin::AppImgs::Iml().Get("big_logo");

@@ -3,6 +3,7 @@
 #include "ctrls/prompt/UpdatePromptWnd.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/host/Host.h"
+#include "kit/host/headless/HeadlessHost.h"
 #include "kit/image/ImageOps.h"
 #include "kit/richtext/RichText.h"
 #include "skin/loader/ImageLists.h"
@@ -72,4 +73,24 @@ TEST(AboutWnd, LogoAtThreeQuartersCentredAndOkRunsTheCloseInForce) {
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(w.IsOpen());
     skin::SetPictureSource(nullptr);
+}
+
+// The version label overlaps the OK button: a click on the overlap closes the window, and the
+// caption has no minimise box.
+TEST(AboutWnd, OkTakesClicksUnderTheVersionLabelAndNoMinimiseBox) {
+    host::SetBackend(host::Backend::HEADLESS);
+    lobby::AboutWnd w;
+    int closes = 0;
+    w.WhenClose << [&] { ++closes; };
+    w.Open();
+    ASSERT_TRUE(w.version.GetRect().Intersects(w.ok.GetRect()));
+    kit::Point p(223, w.ok.GetRect().CenterPoint().y);
+    ASSERT_TRUE(w.version.GetRect().Contains(p) && w.ok.GetRect().Contains(p));
+    host::HeadlessWindow& h = *host::FindHeadlessWindow(w.GetHWND());
+    h.SendMouse({HOST_MOVE, HOST_NOBUTTON, p, 0, 0, 1000});
+    h.SendMouse({HOST_DOWN, HOST_LEFT, p, 0, K_MOUSELEFT, 1000});
+    h.SendMouse({HOST_UP, HOST_LEFT, p, 0, 0, 1010});
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(w.minbox.IsShown());
+    EXPECT_TRUE(w.closebox.IsShown());
 }

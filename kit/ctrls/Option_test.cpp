@@ -3,6 +3,8 @@
 #include "kit/ctrls/StaticText.h"
 #include "kit/ctrls/SeparatorCtrl.h"
 #include "kit/ctrls/Switch.h"
+#include "kit/ctrls/Button.h"
+#include "kit/draw/SColor.h"
 #include "kit/ctrls/test/Paint.h"
 #include "kit/image/ImageOps.h"
 
@@ -73,6 +75,38 @@ TEST(Switch, CasesPaintPerStateAndFollowClicksAndKeys) {
     EXPECT_EQ(s.GetIndex(), 1);
     s.Disable();
     EXPECT_EQ(Hex(At(w.Render(), 2, 10)), Hex(Probe(3)));
+}
+
+// Without a skin, a switch shows round radio marks: a ring for every case, a dot for the chosen.
+TEST(Switch, DefaultLookIsRadioMarks) {
+    Switch s;
+    s.SetLabel("one\ntwo");
+    s <<= 1;
+    Image img = PaintCtrl(s, Size(100, 2 * s.GetStyle().linecy));
+    auto markTop = [&](int i) { return i * s.GetStyle().linecy + (s.GetStyle().linecy - 13) / 2; };
+    for (int i = 0; i < 2; ++i) {
+        int y = markTop(i);
+        EXPECT_EQ(Hex(At(img, 0, y)), "ffffff") << "case " << i << ": the mark's corner is not painted";
+        EXPECT_NE(Hex(At(img, 6, y)), "ffffff") << "case " << i << ": the ring's top";
+        EXPECT_NE(Hex(At(img, 0, y + 6)), "ffffff") << "case " << i << ": the ring's left";
+    }
+    EXPECT_EQ(Hex(At(img, 6, markTop(0) + 6)), Hex(SColorPaper())) << "the other case: no dot";
+    EXPECT_EQ(Hex(At(img, 6, markTop(1) + 6)), Hex(SColorText())) << "the chosen case: a dot";
+}
+
+// A label lets the mouse through: a button under it takes the click.
+TEST(StaticControls, LabelOverAButtonLetsTheClickThrough) {
+    Window w;
+    Button b;
+    StaticText label;
+    int pushes = 0;
+    b.WhenAction = [&] { ++pushes; };
+    w.win << b.SetRect(50, 10, 60, 20);
+    w.win << label.SetText("2.3").SetRect(0, 10, 80, 20);
+    w.Open();
+    w.Move(Point(70, 20));
+    w.Click(Point(70, 20));
+    EXPECT_EQ(pushes, 1);
 }
 
 TEST(StaticControls, PaintTheirLooks) {

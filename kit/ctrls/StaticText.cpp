@@ -11,6 +11,8 @@ StaticText::StaticText() : font(StdFont()), align(ALIGN_LEFT), valign(ALIGN_CENT
     InstallToolTips();
     Transparent();
     NoWantFocus();
+    // A label lets the mouse through to whatever lies under it.
+    IgnoreMouse();
 }
 
 StaticText& StaticText::SetText(const String& t) {

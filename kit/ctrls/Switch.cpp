@@ -1,16 +1,27 @@
 #include "kit/ctrls/Switch.h"
 #include "kit/draw/Draw.h"
+#include "kit/draw/ImageDraw.h"
 #include "kit/draw/SColor.h"
 #include "kit/draw/TextUtil.h"
-#include "kit/image/ImageOps.h"
 
 namespace kit {
 
 namespace {
+// A round radio mark of the standard look: a ring filled with paper, with a dot when chosen.
+// State 1 is hot (the ring in the highlight colour), 2 pushed, 3 disabled.
+Image RadioMark(int state, bool chosen) {
+    ImageDraw w(13, 13);
+    Color ring = state == 1 ? SColorHighlight() : state == 3 ? SColorDisabled() : SColorShadow();
+    Color fill = state == 2 || state == 3 ? SColorFace() : SColorPaper();
+    w.DrawEllipse(Rect(0, 0, 13, 13), fill, 1, ring);
+    if (chosen) w.DrawEllipse(RectC(4, 4, 5, 5), state == 3 ? SColorDisabled() : SColorText());
+    return w;
+}
+
 void InitSwitch(Switch::Style& s) {
     for (int i = 0; i < 4; ++i) {
-        s.unpressed[i] = CreateImage(Size(13, 13), i == 3 ? SColorFace() : SColorPaper());
-        s.pressed[i] = CreateImage(Size(13, 13), i == 3 ? SColorDisabled() : SColorHighlight());
+        s.unpressed[i] = RadioMark(i, false);
+        s.pressed[i] = RadioMark(i, true);
     }
     s.bg = Null;
     s.linecy = GetStdFontCy() + 4;

@@ -74,6 +74,27 @@ TEST_F(WindowsTest, ClosePromptAsksUntilToldNotTo) {
     EXPECT_EQ(answers, "hide;quit;quit;");
 }
 
+// The prompt's switch shows a radio mark for each case: a ring, and a dot in the chosen one.
+TEST_F(WindowsTest, ClosePromptSwitchShowsRadioMarks) {
+    closer.OnMainWindowClose();
+    MainWndCloseTipWnd* prompt = closer.GetPrompt();
+    ASSERT_TRUE(prompt);
+    kit::Image img = kit::host::FindHeadlessWindow(prompt->GetHWND())->Render();
+    if (const char* out = std::getenv("LOBBY_BINARY_DIR"))
+        kit::PNGEncoder().SaveFile(std::string(out) + "/close-prompt.png", img);
+    kit::Rect sw = prompt->exitModeSwitch.GetRect();
+    int line = prompt->exitModeSwitch.GetStyle().linecy;
+    auto at = [&](int x, int y) { return img[sw.top + y][sw.left + x]; };
+    auto dark = [](kit::RGBA p) { return p.r < 100 && p.g < 100 && p.b < 100; };
+    for (int i = 0; i < 2; ++i) {
+        int top = i * line + (line - 13) / 2;
+        EXPECT_EQ(dark(at(6, top + 6)), i == 0) << "case " << i << ": a dot only in the chosen case";
+        kit::RGBA corner = at(0, top), ring = at(6, top);
+        EXPECT_FALSE(corner.r == ring.r && corner.g == ring.g && corner.b == ring.b)
+            << "case " << i << ": a round ring, not a filled square";
+    }
+}
+
 TEST_F(WindowsTest, HidingWithoutATrayMinimises) {
     kit::TopWindow w;
     w.SetRect(10, 10, 200, 100);
