@@ -270,7 +270,8 @@ TEST_F(HttpMonitorTest, ReportsResponseCookiesAndRedirectsAsTheyCome) {
     site.SetFault(sitesim::FaultSpec("/cookies").Header("set-cookie", "lower=1"));
     std::string cookies = SiteSim::Url("www", "/cookies?set=a%3D1%3B%20path%3D%2F&set=b%3D2");
     ASSERT_EQ(Exchange(Get(cookies)).status, 200);
-    EXPECT_TRUE(Told("cookies a=1; path=/\r\n b=2\r\n  from " + cookies)) << ::testing::PrintToString(recorder.Told());
+    EXPECT_TRUE(Told("cookies a=1; path=/\r\n b=2\r\n lower=1\r\n  from " + cookies))  // names in any case
+        << ::testing::PrintToString(recorder.Told());
     RemoveHttpObserver(&second);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "first", "second"}));  // the address, the cookies
 
