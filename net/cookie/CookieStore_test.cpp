@@ -261,7 +261,8 @@ TEST(CookieStore, TheCookieHeaderKeepsToItsCapLeavingOutTheLargestCookies) {
                                           "; Domain=.site.test; Path=" + (i % 2 ? "/" : "/passport")));
     std::string header = jar.GetCookieHeader("http://gadget.site.test/passport/verify");
     EXPECT_LE(header.size(), net::kMaxCookieHeader);
-    EXPECT_EQ(header, "b0=" + std::string(4090, 'x') + "; " + kLogin) << "the first large one that fits, then the login";
+    EXPECT_EQ(header, "b0=" + std::string(4090, 'x') + "; " + kLogin)
+        << "the first large one that fits, then the login";
     // Under the cap nothing is left out.
     net::CookieStore small;
     SignIn(small);

@@ -30,7 +30,8 @@ struct Fault {
     std::string head, tail;    // before and after the repeated body
     std::vector<std::string> set_cookies;
     size_t long_cookie = 0;    // > 0: one more Set-Cookie whose value has this many characters
-    size_t cookie_count = 0;   // that many more Set-Cookie: "<cookie_name><i>=<cookie_size letters>; <cookie_attributes>"
+    // > 0: that many more Set-Cookie, "<cookie_name><i>=<cookie_size letters>; <cookie_attributes>"
+    size_t cookie_count = 0;
     std::string cookie_name = "c";
     size_t cookie_size = 1;
     std::string cookie_attributes;
