@@ -92,7 +92,7 @@ std::string CollectSetCookies(std::string_view headers) {
     while (!headers.empty()) {
         size_t e = headers.find("\r\n");
         std::string_view line = headers.substr(0, e);
-        if (line.size() >= kName.size() && SameName(line.substr(0, kName.size()), kName))
+        if (line.starts_with(kName))
             collected += std::string(line.substr(kName.size())) + "\r\n ";
         if (e == std::string_view::npos) break;
         headers.remove_prefix(e + 2);

@@ -34,7 +34,7 @@ size_t HeadEnd(std::string_view buffer);
 std::optional<Head> ParseHead(std::string_view text);
 
 // The Set-Cookie values of a response's header lines, each with its line end and one blank
-// after it: a line counts when it starts with "Set-Cookie: " (the name in any case, one blank);
+// after it: a line counts when it starts with "Set-Cookie: " (the name as written, one blank);
 // empty without one. A line ends with CR LF; the last one may lack it.
 std::string CollectSetCookies(std::string_view rawHeaders);
 
