@@ -2,6 +2,7 @@
 
 #include <boost/property_tree/info_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "base/config/SettingKeys.h"
 #include "base/util/InfoShape.h"
 #include "base/util/InfoWriter.h"
+#include "sys/file/FileLock.h"
 #include "sys/file/FileReplacement.h"
 #include "sys/file/WholeFile.h"
 #include "sys/log/Logging.h"
@@ -63,6 +65,45 @@ void KeepUnreadableCopy(const std::string& path, const std::string& content) {
     sys::ReplaceFile(path + ".bad", content, 0600, sys::FilePermissions::Exactly);
 }
 
+// The tree of a settings file's content; false for a text that is no settings file. The INFO
+// reader stops a line at a NUL byte and would keep the rest of the file, so a text holding one
+// is refused, as is one that includes other files or nests deeper than any settings file would.
+bool ParseSettingsText(const std::string& content, pt::ptree& tree) {
+    const std::string body = content.substr(ByteOrderMarkLength(content));
+    const InfoShape shape = ScanInfoShape(body);
+    if (body.find('\0') != std::string::npos || shape.directive || shape.depth > kMaxInfoNesting) return false;
+    std::istringstream in(body);
+    try {
+        pt::read_info(in, tree);
+    } catch (const pt::ptree_error&) {
+        return false;
+    }
+    return true;
+}
+
+std::map<std::string, std::string> FlattenTree(const pt::ptree& tree) {
+    std::map<std::string, std::string> flat;
+    for (const auto& [name, child] : tree) Flatten(child, name, flat);
+    return flat;
+}
+
+// Puts the value at the key's node; a key too deep for the file is logged and left out.
+void PutValue(pt::ptree& tree, const std::string& key, const std::string& value) {
+    if (pt::ptree* node = NodeFor(tree, key)) {
+        node->put_value(value);
+    } else {
+        LOG(LS_ERROR) << "Save Config error," << "key nested too deeply, not saved: " << key.substr(0, 64);
+    }
+}
+
+// The settings file as it is now: true with its tree, or an empty tree when there is none;
+// false when it exists but cannot be read or parsed.
+bool ReadCurrentFile(const std::string& path, pt::ptree& tree) {
+    std::string content;
+    if (!sys::ReadWholeFile(path, content)) return errno == ENOENT;
+    return ParseSettingsText(content, tree);
+}
+
 }  // namespace
 
 Config& Config::Instance() {
@@ -77,45 +118,47 @@ bool Config::IsRunTimeKey(const std::string& key) { return key.find("run.") != s
 bool Config::Load(const std::string& path) {
     values.clear();
     dirty = false;
+    changed.clear();
+    defaulted.clear();
     std::string content;
     if (!sys::ReadWholeFile(path, content)) return false;
-    // The INFO reader stops a line at a NUL byte and would keep the rest of the file: a
-    // file holding one is not a settings file. Nor is one that includes other files or nests
-    // deeper than any settings file would.
-    const std::string body = content.substr(ByteOrderMarkLength(content));
-    const InfoShape shape = ScanInfoShape(body);
-    bool parsed = body.find('\0') == std::string::npos && !shape.directive && shape.depth <= kMaxInfoNesting;
     pt::ptree tree;
-    if (parsed) {
-        std::istringstream in(body);
-        try {
-            pt::read_info(in, tree);
-        } catch (const pt::ptree_error&) {
-            parsed = false;
+    if (!ParseSettingsText(content, tree)) {
+        if (!content.empty()) {
+            KeepUnreadableCopy(path, content);
+            LOG(LS_WARNING) << "Load Config error," << "not a settings file, kept as it is and copied to " << path
+                            << ".bad";
         }
-    }
-    if (!parsed) {
-        if (!content.empty()) KeepUnreadableCopy(path, content);
         return false;
     }
-    std::map<std::string, std::string> loaded;
-    for (const auto& [name, child] : tree) Flatten(child, name, loaded);
-    values = std::move(loaded);
+    values = FlattenTree(tree);
     return !values.empty();
 }
 
 bool Config::SaveOnce(const std::string& path) const {
+    sys::FileLock lock;
+    if (!lock.Acquire(path + ".lock")) {
+        LOG(LS_ERROR) << "Save Config error," << "lock error: " << sys::SystemErrorText(errno);
+        return false;
+    }
     pt::ptree tree;
-    for (const auto& [key, value] : values) {
-        if (IsRunTimeKey(key)) continue;
-        if (pt::ptree* node = NodeFor(tree, key)) {
-            node->put_value(value);
-        } else {
-            LOG(LS_ERROR) << "Save Config error," << "key nested too deeply, not saved: " << key.substr(0, 64);
-        }
+    if (!ReadCurrentFile(path, tree)) {
+        LOG(LS_ERROR) << "Save Config error," << "the file cannot be read, left as it was: " << path;
+        return false;
+    }
+    const std::map<std::string, std::string> onDisk = FlattenTree(tree);
+    for (const std::string& key : changed) PutValue(tree, key, values.at(key));
+    for (const auto& [key, before] : defaulted) {
+        auto found = onDisk.find(key);
+        const std::optional<std::string> now =
+            found == onDisk.end() ? std::nullopt : std::optional<std::string>(found->second);
+        if (now == before) PutValue(tree, key, values.at(key));
     }
     std::string text;
-    if (!WriteInfoText(tree, text)) return false;  // NodeFor keeps every key within the limit
+    if (!WriteInfoText(tree, text)) {  // the file itself nests within the limit, NodeFor too
+        LOG(LS_ERROR) << "Save Config error," << "the settings nest too deeply";
+        return false;
+    }
 
     // Written beside the target and renamed over it, so the old file stays whole until the
     // new one is on disk.
@@ -128,15 +171,22 @@ bool Config::SaveOnce(const std::string& path) const {
 }
 
 bool Config::Save(const std::string& path) {
-    if (SaveOnce(path)) return true;
-    RetryPause()(kRetryPause);
-    return SaveOnce(path);
+    bool saved = SaveOnce(path);
+    if (!saved) {
+        RetryPause()(kRetryPause);
+        saved = SaveOnce(path);
+    }
+    if (saved) {
+        changed.clear();
+        defaulted.clear();
+    }
+    return saved;
 }
 
-void Config::Flush() {
-    if (!dirty) return;
+bool Config::Flush() {
+    if (!dirty || !HasPendingChanges()) return true;
     const std::string path = GetString(kRunConfigFile.key);
-    if (!path.empty()) Save(path);
+    return path.empty() || Save(path);
 }
 
 bool Config::Has(const std::string& key) const { return values.count(key) != 0; }
@@ -186,18 +236,38 @@ bool Config::Set(const std::string& key, const std::string& value) {
     values[key] = value;
     if (!IsRunTimeKey(key)) {
         dirty = true;
+        changed.insert(key);
+        defaulted.erase(key);
         SignalChanged(key, value);
     }
     return true;
 }
 
-bool Config::Set(const std::string& key, int value) { return Set(key, std::to_string(value)); }
+bool Config::Set(const std::string& key, int value) { return Set(key, ValueText(value)); }
 
-bool Config::Set(const std::string& key, bool value) { return Set(key, std::string(value ? "1" : "0")); }
+bool Config::Set(const std::string& key, bool value) { return Set(key, ValueText(value)); }
 
 bool Config::Set(const std::string& key, const char* value) {
     if (value == nullptr) return false;
     return Set(key, std::string(value));
+}
+
+void Config::SetDefault(const std::string& key, const std::string& value) {
+    if (IsRunTimeKey(key)) {
+        Set(key, value);
+        return;
+    }
+    std::optional<std::string> before;  // what the file held when this object saw it
+    if (auto d = defaulted.find(key); d != defaulted.end()) {
+        before = d->second;
+    } else if (auto v = values.find(key); v != values.end()) {
+        before = v->second;
+    }
+    const bool chosen = changed.count(key) != 0;
+    Set(key, value);
+    if (chosen) return;  // a value chosen in this process stays a choice
+    changed.erase(key);
+    defaulted[key] = before;
 }
 
 void Config::SeedDefaults() {
@@ -206,13 +276,13 @@ void Config::SeedDefaults() {
         int number = 0;
         switch (info.kind) {
         case SettingInfo::Kind::kBool:
-            if (!Has(info.key)) Set(info.key, info.fallbackNumber != 0);
+            if (!Has(info.key)) SetDefault(info.key, ValueText(info.fallbackNumber != 0));
             break;
         case SettingInfo::Kind::kInt:
-            if (!Get(info.key, number)) Set(info.key, info.fallbackNumber);
+            if (!Get(info.key, number)) SetDefault(info.key, ValueText(info.fallbackNumber));
             break;
         case SettingInfo::Kind::kText:
-            if (!Has(info.key)) Set(info.key, std::string(info.fallbackText));
+            if (!Has(info.key)) SetDefault(info.key, std::string(info.fallbackText));
             break;
         }
     }

@@ -2,11 +2,15 @@
 // The program's settings: a flat table of dotted keys ("main.boss-key") with text values,
 // kept in an INFO-format file. Keys containing "run." are run-time values: never saved and
 // never announced. Setting any other key announces the change and marks the table dirty.
+// Several processes may share one file: a save writes only what this object changed onto the
+// file as it is then, so no process loses another's saved choices.
 // Not locked: the process-wide object is used on the GUI thread only.
 
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 
@@ -30,11 +34,18 @@ public:
     // Replaces the table with the file's content; true when at least one key was read. A
     // file that exists but cannot be parsed is kept as "<path>.bad" for the user.
     bool Load(const std::string& path);
-    // Writes every persistent key; true when the file was written. The file is replaced
-    // whole (written beside it, then renamed), so a failed save leaves the old file.
+    // Writes this object's pending keys (see HasPendingChanges) onto the file as it is now:
+    // holding the lock file "<path>.lock", it reads the file again, puts the keys into it and
+    // replaces it whole (written beside it, then renamed). A default is written only where the
+    // file still holds what this object saw when it filled the default in. A file that exists
+    // but cannot be read or parsed is left as it was, and the save fails. True when the file
+    // was written; the keys are then no longer pending. A failed save leaves the old file.
     bool Save(const std::string& path);
-    // Saves to "run.config-file" when the table is dirty and that key is set.
-    void Flush();
+    // Saves to "run.config-file" when the table is dirty, that key is set and keys are pending.
+    // False only when that save failed.
+    bool Flush();
+    // Keys set or filled with a default since Load and not yet saved.
+    bool HasPendingChanges() const { return !changed.empty() || !defaulted.empty(); }
 
     bool Has(const std::string& key) const;
     std::string GetString(const std::string& key) const;
@@ -66,7 +77,17 @@ public:
     bool Write(const Setting<T>& setting, const std::type_identity_t<T>& value) {
         return Set(setting.key, value);
     }
-    // Writes the default of each setting seeded at start-up whose key does not read as its type.
+    // Stores the setting's default as a default: announced like Set, but a save writes it only
+    // where no other process has set the key in the file since (see Save).
+    template <class T>
+    void WriteDefault(const Setting<T>& setting) {
+        if constexpr (std::is_same_v<T, std::string>)
+            SetDefault(setting.key, std::string(setting.fallback));
+        else
+            SetDefault(setting.key, ValueText(setting.fallback));
+    }
+    // Writes, as defaults, the default of each setting seeded at start-up whose key does not
+    // read as its type.
     void SeedDefaults();
 
     bool IsDirty() const { return dirty; }
@@ -79,10 +100,16 @@ public:
     static void SetRetryPause(Pause pause);
 
 private:
+    static std::string ValueText(bool value) { return value ? "1" : "0"; }
+    static std::string ValueText(int value) { return std::to_string(value); }
+    void SetDefault(const std::string& key, const std::string& value);
     bool SaveOnce(const std::string& path) const;
 
     std::map<std::string, std::string> values;
     bool dirty = false;
+    std::set<std::string> changed;  // persistent keys Set since Load and not yet saved
+    // Persistent keys filled with a default, each with what the table held before (none: absent).
+    std::map<std::string, std::optional<std::string>> defaulted;
 };
 
 template <>
@@ -95,9 +122,11 @@ inline int Config::Read(const Setting<int>& setting) const {
     Get(setting.key, value);
     return value;
 }
+// An empty text reads as the default too.
 template <>
 inline std::string Config::Read(const Setting<std::string>& setting) const {
-    return Has(setting.key) ? GetString(setting.key) : std::string(setting.fallback);
+    const std::string value = GetString(setting.key);
+    return value.empty() ? std::string(setting.fallback) : value;
 }
 
 }  // namespace qvbase

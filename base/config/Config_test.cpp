@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
+#include "base/config/SettingKeys.h"
 #include "base/util/InfoShape.h"
 #include "sys/log/Logging.h"
 #include "tests/support/ChildProcess.h"
@@ -326,6 +329,7 @@ TEST_F(ConfigTest, HostileKeysAndValuesRoundTrip) {
             all[key] = value;
             qvbase::Config alone;
             alone.Set(key, value);
+            fs::remove(path);  // a save writes onto what the file holds
             ASSERT_TRUE(alone.Save(path));
             qvbase::Config back;
             back.Load(path);
@@ -335,6 +339,7 @@ TEST_F(ConfigTest, HostileKeysAndValuesRoundTrip) {
     for (const char* key : {"main.", ".", "a..b", "a.b."}) all[key] = "dots";
     qvbase::Config together;
     for (const auto& [k, v] : all) together.Set(k, v);
+    fs::remove(path);
     ASSERT_TRUE(together.Save(path));
     qvbase::Config back;
     EXPECT_TRUE(back.Load(path));
@@ -406,7 +411,164 @@ TEST_F(ConfigTest, ConcurrentWriterProcessesAndAReader) {
     for (pid_t pid : writers) EXPECT_EQ(testsupport::WaitChild(pid), 0) << "a writer's save failed";
     EXPECT_EQ(bad, 0) << "of " << loads << " loads";
     EXPECT_FALSE(fs::exists(path + ".bad"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << "no temporary file left";
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"lobby.conf", "lobby.conf.lock"})) << "no temporary file left";
+}
+
+// One program's settings as start-up leaves them: the file loaded, or the two start defaults
+// when it could not be; the folder stored; the seeded defaults filled in.
+std::unique_ptr<qvbase::Config> StartedProgram(const std::string& path) {
+    auto config = std::make_unique<qvbase::Config>();
+    if (!config->Load(path)) {
+        config->WriteDefault(qvbase::kNoTrayIcon);
+        config->WriteDefault(qvbase::kNoCloseTip);
+    }
+    config->Write(qvbase::kUserDataFolder, fs::path(path).parent_path().string());
+    config->Set(qvbase::kRunConfigFile.key, path);
+    config->SeedDefaults();
+    return config;
+}
+
+// Programs sharing one settings file, each started, changed, saved (the settings window's OK)
+// and quit in some order: every choice saved survives the others' saves and quits, and a
+// default never overwrites a choice another program saved.
+TEST_F(ConfigTest, ProgramsSharingOneFileKeepEachOthersChoices) {
+    enum Op { kStart, kSet, kSave, kQuit };
+    struct Step {
+        int who;
+        Op op;
+        const char* key = nullptr;
+        const char* value = nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::string initial;  // the file before any start; empty: none
+        std::vector<Step> steps;
+        Map expected;  // keys the file holds at the end
+    };
+    const std::string seeded = "main\n{\n    boss-key junk\n    soundoff 0\n}\n";
+    const Case cases[] = {
+        {"save/save", "",
+         {{0, kStart}, {1, kStart}, {0, kSet, "main.exit_mode", "1"}, {0, kSave}, {1, kSet, "main.soundoff", "1"},
+          {1, kSave}, {0, kQuit}, {1, kQuit}},
+         {{"main.exit_mode", "1"}, {"main.soundoff", "1"}, {"main.notip_closewnd", "0"}}},
+        {"save/quit", "",
+         {{0, kStart}, {1, kStart}, {0, kSet, "main.exit_mode", "1"}, {0, kSave}, {1, kSet, "main.soundoff", "1"},
+          {1, kQuit}, {0, kQuit}},
+         {{"main.exit_mode", "1"}, {"main.soundoff", "1"}}},
+        {"quit/quit", "",
+         {{0, kStart}, {1, kStart}, {0, kSet, "main.exit_mode", "1"}, {1, kSet, "main.soundoff", "1"}, {0, kQuit},
+          {1, kQuit}},
+         {{"main.exit_mode", "1"}, {"main.soundoff", "1"}}},
+        {"quit/save/quit", "",
+         {{0, kStart}, {1, kStart}, {1, kSet, "main.notip_closewnd", "1"}, {1, kSave}, {0, kSet, "main.exit_mode", "1"},
+          {0, kQuit}, {1, kSet, "main.soundoff", "1"}, {1, kQuit}},
+         {{"main.exit_mode", "1"}, {"main.soundoff", "1"}, {"main.notip_closewnd", "1"}}},
+        {"one key: the last save wins", seeded,
+         {{0, kStart}, {1, kStart}, {0, kSet, "main.soundoff", "1"}, {0, kSave}, {1, kSet, "main.soundoff", "0"},
+          {1, kSave}, {0, kQuit}, {1, kQuit}},
+         {{"main.soundoff", "0"}, {"main.boss-key", "589911"}}},
+        {"a seeded default yields to a saved choice", seeded,
+         {{0, kStart}, {1, kStart}, {1, kSet, "main.boss-key", "65601"}, {1, kQuit}, {0, kQuit}},
+         {{"main.boss-key", "65601"}, {"main.soundoff", "0"}}},
+        {"three programs", "",
+         {{0, kStart}, {1, kStart}, {2, kStart}, {0, kSet, "main.exit_mode", "1"}, {1, kSet, "main.soundoff", "1"},
+          {2, kSet, "main.no-trayicon", "1"}, {2, kSave}, {1, kQuit}, {0, kSave}, {2, kQuit}, {0, kQuit}},
+         {{"main.exit_mode", "1"}, {"main.soundoff", "1"}, {"main.no-trayicon", "1"}, {"main.notip_closewnd", "0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        if (!c.initial.empty()) WriteText(path, c.initial);
+        std::unique_ptr<qvbase::Config> programs[3];
+        for (const Step& step : c.steps) {
+            std::unique_ptr<qvbase::Config>& program = programs[step.who];
+            switch (step.op) {
+            case kStart:
+                program = StartedProgram(path);
+                break;
+            case kSet:
+                program->Set(step.key, std::string(step.value));
+                break;
+            case kSave:
+                EXPECT_TRUE(program->Flush());
+                break;
+            case kQuit:
+                EXPECT_TRUE(program->Flush());
+                program.reset();
+                break;
+            }
+        }
+        qvbase::Config file;
+        ASSERT_TRUE(file.Load(path));
+        for (const auto& [key, value] : c.expected) EXPECT_EQ(file.GetString(key), value) << key;
+    }
+    EXPECT_TRUE(pauses.empty());
+}
+
+// Processes saving one file at once, each its own keys, one save per key: none is lost.
+TEST_F(ConfigTest, ConcurrentProcessesLoseNoSavedKey) {
+    constexpr int kProcesses = 3, kKeys = 20;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            qvbase::Config mine;
+            mine.Load(path);
+            mine.Set(qvbase::kRunConfigFile.key, path);
+            int failed = 0;
+            for (int k = 0; k < kKeys; ++k) {
+                mine.Set("main.p" + std::to_string(p) + "-" + std::to_string(k), k);
+                if (!mine.Flush()) ++failed;
+            }
+            _exit(failed == 0 ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) EXPECT_EQ(testsupport::WaitChild(pid), 0) << "a save failed";
+    qvbase::Config file;
+    ASSERT_TRUE(file.Load(path));
+    int missing = 0;
+    for (int p = 0; p < kProcesses; ++p)
+        for (int k = 0; k < kKeys; ++k)
+            if (file.GetString("main.p" + std::to_string(p) + "-" + std::to_string(k)) != std::to_string(k)) ++missing;
+    EXPECT_EQ(missing, 0);
+}
+
+// A settings file the loader refuses stays as the user had it, through saves and the quit;
+// the log says why. Once it is gone, the next save writes what is pending.
+TEST_F(ConfigTest, RefusedFileIsNeverOverwritten) {
+    ASSERT_TRUE(sys::OpenLogFile((dir / "test.log").string()));
+    std::string deep = "main\n";
+    for (int i = 0; i < 100000; ++i) deep += "{\n";
+    const std::string refused[] = {deep, "main\n{\n    soundoff 1\n", std::string("main\n{\n a 1\0\n}\n", 15)};
+    for (const std::string& content : refused) {
+        WriteText(path, content);
+        auto program = StartedProgram(path);
+        program->Set(qvbase::kExitMode.key, 1);
+        EXPECT_FALSE(program->Flush());
+        EXPECT_FALSE(program->Save(path));
+        EXPECT_EQ(ReadText(path), content);
+        EXPECT_EQ(ReadText(path + ".bad"), content);
+        EXPECT_TRUE(program->HasPendingChanges());
+    }
+    sys::CloseLogFile();
+    const std::string log = ReadText(dir / "test.log");
+    EXPECT_NE(log.find("Load Config error,not a settings file"), std::string::npos);
+    EXPECT_NE(log.find("Save Config error,the file cannot be read, left as it was: " + path), std::string::npos);
+
+    auto program = StartedProgram(path);
+    program->Set(qvbase::kExitMode.key, 1);
+    fs::remove(path);
+    EXPECT_TRUE(program->Flush());
+    EXPECT_FALSE(program->HasPendingChanges());
+    qvbase::Config file;
+    ASSERT_TRUE(file.Load(path));
+    EXPECT_EQ(file.GetString(qvbase::kExitMode.key), "1");
+    EXPECT_EQ(file.GetString(qvbase::kNoTrayIcon.key), "0");
 }
 
 TEST(ConfigInstance, IsOneObject) {
