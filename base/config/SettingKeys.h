@@ -50,6 +50,9 @@ inline constexpr Setting<std::string> kCrashReportHost{"main.crash-report-host",
 inline constexpr Setting<std::string> kMainHost{"main.main-host", "http://www.site.test/"};
 inline constexpr Setting<std::string> kVerifyImageHost{"main.verify-image-host", "http://captcha.site.test/"};
 inline constexpr Setting<std::string> kFlashDownloadUrl{"main.flash-download-url", "http://www.site.test/flashplayer/"};
+// The game repair window's two choices, kept inverted: "1" leaves the repair unticked.
+inline constexpr Setting<bool> kFixGameCookie{"main.fixgame.cookie", false};  // clear the game cache
+inline constexpr Setting<bool> kFixGameFlash{"main.fixgame.flash", false};    // repair the plug-in
 inline constexpr Setting<bool> kMultiAccount{"main.multiaccount", false};  // in "lobbyma.conf"
 inline constexpr Setting<std::string> kUpdateRenotify{"update.renotify1"};  // "off": update work done
 
@@ -100,7 +103,7 @@ inline constexpr std::array kAllSettings = {
     SettingInfo(kCacheFolder), SettingInfo(kCacheSize), SettingInfo(kStatRoot), SettingInfo(kHttpProxy),
     SettingInfo(kServiceFolder), SettingInfo(kUpdateHost), SettingInfo(kServiceSigningKey),
     SettingInfo(kCrashReportHost), SettingInfo(kMainHost), SettingInfo(kVerifyImageHost),
-    SettingInfo(kFlashDownloadUrl), SettingInfo(kMultiAccount), SettingInfo(kUpdateRenotify),
+    SettingInfo(kFlashDownloadUrl), SettingInfo(kFixGameCookie), SettingInfo(kFixGameFlash), SettingInfo(kMultiAccount), SettingInfo(kUpdateRenotify),
     SettingInfo(kSiteDomain), SettingInfo(kSiteDomains), SettingInfo(kSitePayPrefixes), SettingInfo(kSiteGameHost),
     SettingInfo(kSiteGadgetRoot), SettingInfo(kSiteHomePage), SettingInfo(kSiteGameListPage),
     SettingInfo(kSiteRegistrationHost), SettingInfo(kSitePasswordPage), SettingInfo(kSiteSecurityPage),
