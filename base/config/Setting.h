@@ -1,7 +1,8 @@
 #pragma once
 // One setting's declaration: its dotted key, the type its value is read as, and the value a
-// reader gets while the key is absent. Text defaults are held as views so declarations stay
-// constant expressions.
+// reader gets while the key is absent (for text, also while it is empty; for a number, also
+// while it holds none). Text defaults are held as views so declarations stay constant
+// expressions.
 
 #include <string>
 #include <string_view>

@@ -18,8 +18,9 @@ inline constexpr Setting<std::string> kRunConfigDir{"run.config-dir"};   // the 
 inline constexpr Setting<std::string> kRunConfigFile{"run.config-file"}; // the settings file Flush writes
 inline constexpr Setting<std::string> kRunSysVersion{"run.sys-version"}; // the system's version digits
 
-// The database password of the stores; see StorePassword.h.
-inline constexpr Setting<std::string> kStorePasswordKey{"main.db-password"};
+// The database password of the stores; see StorePassword.h. The default keys the stores
+// written earlier.
+inline constexpr Setting<std::string> kStorePasswordKey{"main.db-password", "Kq7w!mP2v"};
 
 // Sound, reminders and the boss key; start-up writes these defaults when absent.
 inline constexpr Setting<bool> kSoundOff{"main.soundoff", false, Seed::kWhenUnreadable};

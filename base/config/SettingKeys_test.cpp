@@ -55,6 +55,8 @@ TEST(SettingKeys, TypedReadFallsBackAndWriteRoundTrips) {
 
     config.Set(kCount.key, "12x");
     EXPECT_EQ(config.Read(kCount), 7) << "a value that is no number reads as the default";
+    config.Set(kHost.key, "");
+    EXPECT_EQ(config.Read(kHost), "http://h.site.test/") << "an empty text reads as the default";
 
     EXPECT_TRUE(config.Write(kFlag, false));
     EXPECT_TRUE(config.Write(kCount, -3));

@@ -5,8 +5,7 @@
 namespace qvbase {
 
 std::string GetStorePassword() {
-    std::string password = Config::Instance().GetString(kStorePasswordKey.key);
-    return password.empty() ? kDefaultStorePassword : password;
+    return Config::Instance().Read(kStorePasswordKey);
 }
 
 }  // namespace qvbase

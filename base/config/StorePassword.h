@@ -6,10 +6,7 @@
 
 namespace qvbase {
 
-// The default, with which the stores written earlier are keyed.
-inline constexpr char kDefaultStorePassword[] = "Kq7w!mP2v";
-
-// The setting kStorePasswordKey when it is set and not empty, else the default.
+// The setting kStorePasswordKey when it is set and not empty, else its default.
 std::string GetStorePassword();
 
 }  // namespace qvbase

@@ -108,8 +108,7 @@ void SetCrashReporterProgram(const std::string& path) {
 }
 
 bool InstallCrashHandler() {
-    std::string host = Config::Instance().GetString(qvbase::kCrashReportHost.key);
-    if (host.empty()) host = qvbase::kCrashReportHost.fallback;
+    std::string host = Config::Instance().Read(qvbase::kCrashReportHost);
     while (!host.empty() && host.back() == '/') host.pop_back();
     return SetExceptionHandler(".", (host + kCrashSubmitPath).c_str()) == 0;
 }

@@ -85,7 +85,7 @@ bool StartProcessAtIntegrity(const std::wstring& commandLine, int level) {
 }
 
 void LoadSignatureKey() {
-    std::string key = Config::Instance().GetString(qvbase::kServiceSigningKey.key);
+    std::string key = Config::Instance().Read(qvbase::kServiceSigningKey);
     std::lock_guard lock(keyMutex);
     KeyStore() = key.empty() ? std::string(kDefaultSigningKey) : key;
 }

@@ -85,24 +85,24 @@ void LoadSettings(const std::string& confPath) {
         LOG(LS_INFO) << "Load config file " << confPath << " OK.";
         return;
     }
-    config.Write(qvbase::kNoTrayIcon, false);
-    config.Write(qvbase::kNoCloseTip, false);
+    config.WriteDefault(qvbase::kNoTrayIcon);
+    config.WriteDefault(qvbase::kNoCloseTip);
 }
 
 void StoreRunKeys(const std::string& userDir, const std::string& confPath) {
     qvbase::Config& config = qvbase::Config::Instance();
-    config.Set(qvbase::kUserDataFolder.key, userDir);
+    config.Write(qvbase::kUserDataFolder, userDir);
     std::string exe = kit::GetExeFilePath();
-    config.Set(qvbase::kRunApp.key, exe);
-    config.Set(qvbase::kRunBin.key, kit::GetFileFolder(exe));
-    config.Set(qvbase::kRunConfigDir.key, userDir);
-    config.Set(qvbase::kRunConfigFile.key, confPath);
+    config.Write(qvbase::kRunApp, exe);
+    config.Write(qvbase::kRunBin, kit::GetFileFolder(exe));
+    config.Write(qvbase::kRunConfigDir, userDir);
+    config.Write(qvbase::kRunConfigFile, confPath);
 }
 
 // Every request of the lobby, and of the page hosts it starts, through the proxy the settings
 // name (the demo site, a company's proxy).
 void ApplyProxySetting() {
-    std::string proxy = qvbase::Config::Instance().GetString(qvbase::kHttpProxy.key);
+    std::string proxy = qvbase::Config::Instance().Read(qvbase::kHttpProxy);
     if (proxy.empty()) return;
     net::SetProxy(proxy);
     setenv("TLBROWSER_PROXY", proxy.c_str(), 0);  // before any thread starts
@@ -112,7 +112,7 @@ void StoreSystemVersion() {
     struct utsname name;
     if (uname(&name) != 0) return;
     std::string text = SystemVersionText(name.release);
-    if (!text.empty()) qvbase::Config::Instance().Set(qvbase::kRunSysVersion.key, text);
+    if (!text.empty()) qvbase::Config::Instance().Write(qvbase::kRunSysVersion, text);
 }
 
 }  // namespace
@@ -121,9 +121,9 @@ bool IsVistaOrLater() { return true; }
 
 std::string CacheFolderFromSettings() {
     qvbase::Config& config = qvbase::Config::Instance();
-    std::string folder = config.GetString(qvbase::kCacheFolder.key);
+    std::string folder = config.Read(qvbase::kCacheFolder);
     if (!folder.empty()) return folder;
-    folder = kit::AppendFileName(config.GetString(qvbase::kUserDataFolder.key), "lobby_cache");
+    folder = kit::AppendFileName(config.Read(qvbase::kUserDataFolder), "lobby_cache");
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
 }
@@ -174,8 +174,7 @@ int AppMain() {
     sys::ThreadManager::WrapCurrentThread();
     SiteMap sites = SiteMapFromSettings();
     StartNetwork(sites);
-    std::string statRoot = qvbase::Config::Instance().GetString(qvbase::kStatRoot.key);
-    statTool.baseUrl = statRoot.empty() ? std::string(qvbase::kStatRoot.fallback) : statRoot;
+    statTool.baseUrl = qvbase::Config::Instance().Read(qvbase::kStatRoot);
     if (IsVistaOrLater()) qvbase::ChangeMessageFilter(kWmCopyData, 1);
     JingleTimer jingle;
     jingle.Install();

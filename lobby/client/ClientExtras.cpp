@@ -29,7 +29,7 @@ namespace {
 
 constexpr char kChangeListName[] = "update.temp";
 
-bool UpdateWorkDone() { return qvbase::Config::Instance().GetString(qvbase::kUpdateRenotify.key) == "off"; }
+bool UpdateWorkDone() { return qvbase::Config::Instance().Read(qvbase::kUpdateRenotify) == "off"; }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void Client::RemoveOldAutorun() {
 
 bool Client::CheckUpdate() {
     if (UpdateWorkDone()) return false;
-    const std::string path = kit::AppendFileName(qvbase::Config::Instance().GetString(qvbase::kRunBin.key), kChangeListName);
+    const std::string path = kit::AppendFileName(qvbase::Config::Instance().Read(qvbase::kRunBin), kChangeListName);
     std::string changeList;
     if (!sys::ReadWholeFile(path, changeList)) return false;
     std::optional<std::string> notes = UpdateNotesQtf(changeList);
@@ -60,14 +60,14 @@ bool Client::CheckUpdate() {
     prompt->SetRect(kit::Rect(area.right - size.cx, area.bottom - size.cy, area.right, area.bottom));
     prompt->Open();
     unlink(path.c_str());
-    qvbase::Config::Instance().Set(qvbase::kUpdateRenotify.key, "off");
+    qvbase::Config::Instance().Write(qvbase::kUpdateRenotify, "off");
     LOG(LS_INFO) << "update notes shown";
     return true;
 }
 
 void Client::SendFeedback() {
     std::string address = FeedbackAddress(sites.FeedbackPage(), kClientVersion,
-                                          qvbase::Config::Instance().GetString(qvbase::kRunSysVersion.key),
+                                          qvbase::Config::Instance().Read(qvbase::kRunSysVersion),
                                           HoldsLogin() ? webLogin->uid : 0);
     kit::LaunchUrl(MakeTransferUrl(address));
     statTool.AddEvent("user_report", 1);

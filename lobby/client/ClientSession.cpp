@@ -77,7 +77,7 @@ void Client::OnLoginDone(bool success) {
     loggedIn = success;
     if (success) {
         const qvbase::Config& config = qvbase::Config::Instance();
-        StartFirstSession(config.Has(qvbase::kUpdateRenotify.key) && config.GetString(qvbase::kUpdateRenotify.key) != "off");
+        StartFirstSession(config.Has(qvbase::kUpdateRenotify.key) && config.Read(qvbase::kUpdateRenotify) != "off");
     } else {
         EndSession();
     }

@@ -35,8 +35,7 @@ std::string BuildCookieText(const std::string& ticket, const std::string& uidTex
 }
 
 std::string XefererCheckText() {
-    std::string check = qvbase::Config::Instance().GetString(qvbase::kSiteXefererCheck.key);
-    return check.empty() ? std::string(qvbase::kSiteXefererCheck.fallback) : check;
+    return qvbase::Config::Instance().Read(qvbase::kSiteXefererCheck);
 }
 
 std::string XefererValue(const std::string& check, const std::string* ticket) {

@@ -28,8 +28,7 @@ int NextRnd() {
 }  // namespace
 
 std::string VerifyImageUrl(const std::string& uid, int rnd) {
-    std::string host = qvbase::Config::Instance().GetString(qvbase::kVerifyImageHost.key);
-    if (host.empty()) host = qvbase::kVerifyImageHost.fallback;
+    std::string host = qvbase::Config::Instance().Read(qvbase::kVerifyImageHost);
     if (host.back() != '/') host += '/';
     return host + "getcode.do?t=GAME_ASSIST&rnd=" + std::to_string(rnd) + "&uid=" + tavlin::UrlEncode(uid);
 }

@@ -19,8 +19,7 @@ namespace {
 constexpr int kNameBytes = 8;
 
 std::string ProfileUrl(const std::string& playerId) {
-    std::string host = qvbase::Config::Instance().GetString(qvbase::kMainHost.key);
-    if (host.empty()) host = qvbase::kMainHost.fallback;
+    std::string host = qvbase::Config::Instance().Read(qvbase::kMainHost);
     if (host.back() != '/') host += '/';
     return host + "profile.do?id=" + tavlin::UrlEncode(playerId);
 }

@@ -19,10 +19,6 @@ namespace {
 
 kit::Image AppImage(const char* name) { return skin::AppImgs::Iml().Get(kit::String(name)); }
 
-int ReadInt(const char* key) {
-    int value = 0;
-    return qvbase::Config::Instance().Get(key, value) ? value : 0;
-}
 
 
 }  // namespace
@@ -108,8 +104,8 @@ bool InstanceWindow::RegisterBossKey(int key) {
 void InstanceWindow::UnregisterBossKey() { hotKey.Unregister(); }
 
 void InstanceWindow::SetupHotKeyFromConfig() {
-    if (ReadInt(qvbase::kBossKeyEnabled.key) == 0) return;
-    int key = ReadInt(qvbase::kBossKey.key);
+    if (!qvbase::Config::Instance().Read(qvbase::kBossKeyEnabled)) return;
+    int key = qvbase::Config::Instance().Read(qvbase::kBossKey);
     if (key == 0) {
         hotKeyState.owned = false;
         return;
@@ -130,7 +126,7 @@ void InstanceWindow::OnConfigChanged(const std::string& key, const std::string& 
         return;
     }
     if (key != qvbase::kBossKey.key) return;
-    if (ReadInt(qvbase::kBossKeyEnabled.key) != 0) {
+    if (qvbase::Config::Instance().Read(qvbase::kBossKeyEnabled)) {
         int code = kit::ScanInt(value);  // Null unless a whole decimal number
         if (kit::IsNull(code)) return;
         if (RegisterBossKey(code)) {

@@ -36,7 +36,7 @@ std::string MultiAccountFilePath() {
 
 bool IsMultiAccountMode() {
     qvbase::Config config;
-    return Read(config) && config.GetBool(qvbase::kMultiAccount.key);
+    return Read(config) && config.Read(qvbase::kMultiAccount);
 }
 
 bool HasMultiAccountChoice() {
@@ -48,8 +48,8 @@ void SaveMultiAccountMode(bool on) {
     qvbase::Config config;
     if (!Read(config)) return;
     sys::RealizeDirectory(Folder(), 0700);
-    config.Set(qvbase::kMultiAccount.key, on);
-    config.Set(qvbase::kRunConfigFile.key, MultiAccountFilePath());
+    config.Write(qvbase::kMultiAccount, on);
+    config.Write(qvbase::kRunConfigFile, MultiAccountFilePath());
     config.Flush();
 }
 

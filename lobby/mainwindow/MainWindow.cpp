@@ -280,8 +280,7 @@ void MainWindow::ShowSecondaryWindows(bool show) {
 }
 
 void MainWindow::OnBossKeyChanged() {
-    int key = -1;
-    qvbase::Config::Instance().Get(qvbase::kBossKey.key, key);
+    const int key = qvbase::Config::Instance().Read(qvbase::kBossKey);
     bossKeyButton->SetLabel("老板键");
     bossKeyButton->Tip("老板键 (" + kit::GetKeyDesc(kit::dword(key)) + ")");
 }

@@ -48,7 +48,7 @@ void MainWindowCloser::DropPrompt() {
 }
 
 void MainWindowCloser::OnMainWindowClose() {
-    if (qvbase::Config::Instance().GetBool(qvbase::kNoCloseTip.key)) {
+    if (qvbase::Config::Instance().Read(qvbase::kNoCloseTip)) {
         CloseMainWindow(true);
         return;
     }
@@ -69,7 +69,7 @@ void MainWindowCloser::CloseMainWindow(bool confirmed) {
         DropPrompt();
     }
     if (!confirmed) return;
-    if (qvbase::Config::Instance().GetBool(qvbase::kExitMode.key))
+    if (qvbase::Config::Instance().Read(qvbase::kExitMode) == 1)
         WhenQuit();
     else
         WhenHide();

@@ -75,10 +75,10 @@ void TabDlg::State(int reason) {
         kit::Rect r = GetRect();
         if (r.Width() > 0 && r.Height() > 0) {
             qvbase::Config& config = qvbase::Config::Instance();
-            config.Set(qvbase::kPopX.key, r.left);
-            config.Set(qvbase::kPopY.key, r.top);
-            config.Set(qvbase::kPopCx.key, r.Width());
-            config.Set(qvbase::kPopCy.key, r.Height());
+            config.Write(qvbase::kPopX, r.left);
+            config.Write(qvbase::kPopY, r.top);
+            config.Write(qvbase::kPopCx, r.Width());
+            config.Write(qvbase::kPopCy, r.Height());
         }
     }
     if (reason == OPEN && placeAtPoint) {

@@ -40,7 +40,7 @@ std::string EscapeTipText(const std::string& text) {
     return out;
 }
 
-std::string AlertSoundPath() { return qvbase::Config::Instance().GetString(qvbase::kRunBin.key) + "/sounds/alert.wav"; }
+std::string AlertSoundPath() { return qvbase::Config::Instance().Read(qvbase::kRunBin) + "/sounds/alert.wav"; }
 
 TipWindow::TipWindow(int appId, const kit::String& iconUrl, const kit::String& appName, const kit::String& dueText,
                      const kit::String& tip, const kit::String& timeText) {
@@ -54,7 +54,7 @@ TipWindow::TipWindow(int appId, const kit::String& iconUrl, const kit::String& a
     SetCaption("定时提醒");
     Title("定时提醒");
     Build();
-    if (qvbase::Config::Instance().GetBool(qvbase::kTimeRemindOn.key)) sys::GetSoundPlayer().PlayFile(AlertSoundPath());
+    if (qvbase::Config::Instance().Read(qvbase::kTimeRemindOn)) sys::GetSoundPlayer().PlayFile(AlertSoundPath());
     entries.push_back({appId, iconUrl, appName, dueText, tip, timeText});
     current = 0;
     ArmClose();

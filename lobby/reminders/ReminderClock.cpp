@@ -9,8 +9,8 @@
 namespace lobby {
 
 std::function<kit::Time()> ReminderClockFromSettings() {
-    int speed = 0;
-    if (!qvbase::Config::Instance().Get(qvbase::kTestClockSpeed.key, speed) || speed < 2) return {};
+    int speed = qvbase::Config::Instance().Read(qvbase::kTestClockSpeed);
+    if (speed < 2) return {};
     speed = std::min(speed, 3600);
     kit::Time start = kit::GetSysTime();
     auto origin = std::chrono::steady_clock::now();

@@ -96,8 +96,8 @@ void FixGameWnd::OnAction() { SetState(state == REPAIRING ? FINISHED : REPAIRING
 
 void FixGameWnd::OnDownloadFlash() {
     statTool.AddEvent("wnd_downflash", 1);
-    std::string page = qvbase::Config::Instance().GetString(qvbase::kFlashDownloadUrl.key);
-    kit::LaunchUrl(page.empty() ? std::string(qvbase::kFlashDownloadUrl.fallback) : page);
+    const std::string page = qvbase::Config::Instance().Read(qvbase::kFlashDownloadUrl);
+    kit::LaunchUrl(page);
 }
 
 void FixGameWnd::SaveAndClose() {

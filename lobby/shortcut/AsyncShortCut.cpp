@@ -99,7 +99,7 @@ AsyncShortCut::~AsyncShortCut() {
 }
 
 std::string AsyncShortCut::IconPath(const std::string& url) {
-    std::string folder = qvbase::Config::Instance().GetString(qvbase::kRunConfigDir.key);
+    std::string folder = qvbase::Config::Instance().Read(qvbase::kRunConfigDir);
     if (folder.empty()) return {};
     return folder + "/shortcut/" + qvbase::Md5Hex(url) + ".png";
 }

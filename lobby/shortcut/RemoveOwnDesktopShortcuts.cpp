@@ -39,7 +39,7 @@ bool RemoveOwnDesktopShortcuts() {
     const std::string desktop = qvbase::GetDesktopFolder();
     DIR* dir = ::opendir(desktop.c_str());
     if (!dir) return false;
-    const std::string own = Upper(qvbase::Config::Instance().GetString(qvbase::kRunApp.key));
+    const std::string own = Upper(qvbase::Config::Instance().Read(qvbase::kRunApp));
     const int folder = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         if (!IsRegularFileIn(folder, entry->d_name)) continue;

@@ -9,12 +9,12 @@ namespace lobby {
 namespace {
 
 void ReadText(const qvbase::Setting<std::string>& setting, std::string& field) {
-    std::string value = qvbase::Config::Instance().GetString(setting.key);
+    std::string value = qvbase::Config::Instance().Read(setting);
     if (!value.empty()) field = std::move(value);
 }
 
 void ReadList(const qvbase::Setting<std::string>& setting, std::vector<std::string>& field) {
-    std::istringstream in(qvbase::Config::Instance().GetString(setting.key));
+    std::istringstream in(qvbase::Config::Instance().Read(setting));
     std::vector<std::string> entries;
     for (std::string entry; in >> entry;) entries.push_back(entry);
     if (!entries.empty()) field = std::move(entries);

@@ -44,7 +44,7 @@ DataManager::DataManager(const std::string& name)
 DataManager::~DataManager() = default;
 
 std::string DataManager::GetDbPath(const std::string& name) {
-    std::string folder = qvbase::Config::Instance().GetString(qvbase::kRunConfigDir.key);
+    std::string folder = qvbase::Config::Instance().Read(qvbase::kRunConfigDir);
     if (folder.empty() || !IsStoreName(name)) return {};
     return kit::AppendFileName(folder, name + "lobby.db");
 }

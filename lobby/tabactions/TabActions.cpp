@@ -143,7 +143,7 @@ void TabActions::OpenRepairWindow(const GameTab& tab) {
 }
 
 std::string TabActions::LobbyTarget() {
-    return qvbase::Config::Instance().GetString(qvbase::kRunApp.key);
+    return qvbase::Config::Instance().Read(qvbase::kRunApp);
 }
 
 void TabActions::CreateDesktopShortcut(const GameTab& tab) {

@@ -92,9 +92,8 @@ bool MPClient::Create() {
     LOG(LS_INFO) << (ChangeMessageFilter(kit::WM_COPYDATA, 1) ? "changefilter success " : "changefilter failed ");
 
     const Config& config = Config::Instance();
-    dataFolder = ServiceDataFolder(config.GetString(qvbase::kServiceFolder.key));
-    std::string host = config.GetString(qvbase::kUpdateHost.key);
-    if (host.empty()) host = qvbase::kUpdateHost.fallback;
+    dataFolder = ServiceDataFolder(config.Read(qvbase::kServiceFolder));
+    std::string host = config.Read(qvbase::kUpdateHost);
     while (!host.empty() && host.back() == '/') host.pop_back();
     packageUrl = host + kServicePackagePath;
     LoadSignatureKey();
