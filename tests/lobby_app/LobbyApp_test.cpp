@@ -72,6 +72,24 @@ TEST_F(LobbyApp, SettingsOfTheFileWinOverTheDefaults) {
     EXPECT_EQ(conf.find("no-trayicon"), std::string::npos) << "a readable file gets no start-up defaults";
 }
 
+// A settings file the program cannot read is the user's: the session runs on the defaults, and
+// the quit leaves the file as it was and says so in the log.
+TEST_F(LobbyApp, RefusedSettingsFileOutlivesTheSession) {
+    std::filesystem::create_directories(desktop.DataFolder());
+    std::string deep = "main\n";
+    for (int i = 0; i < 100000; ++i) deep += "{\n";
+    const std::string conf = desktop.DataFolder() + "/lobby.conf";
+    testsupport::WriteText(conf, deep);
+    pid_t pid = desktop.StartLobby().pid;
+    ASSERT_TRUE(desktop.WaitShown(pid, true)) << desktop.LogText();
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    EXPECT_TRUE(testsupport::ReadText(conf) == deep) << "the file was replaced";
+    EXPECT_TRUE(testsupport::ReadText(conf + ".bad") == deep);
+    const std::string log = desktop.LogText();
+    EXPECT_NE(log.find("Save Config error,the file cannot be read, left as it was: " + conf), std::string::npos) << log;
+}
+
 // Three lobby processes with a tray: the first holds the boss key; Alt+W in any program hides
 // every lobby window; each tray icon brings its own process's windows back; when the holder
 // leaves, another process takes the key.
