@@ -72,24 +72,6 @@ TEST_F(LobbyApp, SettingsOfTheFileWinOverTheDefaults) {
     EXPECT_EQ(conf.find("no-trayicon"), std::string::npos) << "a readable file gets no start-up defaults";
 }
 
-// A settings file the program cannot read is the user's: the session runs on the defaults, and
-// the quit leaves the file as it was and says so in the log.
-TEST_F(LobbyApp, RefusedSettingsFileOutlivesTheSession) {
-    std::filesystem::create_directories(desktop.DataFolder());
-    std::string deep = "main\n";
-    for (int i = 0; i < 100000; ++i) deep += "{\n";
-    const std::string conf = desktop.DataFolder() + "/lobby.conf";
-    testsupport::WriteText(conf, deep);
-    pid_t pid = desktop.StartLobby().pid;
-    ASSERT_TRUE(desktop.WaitShown(pid, true)) << desktop.LogText();
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
-    EXPECT_TRUE(testsupport::ReadText(conf) == deep) << "the file was replaced";
-    EXPECT_TRUE(testsupport::ReadText(conf + ".bad") == deep);
-    const std::string log = desktop.LogText();
-    EXPECT_NE(log.find("Save Config error,the file cannot be read, left as it was: " + conf), std::string::npos) << log;
-}
-
 // Three lobby processes with a tray: the first holds the boss key; Alt+W in any program hides
 // every lobby window; each tray icon brings its own process's windows back; when the holder
 // leaves, another process takes the key.
@@ -138,6 +120,38 @@ TEST_F(LobbyApp, KilledHardThenStartedAgain) {
     ASSERT_TRUE(desktop.WaitLogged(second, "boss key registered")) << desktop.LogText();
     desktop.PressKey(XK_w, {XK_Alt_L});
     EXPECT_TRUE(desktop.WaitShown(second, false));
+}
+
+// A settings file the program cannot read is the user's: the session runs on the defaults, and
+// the quit leaves the file as it was and says so in the log.
+TEST_F(LobbyApp, RefusedSettingsFileOutlivesTheSession) {
+    std::filesystem::create_directories(desktop.DataFolder());
+    std::string deep = "main\n";
+    for (int i = 0; i < 100000; ++i) deep += "{\n";
+    const std::string conf = desktop.DataFolder() + "/lobby.conf";
+    testsupport::WriteText(conf, deep);
+    pid_t pid = desktop.StartLobby().pid;
+    ASSERT_TRUE(desktop.WaitShown(pid, true)) << desktop.LogText();
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    EXPECT_TRUE(testsupport::ReadText(conf) == deep) << "the file was replaced";
+    EXPECT_TRUE(testsupport::ReadText(conf + ".bad") == deep);
+    const std::string log = desktop.LogText();
+    EXPECT_NE(log.find("Save Config error,the file cannot be read, left as it was: " + conf), std::string::npos) << log;
+}
+
+// Another process's save while this one runs: this one's quit writes only its own changes (here
+// the start defaults, which yield where the file was set meanwhile), and the other's choices stay.
+TEST_F(LobbyApp, QuitKeepsWhatAnotherProcessSaved) {
+    pid_t pid = desktop.StartLobby().pid;
+    ASSERT_TRUE(desktop.WaitShown(pid, true)) << desktop.LogText();
+    const std::string conf = desktop.DataFolder() + "/lobby.conf";
+    testsupport::WriteText(conf, "main\n{\n    exit_mode 1\n    notip_closewnd 1\n}\n");
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    const std::string text = testsupport::ReadText(conf);
+    for (const char* entry : {"exit_mode 1", "notip_closewnd 1", "no-trayicon 0", "boss-key 589911"})
+        EXPECT_NE(text.find(entry), std::string::npos) << entry << " in\n" << text;
 }
 
 }  // namespace
