@@ -185,7 +185,7 @@ bool Config::Save(const std::string& path) {
 
 bool Config::Flush() {
     if (!dirty || !HasPendingChanges()) return true;
-    const std::string path = GetString(kRunConfigFile.key);
+    const std::string path = Read(kRunConfigFile);
     return path.empty() || Save(path);
 }
 
