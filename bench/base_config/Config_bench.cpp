@@ -42,7 +42,7 @@ void BM_ConfigLoad500(benchmark::State& state) {
 }
 BENCHMARK(BM_ConfigLoad500)->Unit(benchmark::kMicrosecond);
 
-// Includes the fsync that makes a save durable.
+// Includes the lock, the file read again to save onto, and the fsync that makes a save durable.
 void BM_ConfigSave500(benchmark::State& state) {
     SettingsFile file;
     for (auto _ : state) benchmark::DoNotOptimize(file.config.Save(file.path));
