@@ -28,7 +28,6 @@ struct CatalogueReader : XmlReaderState {
     std::string idText;
     size_t gamesKept = 0, groupsKept = 0;
 
-    void Fail() { Stop(); }
     void StartRoot(const XML_Char* name, const XML_Char** attrs);
     void StartInGroup(const XML_Char* name, const XML_Char** attrs);
     void StartInApp(const XML_Char* name);
@@ -45,12 +44,12 @@ const char* FindAttr(const XML_Char** attrs, const char* name) {
 
 void CatalogueReader::StartRoot(const XML_Char* name, const XML_Char** attrs) {
     if (mode == GameList) {
-        if (std::strcmp(name, "gamelist") != 0) return Fail();
+        if (std::strcmp(name, "gamelist") != 0) return Stop();
         groups.push_back(&root);
         frames.push_back(Frame::Group);
         return;
     }
-    if (!FindAttr(attrs, "host")) return Fail();
+    if (!FindAttr(attrs, "host")) return Stop();
     frames.push_back(Frame::Group);  // the menu's games are its children with an "id"
 }
 
@@ -126,7 +125,7 @@ void CatalogueReader::EndGroup() {
 void OnStart(void* data, const XML_Char* name, const XML_Char** attrs) {
     auto* r = &ReaderOf<CatalogueReader>(data);
     if (r->stopped) return;  // expat may still report what it had read
-    if (int(r->frames.size()) >= kMaxDepth) return r->Fail();
+    if (int(r->frames.size()) >= kMaxDepth) return r->Stop();
     if (r->frames.empty()) return r->StartRoot(name, attrs);
     switch (r->frames.back()) {
     case Frame::Group: return r->StartInGroup(name, attrs);
