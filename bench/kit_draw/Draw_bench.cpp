@@ -1,5 +1,6 @@
 // Decoding and painting costs the GUI thread pays per frame or per downloaded picture.
 #include <benchmark/benchmark.h>
+#include "kit/core/WString.h"
 #include "kit/draw/ChPaint.h"
 #include "kit/draw/ImageDraw.h"
 #include "kit/draw/TextUtil.h"
@@ -62,6 +63,29 @@ void NinePartBackground(benchmark::State& state) {
     for (auto _ : state) ChPaint(w, Rect(0, 0, 800, 600), look);   // parts come from the cache after the first
 }
 BENCHMARK(NinePartBackground);
+
+// A label's text of 100,000 characters wrapped at 200 pixels and measured: one layout per
+// paragraph, however many lines. Each text varies, so no measured width is reused.
+std::string HostileLabelText(int kind) {
+    std::u32string text;
+    unsigned state = 12345;
+    auto next = [&] { return (state = state * 1103515245u + 12345u) >> 16; };
+    switch (kind) {
+    case 0: for (int i = 0; i < 100000; ++i) text += char32_t('a' + next() % 26); break;               // one word
+    case 1: for (int i = 0; i < 100000; ++i) text += i % 6 == 5 ? U' ' : char32_t('a' + next() % 26); break;
+    case 2: for (int i = 0; i < 100000; ++i) text += char32_t(0x4e00 + next() % 2000); break;          // CJK
+    case 3: text = U"Z"; for (int i = 0; i < 200000; ++i) text += char32_t(0x300 + next() % 0x70); break;
+    default: for (int i = 0; i < 50000; ++i) text += {char32_t('a' + next() % 26), U'\x200d'}; break;  // joiners
+    }
+    return FromUtf32(text);
+}
+
+void WrapHostileLabelText(benchmark::State& state) {
+    const String text = HostileLabelText(int(state.range(0)));
+    Font font = StdFont(12);
+    for (auto _ : state) benchmark::DoNotOptimize(GetTLTextSize(text, font, 200));
+}
+BENCHMARK(WrapHostileLabelText)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

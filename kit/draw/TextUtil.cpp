@@ -1,6 +1,7 @@
 #include "kit/draw/TextUtil.h"
 #include <vector>
 #include "kit/core/WString.h"
+#include "kit/draw/WrapParagraph.h"
 
 namespace kit {
 namespace {
@@ -41,19 +42,11 @@ std::vector<String> BreakLines(const String& text, Font font, int cx) {
         String line = text.Mid(from, i - from);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         from = i + 1;
-        while (cx < INT_MAX && !line.empty() && LineWidth(line, font) > cx) {
-            int fit = 0, blank = -1;
-            for (int j = 0; j < line.GetLength(); j += Utf8Len(line, j)) {
-                int next = j + Utf8Len(line, j);
-                if (line[size_t(j)] == ' ') blank = j;   // what precedes it fits
-                if (LineWidth(line.Left(next), font) > cx) break;
-                fit = next;
-            }
-            int cut = blank > 0 ? blank : std::max(fit, Utf8Len(line, 0));
-            lines.push_back(line.Left(cut));
-            line = line.Mid(blank > 0 ? cut + 1 : cut);
+        if (cx == INT_MAX || line.empty() || LineWidth(line, font) <= cx) {
+            lines.push_back(std::move(line));
+            continue;
         }
-        lines.push_back(line);
+        for (String& part : WrapParagraph(line, font, cx, TabWidth(font))) lines.push_back(std::move(part));
     }
     return lines;
 }

@@ -11,9 +11,11 @@ void DrawTextEllipsis(Draw& w, int x, int y, int cx, const String& text, const S
 // The prefix of text (in bytes) that DrawTextEllipsis would draw before its ellipsis.
 int FitTextBytes(const String& text, int cx, Font font);
 
-// Tab-and-line text: lines break at '\n' and, when cx is given, at the last blank that keeps
-// a line within cx (a word longer than cx breaks between characters); tabs advance to the
-// next multiple of four widths of 'x'. The access key's first occurrence is underlined.
+// Tab-and-line text: lines break at '\n' and, when cx is given, wrap at the last place the
+// line-break rules allow that keeps a line within cx (after a blank, between CJK characters, never
+// before closing or after opening punctuation; a word longer than cx breaks between characters);
+// tabs advance to the next multiple of four widths of 'x'. The access key's first occurrence is
+// underlined. Time is linear in the text's length.
 Size GetTLTextSize(const String& text, Font font = StdFont(), int cx = INT_MAX);
 void DrawTLText(Draw& w, int x, int y, int cx, const String& text, Font font = StdFont(), Color ink = Black(),
                 int accesskey = 0);

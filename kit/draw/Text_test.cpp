@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <functional>
+#include "kit/core/WString.h"
 #include "kit/draw/ImageDraw.h"
 #include "kit/draw/PangoFont.h"
 #include "kit/draw/TextUtil.h"
@@ -163,4 +165,101 @@ TEST(Text, MalformedUtf8IsDrawnWithReplacementCharacters) {
     ImageDraw w(100, 30);
     w.DrawText(0, 0, "游戏", font, Black(), 4);   // cuts the second character
     EXPECT_GT(Inked(w), 10);
+}
+
+namespace {
+
+// count parts, each made from a number that varies, so that no two lines are alike.
+std::string Generate(int count, const std::function<std::string(unsigned)>& part) {
+    std::string out;
+    unsigned state = 12345;
+    for (int i = 0; i < count; ++i) {
+        state = state * 1103515245u + 12345u;
+        out += part(state >> 16);
+    }
+    return out;
+}
+
+std::string Utf8(char32_t c) { return FromUtf32(std::u32string(1, c)); }
+
+}  // namespace
+
+// Lines break where the line-break rules allow: never before closing punctuation or after
+// opening punctuation, and blanks at a break are dropped.
+TEST(Text, WrappingKeepsPunctuationWithItsWord) {
+    Font font = Font().FaceName("宋体").Height(12);
+    int w = GetTextSize("码", font).cx;
+    ASSERT_GT(w, 0);
+    struct Case {
+        const char* text;
+        int cx;
+        int lines;
+        const char* widest;  // the widest line, when it tells the break
+    } cases[] = {
+        {"为保护您的帐号安全，本次登录需要输入验证码。", GetTextSize("为保护您的帐号安全，本次登录需要输入验证码", font).cx, 2,
+         "为保护您的帐号安全，本次登录需要输入验证"},
+        {"甲乙，丙", 2 * w, 3, nullptr},          // not "甲乙" then "，丙"
+        {"甲乙「丙」丁", 3 * w, 3, nullptr},      // not "甲乙「" then "丙」丁"
+        {"word word word word", GetTextSize("word word", font).cx, 2, "word word"},
+        {"word   word", GetTextSize("word", font).cx, 2, "word"},  // the blanks hang at the break
+    };
+    int cy = font.GetCy();
+    for (const Case& c : cases) {
+        Size size = GetTLTextSize(c.text, font, c.cx);
+        EXPECT_EQ(size.cy, c.lines * cy) << c.text;
+        if (c.widest) {
+            EXPECT_EQ(size.cx, GetTextSize(c.widest, font).cx) << c.text;
+        }
+    }
+}
+
+// The captcha window's sentence at a width where only its last character does not fit: the
+// second line starts with "码", and "。" follows it.
+TEST(Text, FullStopDoesNotStartALine) {
+    Font font = Font().FaceName("宋体").Height(12);
+    const String text = "为保护您的帐号安全，本次登录需要输入验证码。";
+    int cx = GetTextSize("为保护您的帐号安全，本次登录需要输入验证码", font).cx;
+    int w = GetTextSize("码", font).cx, cy = font.GetCy();
+    ImageDraw iw(cx + 4 * w, 3 * cy);
+    DrawTLText(iw, 0, 0, cx, text, font, Black());
+    Image img = iw;
+    EXPECT_GT(Inked(img, Rect(0, cy, w, 2 * cy)), 3 * Inked(img, Rect(w, cy, 2 * w, 2 * cy)))
+        << "a full character, then the stop";
+    EXPECT_GT(Inked(img, Rect(w, cy, 2 * w, 2 * cy)), 0) << "the stop follows on the second line";
+    EXPECT_EQ(Inked(img, Rect(cx - w, 0, cx, cy)), 0) << "the first line gave up its last character";
+    EXPECT_EQ(Inked(img, Rect(0, 2 * cy, cx, 3 * cy)), 0);
+}
+
+// Texts that would cost time per character and line: each is laid out a bounded number of times,
+// however long, and wraps within the width (one character, or one cluster of marks, may pass it).
+TEST(Text, HostileTextsWrapWithBoundedWork) {
+    Font font = StdFont(12);
+    const int cx = 200;
+    struct Case {
+        const char* what;
+        std::string text;
+        int minLines;
+    } cases[] = {
+        {"a long word", Generate(3000, [](unsigned r) { return std::string(1, char('a' + r % 26)); }), 10},
+        {"many words", Generate(600, [](unsigned r) { return std::string(1 + r % 7, char('a' + r % 26)) + " "; }) + "end", 10},
+        {"CJK", Generate(2000, [](unsigned r) { return Utf8(0x4e00 + r % 2000); }), 10},
+        {"combining marks", "Z" + Generate(20000, [](unsigned r) { return Utf8(0x300 + r % 0x70); }), 1},  // one character
+        {"line ends", Generate(5000, [](unsigned r) { return std::string(1, char('a' + r % 26)) + "\n"; }), 5000},
+        {"joiners", Generate(10000, [](unsigned r) { return std::string(1, char('a' + r % 26)) + "\xe2\x80\x8d"; }), 10},
+        {"embeddings", Generate(4096, [](unsigned r) { return "\xe2\x80\xab" + std::string(1, char('a' + r % 26)) + " "; }), 10},
+        {"tabs", Generate(3000, [](unsigned r) { return std::string(1, char('a' + r % 26)) + "\t"; }), 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextWidths::ThisThread().Clear();
+        int before = TextWidths::ThisThread().Measured();
+        Size size = GetTLTextSize(c.text, font, cx);
+        int lines = size.cy / font.GetCy();
+        EXPECT_GE(lines, c.minLines);
+        EXPECT_LE(TextWidths::ThisThread().Measured() - before, 2 * lines + 2)
+            << "the texts measured grow with the lines, not with characters times lines (" << lines << " lines)";
+        if (c.minLines > 1) {
+            EXPECT_LE(size.cx, cx);
+        }
+    }
 }

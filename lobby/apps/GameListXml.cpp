@@ -1,10 +1,8 @@
 #include "lobby/apps/GameListXml.h"
 
-#include <expat.h>
-
-#include <climits>
 #include <cstring>
-#include <memory>
+
+#include "lobby/apps/SiteXmlParser.h"
 
 namespace lobby {
 namespace {
@@ -16,8 +14,9 @@ enum class Frame { Group, App, Field, Skip };
 
 // Reads a catalogue answer as it streams through expat and keeps only the groups and games,
 // so memory follows what is kept, not the size of the text.
-struct CatalogueReader {
+struct CatalogueReader : XmlReaderState {
     enum Mode { GameList, MenuList } mode;
+    explicit CatalogueReader(Mode m) : mode(m) {}
     AppGroup root;                   // game list
     std::vector<AppItem> menu;       // menu list
     std::vector<Frame> frames;
@@ -25,15 +24,10 @@ struct CatalogueReader {
     AppItem app;                     // the game being read
     bool appHasField = false;
     std::string* field = nullptr;    // where the open field's text goes
+    size_t fieldChars = 0;           // characters in *field
     std::string idText;
     size_t gamesKept = 0, groupsKept = 0;
-    bool failed = false;
-    XML_Parser parser = nullptr;
 
-    void Fail() {
-        failed = true;
-        XML_StopParser(parser, XML_FALSE);
-    }
     void StartRoot(const XML_Char* name, const XML_Char** attrs);
     void StartInGroup(const XML_Char* name, const XML_Char** attrs);
     void StartInApp(const XML_Char* name);
@@ -50,12 +44,12 @@ const char* FindAttr(const XML_Char** attrs, const char* name) {
 
 void CatalogueReader::StartRoot(const XML_Char* name, const XML_Char** attrs) {
     if (mode == GameList) {
-        if (std::strcmp(name, "gamelist") != 0) return Fail();
+        if (std::strcmp(name, "gamelist") != 0) return Stop();
         groups.push_back(&root);
         frames.push_back(Frame::Group);
         return;
     }
-    if (!FindAttr(attrs, "host")) return Fail();
+    if (!FindAttr(attrs, "host")) return Stop();
     frames.push_back(Frame::Group);  // the menu's games are its children with an "id"
 }
 
@@ -77,7 +71,8 @@ void CatalogueReader::StartInGroup(const XML_Char* name, const XML_Char** attrs)
         ++groupsKept;
         AppGroup& group = groups.back()->subgroups.emplace_back();
         const char* groupName = FindAttr(attrs, "name");
-        group.name = groupName ? groupName : "type_no_name";
+        size_t chars = 0;
+        AppendCappedUtf8(group.name, chars, groupName ? groupName : "type_no_name", kMaxCatalogueNameChars);
         groups.push_back(&group);
         frames.push_back(Frame::Group);
     } else if (std::strcmp(name, "app") == 0 && gamesKept < kMaxCatalogueGames) {
@@ -99,6 +94,7 @@ void CatalogueReader::StartInApp(const XML_Char* name) {
         return;
     }
     field->clear();  // the last element of a name wins
+    fieldChars = 0;
     appHasField = true;
     frames.push_back(Frame::Field);
 }
@@ -127,9 +123,9 @@ void CatalogueReader::EndGroup() {
 }
 
 void OnStart(void* data, const XML_Char* name, const XML_Char** attrs) {
-    auto* r = static_cast<CatalogueReader*>(data);
-    if (r->failed) return;  // expat may still report what it had read
-    if (int(r->frames.size()) >= kMaxDepth) return r->Fail();
+    auto* r = &ReaderOf<CatalogueReader>(data);
+    if (r->stopped) return;  // expat may still report what it had read
+    if (int(r->frames.size()) >= kMaxDepth) return r->Stop();
     if (r->frames.empty()) return r->StartRoot(name, attrs);
     switch (r->frames.back()) {
     case Frame::Group: return r->StartInGroup(name, attrs);
@@ -140,8 +136,8 @@ void OnStart(void* data, const XML_Char* name, const XML_Char** attrs) {
 }
 
 void OnEnd(void* data, const XML_Char*) {
-    auto* r = static_cast<CatalogueReader*>(data);
-    if (r->failed || r->frames.empty()) return;
+    auto* r = &ReaderOf<CatalogueReader>(data);
+    if (r->stopped || r->frames.empty()) return;
     Frame closed = r->frames.back();
     r->frames.pop_back();
     if (closed == Frame::Field) {
@@ -155,26 +151,20 @@ void OnEnd(void* data, const XML_Char*) {
 }
 
 void OnText(void* data, const XML_Char* s, int len) {
-    auto* r = static_cast<CatalogueReader*>(data);
-    if (!r->failed && !r->frames.empty() && r->frames.back() == Frame::Field) r->field->append(s, size_t(len));
+    auto* r = &ReaderOf<CatalogueReader>(data);
+    if (r->stopped || r->frames.empty() || r->frames.back() != Frame::Field) return;
+    std::string_view text(s, size_t(len));
+    if (r->field == &r->app.name) AppendCappedUtf8(*r->field, r->fieldChars, text, kMaxCatalogueNameChars);
+    else r->field->append(text);
 }
-
-struct ParserFree {
-    void operator()(XML_Parser p) const { XML_ParserFree(p); }
-};
 
 // True when the whole text is well-formed and the reader took it.
 bool Read(std::string_view text, CatalogueReader& reader) {
-    if (text.size() > size_t(INT_MAX)) return false;
-    std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFree> parser(XML_ParserCreate("UTF-8"));
+    XmlParserPtr parser = NewSiteXmlParser(reader);
     if (!parser) return false;
-    reader.parser = parser.get();
-    XML_SetUserData(parser.get(), &reader);
     XML_SetElementHandler(parser.get(), OnStart, OnEnd);
     XML_SetCharacterDataHandler(parser.get(), OnText);
-    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
-    bool parsed = XML_Parse(parser.get(), text.data(), int(text.size()), XML_TRUE) == XML_STATUS_OK;
-    return parsed && !reader.failed;
+    return ParseWholeText(reader, text);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace lobby {
 namespace {
 
@@ -109,8 +112,101 @@ TEST(GameListXml, KeepsBoundedGamesAndGroups) {
 
 TEST(GameListXml, ExternalEntitiesAreNeverLoaded) {
     auto tree = ParseXmlTree("<!DOCTYPE g [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><g>&e;</g>");
-    ASSERT_TRUE(tree);
-    EXPECT_EQ(tree->text, "");
+    EXPECT_FALSE(tree) << "a document type is refused before its entity could be read";
+}
+
+// Declarations let a small text expand into a large one when it is read: every reader refuses a
+// document type, whatever it declares, and keeps what it had.
+TEST(GameListXml, DocumentTypesAreRefusedByEveryReader) {
+    const std::string big(4000, 'x');
+    std::string uses;
+    for (int i = 0; i < 250; ++i) uses += "&e;";  // 1 MB from 1 KB
+    std::string nested = "<!DOCTYPE r [<!ENTITY e0 \"xxxxxxxx\">";
+    for (int level = 1; level <= 5; ++level) {  // 10^5 times e0
+        std::string lower = "&e" + std::to_string(level - 1) + ";";
+        std::string ten;
+        for (int i = 0; i < 10; ++i) ten += lower;
+        nested += "<!ENTITY " + std::string(level == 5 ? "e" : "e" + std::to_string(level)) + " \"" + ten + "\">";
+    }
+    nested += "]>";
+    struct Case {
+        std::string declaration, name;
+    } cases[] = {
+        {"<!DOCTYPE r [<!ENTITY e \"" + big + "\">]>", uses},
+        {nested, "&e;"},
+        {"<!DOCTYPE r [<!ATTLIST type name CDATA \"" + big + "\">]>", "n"},  // a default for every group
+        {"<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>", "&e;"},
+        {"<!DOCTYPE gamelist>", "n"},
+    };
+    std::string groups;
+    for (int i = 0; i < 100; ++i) groups += "<type/>";
+    for (const Case& c : cases) {
+        const std::string app = "<app id=\"1\"><id>1</id><name>" + c.name + "</name></app>";
+        EXPECT_FALSE(ParseXmlTree(c.declaration + "<r>" + app + groups + "</r>")) << c.declaration;
+
+        GameListModel model;
+        model.root.items.push_back(AppItem{42, "", "", "kept", ""});
+        EXPECT_FALSE(ParseGameListXml(c.declaration + "<gamelist>" + app + groups + "</gamelist>", model));
+        ASSERT_EQ(model.root.items.size(), 1u);
+        EXPECT_TRUE(model.root.items[0].name == "kept");
+        EXPECT_TRUE(model.root.subgroups.empty());
+
+        std::vector<AppItem> menu{AppItem{1, "", "", "kept", ""}};
+        EXPECT_FALSE(ParseAppMenuXml(c.declaration + "<menu host=\"h\">" + app + "</menu>", menu));
+        ASSERT_EQ(menu.size(), 1u);
+        EXPECT_TRUE(menu[0].name == "kept");
+    }
+}
+
+size_t CountChars(const std::string& utf8) {
+    size_t n = 0;
+    for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    return n;
+}
+
+std::string Repeat(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+// Names that would cost every paint are kept to their first characters, never cut inside one.
+TEST(GameListXml, NamesAreCutOnACharacterBoundary) {
+    struct Case {
+        const char* what;
+        std::string written, read;  // as in the text, as the reader gets it
+    } cases[] = {
+        {"combining marks", "Z" + Repeat("\xcc\x81", 200000), "Z" + Repeat("\xcc\x81", 200000)},
+        {"line ends", Repeat("a\n", 50000), Repeat("a\n", 50000)},
+        {"joiners", Repeat("\xe2\x80\x8d", 100000), Repeat("\xe2\x80\x8d", 100000)},
+        {"embeddings", Repeat("\xe2\x80\xab", 4096), Repeat("\xe2\x80\xab", 4096)},
+        {"four-byte characters", Repeat("\xf0\x9f\x8e\xae", 300), Repeat("\xf0\x9f\x8e\xae", 300)},
+        {"references, one piece each", Repeat("&amp;&#x661f;", 300), Repeat("&\xe6\x98\x9f", 300)},
+        {"a whole name", "\xe6\x98\x9f\xe6\xb5\xb7\xe4\xbc\xa0\xe8\xaf\xb4", "\xe6\x98\x9f\xe6\xb5\xb7\xe4\xbc\xa0\xe8\xaf\xb4"},
+        {"exactly the limit", Repeat("n", int(kMaxCatalogueNameChars)), Repeat("n", int(kMaxCatalogueNameChars))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t expected = std::min(CountChars(c.read), kMaxCatalogueNameChars);
+        auto expectCut = [&](const std::string& name) {
+            EXPECT_EQ(CountChars(name), expected);
+            EXPECT_TRUE(c.read.compare(0, name.size(), name) == 0) << "a prefix of the name";
+            EXPECT_TRUE(name.size() == c.read.size() || (static_cast<unsigned char>(c.read[name.size()]) & 0xc0) != 0x80)
+                << "ends on a character's end";
+        };
+        GameListModel model;
+        ASSERT_TRUE(ParseGameListXml("<gamelist><type name=\"" + c.written + "\"><app><name>" + c.written +
+                                     "</name></app></type></gamelist>", model));
+        ASSERT_EQ(model.root.subgroups.size(), 1u);
+        if (c.written.find('\n') == std::string::npos) expectCut(model.root.subgroups[0].name);  // attributes fold line ends
+        ASSERT_EQ(model.root.subgroups[0].items.size(), 1u);
+        expectCut(model.root.subgroups[0].items[0].name);
+
+        std::vector<AppItem> menu;
+        ASSERT_TRUE(ParseAppMenuXml("<menu host=\"h\"><app id=\"1\"><name>" + c.written + "</name></app></menu>", menu));
+        ASSERT_EQ(menu.size(), 1u);
+        expectCut(menu[0].name);
+    }
 }
 
 TEST(GameListXml, LeadingIntegers) {

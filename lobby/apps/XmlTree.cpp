@@ -1,28 +1,26 @@
 #include "lobby/apps/XmlTree.h"
 
-#include <expat.h>
-
 #include <climits>
-#include <memory>
+
+#include "lobby/apps/SiteXmlParser.h"
 
 namespace lobby {
 namespace {
 
 constexpr int kMaxDepth = 256;
 
-struct Builder {
+struct Builder : XmlReaderState {
     XmlElement root;
     std::vector<XmlElement*> open;
     bool haveRoot = false;
     bool tooDeep = false;
-    XML_Parser parser = nullptr;
 };
 
 void OnStart(void* data, const XML_Char* name, const XML_Char** attrs) {
-    auto* b = static_cast<Builder*>(data);
+    auto* b = &ReaderOf<Builder>(data);
     if (int(b->open.size()) >= kMaxDepth) {
         b->tooDeep = true;
-        XML_StopParser(b->parser, XML_FALSE);
+        b->Stop();
         return;
     }
     XmlElement* element;
@@ -37,16 +35,12 @@ void OnStart(void* data, const XML_Char* name, const XML_Char** attrs) {
     b->open.push_back(element);
 }
 
-void OnEnd(void* data, const XML_Char*) { static_cast<Builder*>(data)->open.pop_back(); }
+void OnEnd(void* data, const XML_Char*) { ReaderOf<Builder>(data).open.pop_back(); }
 
 void OnText(void* data, const XML_Char* s, int len) {
-    auto* b = static_cast<Builder*>(data);
+    auto* b = &ReaderOf<Builder>(data);
     if (!b->open.empty()) b->open.back()->text.append(s, size_t(len));
 }
-
-struct ParserFree {
-    void operator()(XML_Parser p) const { XML_ParserFree(p); }
-};
 
 }  // namespace
 
@@ -64,16 +58,12 @@ const std::string* XmlElement::FindAttribute(const std::string& attribute) const
 
 std::optional<XmlElement> ParseXmlTree(std::string_view text, int* errorCode) {
     if (errorCode) *errorCode = 0;
-    if (text.size() > size_t(INT_MAX)) return std::nullopt;
-    std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFree> parser(XML_ParserCreate("UTF-8"));
-    if (!parser) return std::nullopt;
     Builder b;
-    b.parser = parser.get();
-    XML_SetUserData(parser.get(), &b);
+    XmlParserPtr parser = NewSiteXmlParser(b);
+    if (!parser) return std::nullopt;
     XML_SetElementHandler(parser.get(), OnStart, OnEnd);
     XML_SetCharacterDataHandler(parser.get(), OnText);
-    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
-    if (XML_Parse(parser.get(), text.data(), int(text.size()), XML_TRUE) != XML_STATUS_OK || b.tooDeep || !b.haveRoot) {
+    if (!ParseWholeText(b, text) || !b.haveRoot) {
         if (errorCode && !b.tooDeep) *errorCode = int(XML_GetErrorCode(parser.get()));
         return std::nullopt;
     }

@@ -19,9 +19,9 @@ struct XmlElement {
     const std::string* FindAttribute(const std::string& attribute) const;
 };
 
-// The document's root element; nullopt when the text is not well-formed XML, with the parser's
-// error code in *errorCode when given (0 for a document nested too deeply). External entities
-// are never loaded, and expat's entity-expansion limits apply.
+// The document's root element; nullopt when the text is not well-formed XML or has a document type
+// declaration, with the parser's error code in *errorCode when given (XML_ERROR_ABORTED for a
+// document type, 0 for a document nested too deeply).
 std::optional<XmlElement> ParseXmlTree(std::string_view text, int* errorCode = nullptr);
 
 // The leading integer of a text: optional blanks and sign, then decimal digits; 0 without digits.

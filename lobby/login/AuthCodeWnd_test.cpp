@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
+
+#include "kit/draw/ImageDraw.h"
+#include "kit/draw/TextUtil.h"
+#include "kit/image/PNGEncoder.h"
 
 #include "lobby/login/test/LoginFixture.h"
 
@@ -38,6 +43,32 @@ TEST_F(AuthCodeWndTest, TheSecondAskSaysTheCodeWasWrong) {
     EXPECT_EQ(w.message.GetText(), "验证码错误，请重新输入。");
     EXPECT_EQ(w.codeBox.GetText().ToString(), "");
     EXPECT_FALSE(w.waiting.IsShown());
+}
+
+// The message wraps its last word, not its full stop: the second line holds "码。".
+TEST_F(AuthCodeWndTest, TheFullStopStaysWithItsWord) {
+    AuthCodeWnd& w = Open();
+    const kit::Size size = w.message.GetRect().GetSize();
+    kit::ImageDraw iw(size);
+    iw.DrawRect(0, 0, size.cx, size.cy, kit::White());
+    w.message.DrawCtrl(iw, 0, 0);
+    kit::Image img = iw;
+    // The rows of each line's ink, and the rightmost ink column in them.
+    std::vector<std::pair<int, int>> lines;  // first row, rightmost column
+    bool inLine = false;
+    for (int y = 0; y < size.cy; ++y) {
+        int right = -1;
+        for (int x = 0; x < size.cx; ++x)
+            if (img[y][x].g < 192) right = x;
+        if (right >= 0 && !inLine) lines.push_back({y, right});
+        if (right >= 0) lines.back().second = std::max(lines.back().second, right);
+        inLine = right >= 0;
+    }
+    if (const char* look = std::getenv("LOOK_AT")) kit::PNGEncoder().SaveFile(look, img);
+    ASSERT_EQ(lines.size(), 2u) << "two lines of text";
+    const int character = kit::GetTextSize("码", w.message.GetFont()).cx;
+    EXPECT_GT(lines[1].second, character) << "a character, then the stop, on the second line";
+    EXPECT_LT(lines[0].second, size.cx - character) << "the first line gave up its last character";
 }
 
 TEST_F(AuthCodeWndTest, OnlyATypedCodeIsSent) {

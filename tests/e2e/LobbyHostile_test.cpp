@@ -204,3 +204,76 @@ TEST_F(Hostile, CookiesFromAPageNeitherPlantEvictNorBloat) {
 }
 
 }  // namespace
+
+// ---- Declarations and names in the catalogue ------------------------------------------------
+
+namespace {
+
+// A list whose every game's name is a thousand uses of one entity of 250 letters: far below
+// expat's amplification limit, yet 4 MB of it would be kept as some 300 MB of names.
+FaultSpec EntityList(const char* path, const std::string& root, const std::string& open, const std::string& game,
+                     const std::string& close, size_t size) {
+    std::string uses;
+    for (int i = 0; i < 1000; ++i) uses += "&e;";
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE " + root + " [<!ENTITY e \"" +
+                             std::string(250, 'x') + "\">]>" + open;
+    const std::string body = std::string(game).replace(game.find("NAME"), 4, uses);
+    const size_t games = (size - head.size() - close.size()) / body.size();
+    return FaultSpec(path).Head(head).Body(body).Tail(close).RepeatTo(head.size() + close.size() + games * body.size());
+}
+
+}  // namespace
+
+// The game list (4 MB) and the menu list (1 MB) declare an entity and use it in every name: both
+// are refused, the lobby stays small and quits cleanly.
+TEST_F(Hostile, EntityDeclarationsInTheListsAreRefused) {
+    ASSERT_NO_FATAL_FAILURE(MeasureNormalSession());
+    ASSERT_TRUE(day.site.SetFault(EntityList(kGameList, "gamelist", "<gamelist><type name=\"g\">",
+                                             "<app><id>101</id><name>NAME</name></app>", "</type></gamelist>",
+                                             (4u << 20) - 4096)));
+    ASSERT_TRUE(day.site.SetFault(EntityList(kMenuList, "menu", "<menu host=\"http://g.site.test\">",
+                                             "<app id=\"101\"><name>NAME</name></app>", "</menu>", (1u << 20) - 4096)));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(day.WaitLogged(pid, "catalogue download failed", 180000)) << day.Log();
+    EXPECT_GE(day.site.Hits(kMenuList), 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectMainWindow("entity-lists"));
+    ExpectSmallAndCleanQuit();
+}
+
+// Names that cost time per character wherever they are measured or shown, each in its own session:
+// a "Z" with 200,000 combining marks, 50,000 line ends, 100,000 joiners or 4,096 right-to-left
+// embeddings, listed in the open group beside 星海传说. The catalogue is ready and painted,
+// typing "z" in the search box brings the pop-up, and the lobby stays small and quits cleanly.
+TEST_F(Hostile, HostileNamesNeitherFreezeNorBloat) {
+    ASSERT_NO_FATAL_FAILURE(MeasureNormalSession());
+    const std::string head =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><gamelist><type name=\"热门推荐\"><app><id>101</id>"
+        "<name>星海传说</name><url>http://g.site.test/101/</url></app><app><id>102</id>"
+        "<url>http://g.site.test/102/</url><name>Z";
+    const std::string tail = "</name></app></type></gamelist>";
+    struct Kind {
+        const char* what;
+        std::string part;
+        size_t count;
+    } kinds[] = {{"marks", "\xcc\x81", 200000}, {"line-ends", "\n", 50000}, {"joiners", "\xe2\x80\x8d", 100000},
+                 {"embeddings", "\xe2\x80\xab", 4096}};
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        ASSERT_TRUE(day.site.SetFault(FaultSpec(kGameList).Head(head).Body(kind.part).Tail(tail)
+                                          .RepeatTo(head.size() + tail.size() + kind.count * kind.part.size())));
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready", 180000)) << day.Log();
+        LobbyDay::Shown main;
+        ASSERT_TRUE(day.WaitLargeWindow(pid, main)) << day.Log();
+        ASSERT_TRUE(day.WaitPainted(main));
+        day.Click(main.a.x + 100, main.a.y + 88);
+        day.Type("z");
+        LobbyDay::Shown popup;
+        ASSERT_TRUE(day.WaitWindow(pid, [&](const LobbyDay::Shown& s) { return s.w != main.w; }, popup))
+            << "the search pop-up\n" << day.Log();
+        day.WaitStill(popup);
+        day.Screenshot(LobbyDay::PicturePath(std::string("hostile-name-") + kind.what), main);
+        day.Key(XK_Escape);
+        ExpectSmallAndCleanQuit();
+    }
+}
