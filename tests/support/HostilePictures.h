@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -56,15 +57,11 @@ inline std::string JpegSegment(unsigned marker, const std::string& body) {
     return s + body;
 }
 
-// A Huffman table of one or two symbols: the first coded "0", the second "10".
-inline std::string JpegHuffmanTable(int tableClass, std::initializer_list<int> symbols) {
-    std::string body(1, char(tableClass << 4));
+// A Huffman table whose symbols all have codes of one length: the first 0, the next 1, ...
+inline std::string JpegHuffmanTable(int tableClass, int length, const std::string& symbols) {
     std::string counts(16, '\0');
-    int length = 0;
-    for (size_t i = 0; i < symbols.size(); ++i) counts[size_t(length++)] = 1;
-    body += counts;
-    for (int symbol : symbols) body.push_back(char(symbol));
-    return JpegSegment(0xffc4, body);
+    counts[size_t(length - 1)] = char(symbols.size());
+    return JpegSegment(0xffc4, std::string(1, char(tableClass << 4)) + counts + symbols);
 }
 
 inline std::string JpegScanHeader(int ss, int se) {
@@ -75,7 +72,7 @@ inline std::string JpegScanHeader(int ss, int se) {
 
 // A grey progressive JPEG of side x side pixels (a multiple of 8): a DC scan, then `scans - 1`
 // AC scans that code nothing but end-of-band runs. It decodes to mid-grey; each scan costs a
-// decoder a pass over every block while the file grows by some twenty bytes a scan.
+// decoder a pass over every block while the file grows by a dozen bytes and three per 32,767 blocks.
 inline std::string ProgressiveJpegOfScans(int side, int scans) {
     using namespace hostile;
     const std::uint32_t blocks = std::uint32_t(side / 8) * std::uint32_t(side / 8);
@@ -86,29 +83,28 @@ inline std::string ProgressiveJpegOfScans(int side, int scans) {
     Be16(frame, unsigned(side));
     frame += std::string{1, 1, 0x11, 0};
     s += JpegSegment(0xffc2, frame);
-    s += JpegHuffmanTable(0, {0x00});        // DC: difference 0
-    s += JpegHuffmanTable(1, {0x00, 0xe0});  // AC: end of band, a run of 16384 + 14 bits more
+    s += JpegHuffmanTable(0, 1, std::string(1, '\0'));  // DC: difference 0, coded "0"
+    std::string endOfBands;                                // AC: runs of 2^r + r bits more, r coded in 4 bits
+    for (int r = 0; r <= 14; ++r) endOfBands.push_back(char(r << 4));
+    s += JpegHuffmanTable(1, 4, endOfBands);
     JpegBits dc;
     for (std::uint32_t i = 0; i < blocks; ++i) dc.Put(0, 1);
     s += JpegScanHeader(0, 0) + dc.Take();
     JpegBits runs;
     for (std::uint32_t left = blocks; left > 0;) {
-        if (left >= 16384) {
-            const std::uint32_t run = left < 32767 ? left : 32767;
-            runs.Put(0b10, 2);
-            runs.Put(run - 16384, 14);
-            left -= run;
-        } else {
-            runs.Put(0, 1);
-            --left;
-        }
+        int r = 0;
+        while (r < 14 && (std::uint32_t(2) << r) <= left) ++r;
+        const std::uint32_t run = std::min(left, (std::uint32_t(2) << r) - 1);
+        runs.Put(std::uint32_t(r), 4);
+        runs.Put(run - (std::uint32_t(1) << r), r);
+        left -= run;
     }
     const std::string ac = JpegScanHeader(1, 63) + runs.Take();
     for (int i = 1; i < scans; ++i) s += ac;
     return s + std::string("\xff\xd9", 2);
 }
 
-// A GIF of some 40 bytes whose screen and one frame are width x height, with no pixels coded.
+// A GIF of some 40 bytes whose screen and one frame are width x height, with one pixel coded.
 inline std::string GifOfSize(unsigned width, unsigned height) {
     auto le16 = [](std::string& s, unsigned v) {
         s.push_back(char(v & 0xff));
@@ -123,7 +119,7 @@ inline std::string GifOfSize(unsigned width, unsigned height) {
     le16(s, 0);
     le16(s, width);
     le16(s, height);
-    s += std::string("\x00\x02\x01\x2c\x00;", 6);  // code size 2: clear, end of data
+    s += std::string("\x00\x02\x02\x44\x01\x00;", 7);  // code size 2: clear, 0, end of data
     return s;
 }
 
