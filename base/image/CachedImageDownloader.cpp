@@ -114,6 +114,7 @@ void CachedImageDownloader::OnDecoded(const std::string& url, const kit::Image& 
     decoding.erase(url);
     ImageRef entry = ImageRef::Adopt(GetOrCreate(url));
     if (image.IsEmpty()) {
+        LOG(LS_INFO) << "[Decode Failed]" << url;
         entry->SignalFailed();
         return;
     }
