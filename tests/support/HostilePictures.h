@@ -57,10 +57,12 @@ inline std::string JpegSegment(unsigned marker, const std::string& body) {
     return s + body;
 }
 
-// A Huffman table whose symbols all have codes of one length: the first 0, the next 1, ...
-inline std::string JpegHuffmanTable(int tableClass, int length, const std::string& symbols) {
+// A Huffman table of codes of two lengths: `shortCount` symbols, then the rest.
+inline std::string JpegHuffmanTable(int tableClass, int shortLength, size_t shortCount, int longLength,
+                                    const std::string& symbols) {
     std::string counts(16, '\0');
-    counts[size_t(length - 1)] = char(symbols.size());
+    counts[size_t(shortLength - 1)] = char(shortCount);
+    counts[size_t(longLength - 1)] = char(symbols.size() - shortCount);
     return JpegSegment(0xffc4, std::string(1, char(tableClass << 4)) + counts + symbols);
 }
 
@@ -72,7 +74,7 @@ inline std::string JpegScanHeader(int ss, int se) {
 
 // A grey progressive JPEG of side x side pixels (a multiple of 8): a DC scan, then `scans - 1`
 // AC scans that code nothing but end-of-band runs. It decodes to mid-grey; each scan costs a
-// decoder a pass over every block while the file grows by a dozen bytes and three per 32,767 blocks.
+// decoder a pass over every block while the file grows by a dozen bytes and two per 27,306 blocks.
 inline std::string ProgressiveJpegOfScans(int side, int scans) {
     using namespace hostile;
     const std::uint32_t blocks = std::uint32_t(side / 8) * std::uint32_t(side / 8);
@@ -83,19 +85,29 @@ inline std::string ProgressiveJpegOfScans(int side, int scans) {
     Be16(frame, unsigned(side));
     frame += std::string{1, 1, 0x11, 0};
     s += JpegSegment(0xffc2, frame);
-    s += JpegHuffmanTable(0, 1, std::string(1, '\0'));  // DC: difference 0, coded "0"
-    std::string endOfBands;                                // AC: runs of 2^r + r bits more, r coded in 4 bits
-    for (int r = 0; r <= 14; ++r) endOfBands.push_back(char(r << 4));
-    s += JpegHuffmanTable(1, 4, endOfBands);
+    // DC: difference 0, coded "0" (the long length has no codes).
+    s += JpegHuffmanTable(0, 1, 1, 2, std::string(1, '\0'));
+    // AC: end-of-band runs of 2^r and r bits more; r = 14 coded "0", the others "1" and r in 4 bits.
+    std::string endOfBands(1, char(0xe0));
+    for (int r = 0; r < 14; ++r) endOfBands.push_back(char(r << 4));
+    s += JpegHuffmanTable(1, 1, 1, 5, endOfBands);
     JpegBits dc;
     for (std::uint32_t i = 0; i < blocks; ++i) dc.Put(0, 1);
     s += JpegScanHeader(0, 0) + dc.Take();
     JpegBits runs;
+    constexpr std::uint32_t kLongRun = 16384 + 0x2aaa;  // its bits alternate: no 0xff byte to stuff
     for (std::uint32_t left = blocks; left > 0;) {
+        if (left >= 16384) {
+            const std::uint32_t run = std::min(left, kLongRun);
+            runs.Put(0, 1);
+            runs.Put(run - 16384, 14);
+            left -= run;
+            continue;
+        }
         int r = 0;
-        while (r < 14 && (std::uint32_t(2) << r) <= left) ++r;
+        while ((std::uint32_t(2) << r) <= left) ++r;
         const std::uint32_t run = std::min(left, (std::uint32_t(2) << r) - 1);
-        runs.Put(std::uint32_t(r), 4);
+        runs.Put(0x10 | std::uint32_t(r), 5);
         runs.Put(run - (std::uint32_t(1) << r), r);
         left -= run;
     }
