@@ -236,7 +236,7 @@ void ServeFile(sitesim::SiteSim& site, const std::string& host, const std::strin
 
 // --- hostile pictures: tests ------------------------------------------------------------------
 
-// Game icons of at most a megabyte that are huge pictures: a GIF of 40 bytes and a PNG of a few
+// Game icons of at most a megabyte that are huge pictures: a GIF of 35 bytes and a PNG of a few
 // kB that are 8192 x 8192, a progressive JPEG of that size and 9,899 scans, and one of 2048 x 2048
 // (within the pixel budget) and 10,000 scans. Each fails as a picture without the lobby holding
 // its pixels or spending its scans; the lobby stays small and quits cleanly.

@@ -116,7 +116,7 @@ inline std::string ProgressiveJpegOfScans(int side, int scans) {
     return s + std::string("\xff\xd9", 2);
 }
 
-// A GIF of some 40 bytes whose screen and one frame are width x height, with one pixel coded.
+// A GIF of 35 bytes whose screen and one frame are width x height, with one pixel coded.
 inline std::string GifOfSize(unsigned width, unsigned height) {
     auto le16 = [](std::string& s, unsigned v) {
         s.push_back(char(v & 0xff));
