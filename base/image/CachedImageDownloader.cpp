@@ -1,8 +1,7 @@
 #include "base/image/CachedImageDownloader.h"
-#include "base/image/IconImage.h"
+#include "base/image/DownloadedPicture.h"
 #include "sys/log/Logging.h"
 #include "base/monitor/Monitor.h"
-#include "kit/image/Raster.h"
 
 namespace qvbase {
 
@@ -37,7 +36,7 @@ ImageRef CachedImageDownloader::Get(const std::string& url) {
 }
 
 void CachedImageDownloader::Request(const std::string& url) {
-    if (running.count(url)) return;
+    if (IsDownloading(url)) return;
     if (MonitorRegistry* registry = MonitorRegistry::Instance()) registry->StartTimer(url, kTimerName, kTimerLimitMs);
     auto* request = new ImageHttpRequest(this);
     running[url] = request;
@@ -56,6 +55,10 @@ void CachedImageDownloader::Forget(const std::string& url, ImageHttpRequest* req
 }
 
 void CachedImageDownloader::OnEntryEvicted(const std::string& url) {
+    if (auto d = decoding.find(url); d != decoding.end()) {
+        decoder.Cancel(d->second);
+        decoding.erase(d);
+    }
     auto it = running.find(url);
     if (it == running.end()) return;
     ImageHttpRequest* request = it->second;
@@ -70,6 +73,8 @@ void CachedImageDownloader::Clear() {
         it->second->Cancel();
     }
     running.clear();
+    decoder.CancelAll();
+    decoding.clear();
     WhenEvicted.Clear();
 }
 
@@ -95,11 +100,21 @@ void CachedImageDownloader::ImageHttpRequest::OnComplete(int status, sys::Stream
     auto* memory = dynamic_cast<sys::MemoryStream*>(document);
     if (!memory) return;
     if (MonitorRegistry* registry = MonitorRegistry::Instance()) registry->StopTimer(url);
-    // Icons are told by the URL, as the server names them; both kinds decode in memory.
-    const std::string& body = memory->GetData();
-    kit::Image image = url.find(".ico") != std::string::npos ? DecodeIconOfDefaultSize(body)
-                                                             : kit::StreamRaster::LoadStringAny(body);
+    downloader->StartDecoding(url, memory->GetData());
+}
+
+void CachedImageDownloader::StartDecoding(const std::string& url, std::string bytes) {
+    // Icons are told by the URL, as the server names them.
+    const bool icon = url.find(".ico") != std::string::npos;
+    decoding[url] = decoder.Start([bytes = std::move(bytes), icon] { return DecodeDownloadedPicture(bytes, icon); },
+                                  [this, url](const kit::Image& image) { OnDecoded(url, image); });
+}
+
+void CachedImageDownloader::OnDecoded(const std::string& url, const kit::Image& image) {
+    decoding.erase(url);
+    ImageRef entry = ImageRef::Adopt(GetOrCreate(url));
     if (image.IsEmpty()) {
+        LOG(LS_INFO) << "[Decode Failed]" << url;
         entry->SignalFailed();
         return;
     }

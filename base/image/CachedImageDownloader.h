@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 #include "base/image/CacheManager.h"
+#include "base/image/PictureDecoder.h"
 #include "base/keeper/AsyncHttpRequest.h"
 #include "kit/image/Image.h"
 #include "sigslot/sigslot.h"
@@ -21,8 +22,9 @@ public:
 using ImageRef = CacheRef<ImageEntry>;
 
 // The process's URL-keyed image cache (GUI thread only). Get hands out a counted entry and
-// downloads its image when it has none; an entry nobody holds is dropped 1,000 ms later,
-// cancelling a download that still runs.
+// downloads its image when it has none; the picture is decoded off the GUI thread within a
+// pixel budget and kept at most kKeptPictureSide a side (DownloadedPicture.h). An entry nobody
+// holds is dropped 1,000 ms later, cancelling a download or decoding that still runs.
 class CachedImageDownloader : public CacheManagerDelayDelete<std::string, ImageEntry> {
 public:
     static CachedImageDownloader& Instance();
@@ -33,7 +35,8 @@ public:
     // network thread stops.
     void Clear();
     void OnEntryEvicted(const std::string& url);
-    bool IsDownloading(const std::string& url) const { return running.count(url) > 0; }
+    // Whether the URL's picture is still on its way: downloading or decoding.
+    bool IsDownloading(const std::string& url) const { return running.count(url) > 0 || decoding.count(url) > 0; }
 
     class ImageHttpRequest : public AsyncHttpRequest {
     public:
@@ -50,7 +53,11 @@ public:
 
 private:
     void Forget(const std::string& url, ImageHttpRequest* request);
+    void StartDecoding(const std::string& url, std::string bytes);
+    void OnDecoded(const std::string& url, const kit::Image& image);
     std::map<std::string, ImageHttpRequest*> running;
+    std::map<std::string, std::uint64_t> decoding;  // URL to its decoder ticket
+    PictureDecoder decoder;
 };
 
 }  // namespace qvbase

@@ -2,7 +2,11 @@
 #include "base/image/IconImage.h"
 #include <gtest/gtest.h>
 #include "kit/core/TimeCallback.h"
+#include <filesystem>
+#include <fstream>
+#include "base/image/DownloadedPicture.h"
 #include "sys/thread/test/PumpUntil.h"
+#include "tests/support/HostilePictures.h"
 #include "tests/support/NetworkThreadTest.h"
 
 namespace {
@@ -34,7 +38,13 @@ protected:
         Advance(1000);  // drop whatever the test let go
         kit::SetTimeCallbackClock({});
     }
-    bool PumpUntil(const std::function<bool()>& done) { return sys::test::PumpUntil(*gui, done); }
+    // Completions come through the thread's queue, decoded pictures through the kit's callbacks.
+    bool PumpUntil(const std::function<bool()>& done) {
+        return sys::test::PumpUntil(*gui, [&] {
+            kit::ProcessTimeCallbacks();
+            return done();
+        });
+    }
     void Advance(int ms) {
         now += ms;
         kit::ProcessTimeCallbacks();
@@ -142,5 +152,38 @@ TEST_F(ImageCacheTest, EndlessAndHugePicturesFail) {
     }
 }
 
-}  // namespace
+// Pictures of a few kB that declare a huge canvas or thousands of scans fail without costing
+// their size or their scans; a large picture within the budget is kept scaled down to fit.
+TEST_F(ImageCacheTest, HostilePicturesFailAndLargeOnesAreKeptSmall) {
+    auto icoOf = [](const std::string& png) {  // one entry, "256 x 256", holding a PNG
+        std::string ico("\0\0\1\0\1\0" "\0\0\0\0\1\0\x20\0", 14);
+        for (std::uint32_t v : {std::uint32_t(png.size()), std::uint32_t(22)})
+            for (int b = 0; b < 4; ++b) ico.push_back(char((v >> (8 * b)) & 0xff));
+        return ico + png;
+    };
+    struct Case {
+        std::string path, bytes;
+        kit::Size kept;  // empty: fails
+    };
+    const std::vector<Case> cases = {
+        {"/img/canvas.gif", testsupport::GifOfSize(8192, 8192), {}},
+        {"/img/canvas.png", testsupport::PngOfSize(8192, 8192), {}},
+        {"/img/canvas.ico", icoOf(testsupport::PngOfSize(8192, 8192)), {}},
+        {"/img/scans.jpg", testsupport::ProgressiveJpegOfScans(512, 3000), {}},
+        {"/img/wide.png", testsupport::PngOfSize(2048, 1024), {qvbase::kKeptPictureSide, qvbase::kKeptPictureSide / 2}},
+        {"/img/square.jpg", testsupport::ProgressiveJpegOfScans(1024, 10), {qvbase::kKeptPictureSide, qvbase::kKeptPictureSide}},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path file = sim->DataDir() + "/static" + c.path;
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        Watcher w;
+        qvbase::ImageRef ref = cache.Get(Url(c.path));
+        w.Watch(*ref);
+        ASSERT_TRUE(PumpUntil([&] { return w.Ended(); })) << c.path;
+        EXPECT_EQ(w.events.back(), c.kept.cx ? "loaded" : "failed") << c.path;
+        EXPECT_EQ(ref->image.GetSize(), c.kept.cx ? c.kept : kit::Size(0, 0)) << c.path;
+        EXPECT_FALSE(cache.IsDownloading(Url(c.path))) << c.path;
+    }
+}
 
+}  // namespace

@@ -15,7 +15,7 @@ unsigned U16(std::string_view d, size_t at) {
 
 }  // namespace
 
-kit::Image DecodeIconOfDefaultSize(std::string_view data) {
+kit::Image DecodeIconOfDefaultSize(std::string_view data, kit::int64 maxPixels) {
     constexpr size_t kHeader = 6, kEntry = 16;
     if (data.size() < kHeader || U16(data, 0) != 0 || U16(data, 2) != 1) return kit::Image();
     const unsigned count = U16(data, 4);
@@ -49,7 +49,7 @@ kit::Image DecodeIconOfDefaultSize(std::string_view data) {
     for (int b = 0; b < 4; ++b) entry[12 + b] = static_cast<char>((newOffset >> (8 * b)) & 0xff);
     single += entry;
     single.append(data.substr(offset, size));
-    kit::Image image = kit::DecodeICO(single);
+    kit::Image image = kit::DecodeICO(single, maxPixels);
     if (image.IsEmpty() || (image.GetWidth() == kDefaultIconSide && image.GetHeight() == kDefaultIconSide))
         return image;
     return kit::Rescale(image, kDefaultIconSide, kDefaultIconSide);

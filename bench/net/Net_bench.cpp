@@ -1,14 +1,18 @@
 // Throughput of the network thread and cost of image-cache hits, against a local sitesim.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 #include "base/image/CachedImageDownloader.h"
 #include "base/keeper/AsyncHttpRequest.h"
 #include "base/keeper/HttpKeeper.h"
 #include "kit/core/TimeCallback.h"
 #include "sitesim/fixture/SiteSim.h"
+#include "tests/support/HostilePictures.h"
 
 namespace {
 
@@ -69,7 +73,10 @@ void BM_ImageCacheHit(benchmark::State& state) {
     const std::string url = Sim().BaseUrl() + "/img/sample.png";
     qvbase::ImageRef held = cache.Get(url);
     auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (held->image.IsEmpty() && std::chrono::steady_clock::now() < limit) gui->ProcessMessages(100);
+    while (held->image.IsEmpty() && std::chrono::steady_clock::now() < limit) {
+        gui->ProcessMessages(100);
+        kit::ProcessTimeCallbacks();  // the decoded picture
+    }
     if (held->image.IsEmpty()) {
         state.SkipWithError("image did not load");
         return;
@@ -81,6 +88,45 @@ void BM_ImageCacheHit(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ImageCacheHit);
+
+// A hostile picture through the image cache, from Get until the entry failed or loaded: the
+// longest the GUI thread was busy at once (gui_busy_max_ms, each dispatch and each round of
+// callbacks timed), and the process's peak memory.
+void BM_HostilePictureThroughCache(benchmark::State& state) {
+    static const std::vector<std::pair<std::string, std::string>> pictures = {
+        {"/img/hostile.gif", testsupport::GifOfSize(8192, 8192)},
+        {"/img/hostile.png", testsupport::PngOfSize(8192, 8192)},
+        {"/img/hostile-8192.jpg", testsupport::ProgressiveJpegOfScans(8192, 9899)},
+        {"/img/hostile-2048.jpg", testsupport::ProgressiveJpegOfScans(2048, 10000)},
+    };
+    const auto& [path, bytes] = pictures[size_t(state.range(0))];
+    std::ofstream(Sim().DataDir() + "/static" + path, std::ios::binary | std::ios::trunc) << bytes;
+    sys::Thread* gui = sys::ThreadManager::WrapCurrentThread();
+    qvbase::HttpKeeper::Init("", 0, false);
+    auto& cache = qvbase::CachedImageDownloader::Instance();
+    double busiest = 0;
+    int round = 0;
+    auto timed = [&](const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        busiest = std::max(busiest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    for (auto _ : state) {
+        const std::string url = Sim().BaseUrl() + path + "?round=" + std::to_string(++round);
+        qvbase::ImageRef ref;
+        timed([&] { ref = cache.Get(url); });
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (cache.IsDownloading(url) && std::chrono::steady_clock::now() < limit) {
+            timed([&] { gui->ProcessMessages(0); });
+            timed([] { kit::ProcessTimeCallbacks(); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        benchmark::DoNotOptimize(ref->image.GetWidth());
+    }
+    state.counters["gui_busy_max_ms"] = busiest;
+    state.counters["peak_rss_kb"] = static_cast<double>(PeakRssKb());
+}
+BENCHMARK(BM_HostilePictureThroughCache)->DenseRange(0, 3)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

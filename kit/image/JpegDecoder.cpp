@@ -20,6 +20,10 @@ void OnMessage(j_common_ptr info, int level) {
     if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) OnError(info);
 }
 void OnOutput(j_common_ptr) {}
+// Called between the rows of every scan while a progressive picture is read in.
+void OnProgress(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxJpegScans) OnError(info);
+}
 
 }  // namespace
 
@@ -29,6 +33,8 @@ Image DecodeJPEG(std::string_view data, int64 maxPixels) {
     std::vector<JSAMPLE> row;
     jpeg_decompress_struct jpg{};
     ErrorTrap trap;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = OnProgress;
     jpg.err = jpeg_std_error(&trap.mgr);
     trap.mgr.error_exit = OnError;
     trap.mgr.emit_message = OnMessage;
@@ -38,6 +44,7 @@ Image DecodeJPEG(std::string_view data, int64 maxPixels) {
         return Image();
     }
     jpeg_create_decompress(&jpg);
+    jpg.progress = &progress;
     jpeg_mem_src(&jpg, reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()));
     if (jpeg_read_header(&jpg, TRUE) != JPEG_HEADER_OK || !IsImageSizeAllowed(jpg.image_width, jpg.image_height, maxPixels)) {
         jpeg_destroy_decompress(&jpg);

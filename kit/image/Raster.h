@@ -10,6 +10,9 @@ namespace kit {
 inline constexpr int kMaxImageSide = 16384;
 inline constexpr int64 kMaxImagePixels = int64(64) << 20;
 bool IsImageSizeAllowed(int64 cx, int64 cy, int64 maxPixels = kMaxImagePixels);
+// A progressive JPEG is refused once it starts a scan past this many: every scan is a pass over
+// all of the picture's blocks, and encoders write a dozen or so.
+inline constexpr int kMaxJpegScans = 300;
 
 // Decoders: an empty image for anything that is not a complete, well-formed picture of the
 // format within the limits. They never read outside the given bytes.

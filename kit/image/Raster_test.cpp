@@ -10,6 +10,7 @@
 #include "kit/image/ImageOps.h"
 #include "kit/image/PNGEncoder.h"
 #include "kit/image/PngChunks.h"
+#include "tests/support/HostilePictures.h"
 
 using namespace kit;
 
@@ -500,6 +501,19 @@ TEST(Raster, APixelBudgetRefusesLargerPictures) {
         EXPECT_TRUE(StreamRaster::LoadStringAny(data, 63).IsEmpty()) << name;
     }
     EXPECT_TRUE(StreamRaster::LoadStringAny(PngHeaderOnly(16384, 4096), int64(16) << 20).IsEmpty());
+}
+
+// Every scan of a progressive JPEG is a pass over all its blocks: past the limit the picture is
+// refused instead of costing a pass per scan it declares.
+TEST(Raster, ProgressiveJpegOfTooManyScansIsRefused) {
+    const struct { int scans; bool decodes; } cases[] = {{2, true}, {kMaxJpegScans, true}, {kMaxJpegScans + 1, false}, {10000, false}};
+    for (const auto& c : cases) {
+        Image img = DecodeJPEG(testsupport::ProgressiveJpegOfScans(64, c.scans));
+        ASSERT_EQ(img.IsEmpty(), !c.decodes) << c.scans;
+        if (c.decodes) {
+            EXPECT_TRUE(Near(img[63][63], RGBA{128, 128, 128, 255}, 1)) << c.scans;
+        }
+    }
 }
 
 TEST(Raster, PngEncodingRoundTripsStraightAlpha) {

@@ -154,7 +154,7 @@ void AsyncShortCut::OnIconDownloaded(FileDownloader& d) {
     std::string failure;
     kit::Image icon;
     if (body.size() > kMaxIconBytes) failure = "icon larger than " + std::to_string(kMaxIconBytes) + " bytes";
-    else icon = kit::StreamRaster::LoadStringAny(body);
+    else icon = kit::StreamRaster::LoadStringAny(body, kit::int64(kMaxIconSide) * kMaxIconSide);  // never more than is kept
     if (failure.empty() && icon.IsEmpty()) failure = "not a picture";
     if (failure.empty() && (icon.GetWidth() > kMaxIconSide || icon.GetHeight() > kMaxIconSide))
         failure = "picture larger than " + std::to_string(kMaxIconSide) + " pixels";

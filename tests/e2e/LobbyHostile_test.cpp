@@ -2,9 +2,15 @@
 // malformed, or set absurd cookies. The lobby signs in, shows what it could get, stays small and
 // quits cleanly.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "sitesim/common/Escape.h"
 #include "tests/e2e/LobbyDay.h"
+#include "tests/support/HostilePictures.h"
 #include "tests/support/Processes.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -201,6 +207,68 @@ TEST_F(Hostile, CookiesFromAPageNeitherPlantEvictNorBloat) {
     ASSERT_NO_FATAL_FAILURE(ExpectMainWindow("hostile-cookies"));
     EXPECT_EQ(day.Stop(pid), 0) << day.Log();
     ExpectCleanEnd();
+}
+
+// --- hostile pictures: helpers ----------------------------------------------------------------
+
+// CPU seconds the process's main (GUI) thread has used; -1 when it cannot be read.
+double GuiThreadSeconds(pid_t pid) {
+    const std::string id = std::to_string(pid);
+    std::string line = testsupport::ReadText("/proc/" + id + "/task/" + id + "/stat");
+    size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::stoull(field);
+        if (i == 15) stime = std::stoull(field);
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Serves bytes as a static file of the site (sitesim reads static/<host>/<path> at each request).
+void ServeFile(sitesim::SiteSim& site, const std::string& host, const std::string& path, const std::string& bytes) {
+    const std::filesystem::path file = site.DataDir() + "/static/" + host + path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// --- hostile pictures: tests ------------------------------------------------------------------
+
+// Game icons of at most a megabyte that are huge pictures: a GIF of 35 bytes and a PNG of a few
+// kB that are 8192 x 8192, a progressive JPEG of that size and 9,899 scans, and one of 2048 x 2048
+// (within the pixel budget) and 10,000 scans. Each fails as a picture without the lobby holding
+// its pixels or spending its scans; the lobby stays small and quits cleanly.
+TEST_F(Hostile, PictureBombsAmongTheIcons) {
+    ASSERT_NO_FATAL_FAILURE(MeasureNormalSession());
+    const std::vector<std::pair<std::string, std::string>> icons = {
+        {"/icons/101s.png", testsupport::GifOfSize(8192, 8192)},
+        {"/icons/102s.png", testsupport::PngOfSize(8192, 8192)},
+        {"/icons/103s.png", testsupport::ProgressiveJpegOfScans(8192, 9899)},
+        {"/icons/104s.png", testsupport::ProgressiveJpegOfScans(2048, 10000)},
+    };
+    for (const auto& [path, bytes] : icons) {
+        ASSERT_LT(bytes.size(), size_t(1) << 20) << path;
+        ServeFile(day.site, "img.site.test", path, bytes);
+    }
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(day.WaitLogged(pid, "session started", 120000)) << day.Log() << day.Errors();
+    const auto signedIn = std::chrono::steady_clock::now();
+    ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready", 180000)) << day.Log();
+    const auto catalogue = std::chrono::steady_clock::now();
+    for (const auto& [path, bytes] : icons)
+        EXPECT_TRUE(day.WaitLogged(pid, "[Decode Failed]http://img.site.test" + path, 120000)) << path << "\n" << day.Log();
+    ASSERT_NO_FATAL_FAILURE(ExpectMainWindow("picture-bombs"));
+    const double guiSeconds = GuiThreadSeconds(pid);
+    std::printf("catalogue ready %lld ms after sign-in; the GUI thread used %.2f s of CPU in all\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(catalogue - signedIn).count()),
+                guiSeconds);
+    const auto quitting = std::chrono::steady_clock::now();
+    ExpectSmallAndCleanQuit();
+    std::printf("quit and clean end in %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - quitting).count()));
 }
 
 }  // namespace
