@@ -13,6 +13,7 @@
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
 #include "tests/support/FileText.h"
+#include "tests/support/FilesMade.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 
@@ -229,6 +230,47 @@ TEST_F(AccountToDbTest, ReferenceExportFilesImport) {
         EXPECT_FALSE(target.accounts[1].savepasswd);
         EXPECT_EQ(target.accounts[1].logintime, kit::Time(2013, 12, 31, 23, 59, 59));
     }
+}
+
+// A file of many rows is imported in one transaction: the store's folder sees one journal, not
+// one per row, and a second import of the same file finds every name at once.
+TEST_F(AccountToDbTest, ManyRowsImportInOneTransaction) {
+    constexpr int kRows = 300;
+    const std::string file = dir + "/many.lob";
+    {
+        lobby::AccountManager source;
+        source.Load(dir + "/many-source.db");
+        for (int i = 0; i < kRows; ++i)
+            source.accounts.push_back(Make("user" + std::to_string(i), i % 2 ? "pw" : "", 100 + i, i == 7,
+                                           kit::Time(2020, 1, 1, 0, 0, 0)));
+        source.accounts.push_back(Make("two", "new", 0, false, kit::Time(2022, 1, 1, 0, 0, 0)));
+        ASSERT_TRUE(AccountToDb(&source).Export(file, "many01"));
+    }
+    const fs::path storeDir = tmp.path / "store";
+    fs::create_directories(storeDir);
+    lobby::AccountManager target;
+    target.Load((storeDir / "accountlobby.db").string());
+    target.Update(Make("two", "", 2, true, kit::Time(2021, 1, 1, 10, 0, 0)));
+    testsupport::FilesMade made(storeDir.string());
+    ASSERT_TRUE(made.Watching());
+    ASSERT_EQ(AccountToDb(&target).Import(file, "many01", true), AccountToDb::kImported);
+    EXPECT_LE(made.Count(), 1) << "files made in the store's folder: one journal per transaction";
+
+    ASSERT_EQ(target.accounts.size(), size_t(kRows) + 1);
+    lobby::AccountManager reread;
+    reread.Load(target.dbPath);
+    ASSERT_EQ(reread.accounts.size(), size_t(kRows) + 1);
+    for (const lobby::AccountManager* m : {&target, &reread}) {
+        for (const Account& a : m->accounts) EXPECT_EQ(a.autologin, a.name == "user7") << a.name;
+        const Account* two = const_cast<lobby::AccountManager*>(m)->Find("two");
+        ASSERT_TRUE(two);
+        EXPECT_EQ(two->passwd, "new");
+        EXPECT_EQ(two->uid, 2) << "a uid of 0 keeps the saved one";
+        const Account* last = const_cast<lobby::AccountManager*>(m)->Find("user299");
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->uid, 399);
+    }
+    EXPECT_EQ(AccountToDb(&target).Import(file, "many01", false), AccountToDb::kNameExists);
 }
 
 }  // namespace
