@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +15,6 @@
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
 #include "tests/support/FileText.h"
-#include "tests/support/FilesMade.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 
@@ -53,6 +54,37 @@ std::string StockRead(const std::string& path) {
     sqlite3_close(db);
     return out;
 }
+
+// Counts the rollback journals made in a folder, one per write transaction. Deletes are
+// watched too: the kernel merges a create event into an identical one still unread.
+class JournalsMade {
+public:
+    explicit JournalsMade(const std::string& folder) : fd(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+        if (fd >= 0 && inotify_add_watch(fd, folder.c_str(), IN_CREATE | IN_DELETE) < 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    ~JournalsMade() {
+        if (fd >= 0) close(fd);
+    }
+    bool Watching() const { return fd >= 0; }
+    int Count() {
+        alignas(inotify_event) char buf[64 * 1024];
+        ssize_t n;
+        while (fd >= 0 && (n = read(fd, buf, sizeof buf)) > 0)
+            for (char* p = buf; p < buf + n;) {
+                auto* e = reinterpret_cast<inotify_event*>(p);
+                if ((e->mask & IN_CREATE) && e->len && std::string(e->name).ends_with("-journal")) ++count;
+                p += sizeof(inotify_event) + e->len;
+            }
+        return count;
+    }
+
+private:
+    int fd;
+    int count = 0;
+};
 
 class AccountToDbTest : public ::testing::Test {
 protected:
@@ -251,10 +283,10 @@ TEST_F(AccountToDbTest, ManyRowsImportInOneTransaction) {
     lobby::AccountManager target;
     target.Load((storeDir / "accountlobby.db").string());
     target.Update(Make("two", "", 2, true, kit::Time(2021, 1, 1, 10, 0, 0)));
-    testsupport::FilesMade made(storeDir.string());
-    ASSERT_TRUE(made.Watching());
+    JournalsMade journals(storeDir.string());
+    ASSERT_TRUE(journals.Watching());
     ASSERT_EQ(AccountToDb(&target).Import(file, "many01", true), AccountToDb::kImported);
-    EXPECT_LE(made.Count(), 1) << "files made in the store's folder: one journal per transaction";
+    EXPECT_EQ(journals.Count(), 1) << "transactions on the store";
 
     ASSERT_EQ(target.accounts.size(), size_t(kRows) + 1);
     lobby::AccountManager reread;
