@@ -45,7 +45,8 @@ TEST(ScratchFolder, LeavesNothingBehindAndFollowsNoLink) {
     }
     EXPECT_EQ(testsupport::ReadText(outside / "deep" / "keep"), "keep");
 
-    for (const char* bad : {"", ".", "..", "a/b"}) EXPECT_FALSE(sys::ScratchFolder(parent.string(), bad).IsOpen()) << bad;
+    for (const char* bad : {"", ".", "..", "a/b"})
+        EXPECT_FALSE(sys::ScratchFolder(parent.string(), bad).IsOpen()) << bad;
     EXPECT_FALSE(sys::ScratchFolder((parent / "missing").string(), "work").IsOpen());
 }
 

@@ -2,8 +2,8 @@
 // The service updater: makes sure a signed service program is in the service's data folder
 // (keeping the installed one, copying one from the current folder, or downloading and
 // extracting the service package) and starts it. A package is extracted into a folder of its
-// own within bounds; only a signed program and its signature are kept from it. One run at a time per user: a run holds an
-// exclusive lock on UpdateLocker and removes the file when it ends.
+// own within bounds; only a signed program and its signature are kept from it. One run at a
+// time per user: a run holds an exclusive lock on UpdateLocker and removes the file when it ends.
 #include <chrono>
 #include <functional>
 #include <string>

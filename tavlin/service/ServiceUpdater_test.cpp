@@ -189,7 +189,8 @@ long long BytesWritten() {
 // A package of 4 x 64 MiB zeros (a few hundred kB on the wire) whose first entry bears the
 // program's name: extraction stops at the package's bound, and nothing of it stays.
 TEST_F(ServiceUpdaterTest, ZipBombIsCutShortAndLeavesNothing) {
-    ASSERT_TRUE(sim->SetFault(sitesim::FaultSpec(kPackageUrlPath).Status(200).ZipOfZeros(4, 64u << 20, "TavLinService.exe")));
+    ASSERT_TRUE(sim->SetFault(
+        sitesim::FaultSpec(kPackageUrlPath).Status(200).ZipOfZeros(4, 64u << 20, "TavLinService.exe")));
     const long long before = BytesWritten();
     ASSERT_GE(before, 0);
     EXPECT_EQ(qvbase::RunServiceUpdate(job), ServiceUpdateResult::PackageRefused);
