@@ -224,8 +224,10 @@ long long BytesWrittenBy(pid_t pid) {
 // first entry bearing the program's name. The lobby fetches it once, writes far less than the
 // package unfolds to, keeps nothing of it, and does not ask again on the next reconnect ticks.
 TEST_F(Hostile, ServicePackageBombIsFetchedOnceAndLeavesNothing) {
-    ASSERT_TRUE(
-        day.site.SetFault(FaultSpec(kServicePackage).Status(200).ZipOfZeros(4, 64u << 20, "TavLinService.exe")));
+    // (Xlib's Status macro hides FaultSpec::Status here.)
+    FaultSpec bomb(kServicePackage);
+    bomb.Field("status", "200").ZipOfZeros(4, 64u << 20, "TavLinService.exe");
+    ASSERT_TRUE(day.site.SetFault(bomb));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_EQ(day.site.WaitForHits(kServicePackage, 1, std::chrono::seconds(120)), 1) << day.Log();
     ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready", 180000)) << day.Log();
