@@ -23,7 +23,8 @@ bool DownloadToString(const std::string& url, std::string& out, int, const Reque
     request.followRedirects = true;
     request.headers = {{"Cache-Control", "no-cache"}};
     request.maxBodyBytes = limits.maxBodyBytes;
-    request.totalTimeoutMs = limits.timeoutMs;
+    request.lowSpeedBytesPerSecond = limits.lowSpeed.bytesPerSecond;
+    request.lowSpeedSeconds = limits.lowSpeed.seconds;
     net::BlockingResponse response;
     net::PerformBlocking(request, response);
     if (response.status == 0) {

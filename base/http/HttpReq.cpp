@@ -69,12 +69,14 @@ void HttpReq::Send() {
     request.body = postData;
     request.userAgent = "TavLinClient";
     request.followRedirects = followRedirects;
-    request.totalTimeoutMs = readTimeoutMs;
-    request.maxBodyBytes = maxBodyBytes;
+    request.maxBodyBytes = limits.maxBodyBytes;
+    request.lowSpeedBytesPerSecond = limits.lowSpeed.bytesPerSecond;
+    request.lowSpeedSeconds = limits.lowSpeed.seconds;
     for (const auto& [name, value] : headers)
         if (IsSendableName(name)) request.headers.push_back({name, value});
     request.isAborted = [this] { return IsAborted(); };
-    // A body that broke off, passed the cap or the time-out fails the exchange as a whole.
+    // A body that broke off, passed the cap or fell below the low-speed limit fails the exchange
+    // as a whole.
     if (net::PerformBlocking(request, *response)) statusCode = response->status;
 }
 

@@ -38,17 +38,14 @@ public:
     void SetPostData(const std::string& body) { postData = body; }
     void SetHeader(const std::string& name, const std::string& value) { headers[name] = value; }
     void SetFollowRedirects(bool follow) { followRedirects = follow; }
-    // Body cap and time-out of the whole exchange; a new request has the site-answer limits.
-    void SetLimits(const RequestLimits& limits) {
-        maxBodyBytes = limits.maxBodyBytes;
-        readTimeoutMs = limits.timeoutMs;
-    }
+    // Body cap and low-speed limit; a new request has the site-answer limits.
+    void SetLimits(const RequestLimits& newLimits) { limits = newLimits; }
     int GetStatusCode() const { return statusCode; }
     std::string& GetResponseBody() { return responseBody; }
     const std::string& GetUrl() const { return url; }
 
     // Performs the exchange; statusCode stays 0 on any failure, also when the body broke off,
-    // passed the cap or ran past the time-out (ReadBody then hands over what came).
+    // passed the cap or fell below the low-speed limit (ReadBody then hands over what came).
     void Send();
     // Hands over (moves) the body Send received; true when it arrived whole.
     bool ReadBody();
@@ -64,8 +61,7 @@ protected:
     bool followRedirects = false;
     int statusCode = 0;
     uint32_t startTick = 0;
-    int readTimeoutMs = kSiteAnswerLimits.timeoutMs;
-    size_t maxBodyBytes = kSiteAnswerLimits.maxBodyBytes;
+    RequestLimits limits = kSiteAnswerLimits;
     std::string responseBody;
 
 private:

@@ -121,7 +121,7 @@ TEST_F(HttpReqTest, DownloadsFailCleanlyAndReplaceOnlyWhenComplete) {
 // Endless, huge and trickling answers fail as a whole, like a broken connection: no status, and
 // never more body than the cap.
 TEST_F(HttpReqTest, CappedAndTimedOutAnswersFail) {
-    constexpr qvbase::RequestLimits kLimits{64 * 1024, 1500};
+    constexpr qvbase::RequestLimits kLimits{64 * 1024, {1000, 1}};
     struct Case {
         const char* name;
         sitesim::FaultSpec fault;
@@ -145,5 +145,21 @@ TEST_F(HttpReqTest, CappedAndTimedOutAnswersFail) {
     }
 }
 
-}  // namespace
+// The request kinds' limits end a trickle, not a slow link: an answer of 30 kB at 10 kB/s
+// arrives whole through both blocking paths under a floor of 2 kB/s over 1 s.
+TEST_F(HttpReqTest, SlowButSteadyAnswersArriveWhole) {
+    constexpr qvbase::RequestLimits kLimits{64 * 1024, {2000, 1}};
+    const std::string url = Url("/bytes?size=30000&trickle_bytes=1000&trickle_ms=100");
+    qvbase::HttpReq r;
+    r.SetUrl(url.c_str());
+    r.SetLimits(kLimits);
+    r.Send();
+    EXPECT_EQ(r.GetStatusCode(), 200);
+    EXPECT_TRUE(r.ReadBody());
+    EXPECT_EQ(r.GetResponseBody().size(), 30000u);
+    std::string out;
+    EXPECT_TRUE(qvbase::DownloadToString(url, out, 0, kLimits));
+    EXPECT_EQ(out.size(), 30000u);
+}
 
+}  // namespace

@@ -42,7 +42,7 @@ void CachedImageDownloader::Request(const std::string& url) {
     running[url] = request;
     request->SetUrl(url);
     request->SetBodyLimit(kImageLimits.maxBodyBytes);
-    request->SetTimeout(kImageLimits.timeoutMs);
+    request->SetTimeout(kImageTimeoutMs);
     request->responseDocument = new sys::MemoryStream;
     request->failRedirect = true;
     request->autoDelete = true;

@@ -1,5 +1,7 @@
 #include "lobby/accounttodb/AccountToDb.h"
 
+#include <unordered_set>
+#include <vector>
 
 #include "sys/log/Logging.h"
 #include "login/accounts/AccountManager.h"
@@ -66,17 +68,22 @@ int AccountToDb::Import(const std::string& file, const std::string& password, bo
         sql::sqlite3_connection con;
         con.open_readonly(path, password);
         Harden(con);
-        int result = apply ? kImported : kNoNameExists;
-        tavlin::ReadAccountRows(con, [&](const tavlin::Account& a) {
-            if (apply) {
-                store->Update(a);
+        if (apply) {
+            std::vector<tavlin::Account> rows;
+            tavlin::ReadAccountRows(con, [&](const tavlin::Account& a) {
+                rows.push_back(a);
                 return true;
-            }
-            if (store->Find(a.name)) {
-                result = kNameExists;
-                return false;
-            }
-            return true;
+            });
+            store->UpdateAll(rows);
+            return kImported;
+        }
+        std::unordered_set<std::string> saved;
+        for (const tavlin::Account& a : store->accounts) saved.insert(a.name);
+        int result = kNoNameExists;
+        tavlin::ReadAccountRows(con, [&](const tavlin::Account& a) {
+            if (!saved.count(a.name)) return true;
+            result = kNameExists;
+            return false;
         });
         return result;
     } catch (const sql::database_error& e) {

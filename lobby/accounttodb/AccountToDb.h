@@ -26,7 +26,8 @@ public:
     // Writes every saved account into the file (created 0600 when missing), merging with the
     // rows already there. False when the rows could not be written.
     bool Export(const std::string& path, const std::string& password);
-    // apply false: the check pass; apply true: imports every row through AccountManager::Update.
+    // apply false: the check pass; apply true: imports every row as AccountManager::Update
+    // does, all in one transaction.
     int Import(const std::string& path, const std::string& password, bool apply);
 
 private:

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +54,37 @@ std::string StockRead(const std::string& path) {
     sqlite3_close(db);
     return out;
 }
+
+// Counts the rollback journals made in a folder, one per write transaction. Deletes are
+// watched too: the kernel merges a create event into an identical one still unread.
+class JournalsMade {
+public:
+    explicit JournalsMade(const std::string& folder) : fd(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+        if (fd >= 0 && inotify_add_watch(fd, folder.c_str(), IN_CREATE | IN_DELETE) < 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    ~JournalsMade() {
+        if (fd >= 0) close(fd);
+    }
+    bool Watching() const { return fd >= 0; }
+    int Count() {
+        alignas(inotify_event) char buf[64 * 1024];
+        ssize_t n;
+        while (fd >= 0 && (n = read(fd, buf, sizeof buf)) > 0)
+            for (char* p = buf; p < buf + n;) {
+                auto* e = reinterpret_cast<inotify_event*>(p);
+                if ((e->mask & IN_CREATE) && e->len && std::string(e->name).ends_with("-journal")) ++count;
+                p += sizeof(inotify_event) + e->len;
+            }
+        return count;
+    }
+
+private:
+    int fd;
+    int count = 0;
+};
 
 class AccountToDbTest : public ::testing::Test {
 protected:
@@ -229,6 +262,47 @@ TEST_F(AccountToDbTest, ReferenceExportFilesImport) {
         EXPECT_FALSE(target.accounts[1].savepasswd);
         EXPECT_EQ(target.accounts[1].logintime, kit::Time(2013, 12, 31, 23, 59, 59));
     }
+}
+
+// A file of many rows is imported in one transaction: the store's folder sees one journal, not
+// one per row, and a second import of the same file finds every name at once.
+TEST_F(AccountToDbTest, ManyRowsImportInOneTransaction) {
+    constexpr int kRows = 300;
+    const std::string file = dir + "/many.lob";
+    {
+        lobby::AccountManager source;
+        source.Load(dir + "/many-source.db");
+        for (int i = 0; i < kRows; ++i)
+            source.accounts.push_back(Make("user" + std::to_string(i), i % 2 ? "pw" : "", 100 + i, i == 7,
+                                           kit::Time(2020, 1, 1, 0, 0, 0)));
+        source.accounts.push_back(Make("two", "new", 0, false, kit::Time(2022, 1, 1, 0, 0, 0)));
+        ASSERT_TRUE(AccountToDb(&source).Export(file, "many01"));
+    }
+    const fs::path storeDir = tmp.path / "store";
+    fs::create_directories(storeDir);
+    lobby::AccountManager target;
+    target.Load((storeDir / "accountlobby.db").string());
+    target.Update(Make("two", "", 2, true, kit::Time(2021, 1, 1, 10, 0, 0)));
+    JournalsMade journals(storeDir.string());
+    ASSERT_TRUE(journals.Watching());
+    ASSERT_EQ(AccountToDb(&target).Import(file, "many01", true), AccountToDb::kImported);
+    EXPECT_EQ(journals.Count(), 1) << "transactions on the store";
+
+    ASSERT_EQ(target.accounts.size(), size_t(kRows) + 1);
+    lobby::AccountManager reread;
+    reread.Load(target.dbPath);
+    ASSERT_EQ(reread.accounts.size(), size_t(kRows) + 1);
+    for (const lobby::AccountManager* m : {&target, &reread}) {
+        for (const Account& a : m->accounts) EXPECT_EQ(a.autologin, a.name == "user7") << a.name;
+        const Account* two = const_cast<lobby::AccountManager*>(m)->Find("two");
+        ASSERT_TRUE(two);
+        EXPECT_EQ(two->passwd, "new");
+        EXPECT_EQ(two->uid, 2) << "a uid of 0 keeps the saved one";
+        const Account* last = const_cast<lobby::AccountManager*>(m)->Find("user299");
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->uid, 399);
+    }
+    EXPECT_EQ(AccountToDb(&target).Import(file, "many01", false), AccountToDb::kNameExists);
 }
 
 }  // namespace

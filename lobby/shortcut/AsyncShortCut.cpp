@@ -134,7 +134,7 @@ void AsyncShortCut::StartDownload(const std::string& url) {
     };
     qvbase::HttpReqEx* r = d->http.Request();
     r->SetUrl(url.c_str());
-    r->SetLimits({kMaxIconBytes, qvbase::kImageLimits.timeoutMs});
+    r->SetLimits({kMaxIconBytes, qvbase::kImageLimits.lowSpeed});
     r->SetVerb("GET");
     r->SetHeader("Keep-Alive", "300");
     r->SetHeader("Connection", "keep-alive");

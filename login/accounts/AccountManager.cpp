@@ -1,5 +1,8 @@
 #include "login/accounts/AccountManager.h"
 
+#include <optional>
+#include <unordered_map>
+
 #include "sys/log/Logging.h"
 #include "base/config/StorePassword.h"
 #include "kit/core/Path.h"
@@ -132,35 +135,52 @@ void AccountManager::Remove(const std::string& name) {
         }
 }
 
-void AccountManager::Update(const tavlin::Account& account) {
-    if (account.name.empty()) return;
-    if (account.autologin)
-        for (tavlin::Account& a : accounts) a.autologin = false;
-    tavlin::Account* known = Find(account.name);
-    tavlin::Account row = account;
-    if (known) {
-        known->name = account.name;
-        if (!account.passwd.empty()) known->passwd = account.passwd;
-        if (account.uid != 0) known->uid = account.uid;
-        known->savepasswd = account.savepasswd;
-        known->autologin = account.autologin;
-        known->logintime = account.logintime;
-        row = *known;
+void AccountManager::Update(const tavlin::Account& account) { UpdateAll({account}); }
+
+void AccountManager::UpdateAll(const std::vector<tavlin::Account>& updates) {
+    std::unordered_map<std::string, size_t> index;  // name → first account of that name
+    for (size_t i = 0; i < accounts.size(); ++i) index.emplace(accounts[i].name, i);
+    std::vector<size_t> touched;  // accounts to write, each once, in the order first touched
+    std::vector<bool> isTouched(accounts.size());
+    std::optional<size_t> autologin;  // the account of the last update that logs in by itself
+    for (const tavlin::Account& account : updates) {
+        if (account.name.empty()) continue;
+        auto [it, added] = index.emplace(account.name, accounts.size());
+        const size_t i = it->second;
+        if (added) {
+            accounts.push_back(account);
+            isTouched.push_back(false);
+        } else {
+            tavlin::Account& known = accounts[i];
+            if (!account.passwd.empty()) known.passwd = account.passwd;
+            if (account.uid != 0) known.uid = account.uid;
+            known.savepasswd = account.savepasswd;
+            known.autologin = account.autologin;
+            known.logintime = account.logintime;
+        }
+        if (account.autologin) autologin = i;
+        if (!isTouched[i]) {
+            isTouched[i] = true;
+            touched.push_back(i);
+        }
     }
-    bool written = WriteInTransaction(dbPath, __LINE__, [&row](sql::sqlite3_connection& con) {
-        if (row.autologin) {
+    if (touched.empty()) return;
+    // Only the last account that asked for it keeps logging in by itself.
+    if (autologin)
+        for (size_t i = 0; i < accounts.size(); ++i)
+            if (i != *autologin) accounts[i].autologin = false;
+    bool written = WriteInTransaction(dbPath, __LINE__, [&](sql::sqlite3_connection& con) {
+        if (autologin) {
             sql::sqlite3_command clear(con, "UPDATE account SET autologin=0 WHERE name<>?");
-            clear.bind(1, row.name);
+            clear.bind(1, accounts[*autologin].name);
             clear.executenonquery();
         }
-        tavlin::WriteAccountRow(con, row);
+        for (size_t i : touched) tavlin::WriteAccountRow(con, accounts[i]);
     });
-    if (written) {
-        if (row.autologin)
-            for (auto& [name, r] : stored) r.autologin = false;
-        stored[row.name] = row;
-    }
-    if (!known) accounts.push_back(account);
+    if (!written) return;
+    if (autologin)
+        for (auto& [name, row] : stored) row.autologin = false;
+    for (size_t i : touched) stored[accounts[i].name] = accounts[i];
 }
 
 }  // namespace lobby

@@ -38,6 +38,8 @@ public:
     // Merges the account into the list and writes its row. An account that logs in
     // automatically takes that flag from every other account, in the list and in the store.
     void Update(const tavlin::Account& account);
+    // Update for each account in order, their rows written in one transaction.
+    void UpdateAll(const std::vector<tavlin::Account>& accounts);
 
     // The key the store is opened with: the stores' database password setting.
     static std::string StoreKey();

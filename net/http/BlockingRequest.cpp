@@ -53,6 +53,17 @@ int RemainingMs(const BlockingRequest& request, std::chrono::steady_clock::time_
     return left > 0 ? static_cast<int>(left) : -1;
 }
 
+// The request's floor replaces the process's stall limit (one byte a second), over the shorter
+// of the two windows.
+void ApplyLowSpeedLimit(CURL* e, const BlockingRequest& request) {
+    if (request.lowSpeedBytesPerSecond <= 0 || request.lowSpeedSeconds <= 0) return;
+    const int stallMs = GetNetTimeouts().stallMs;
+    long seconds = request.lowSpeedSeconds;
+    if (stallMs > 0) seconds = std::min<long>(seconds, std::max(1, (stallMs + 999) / 1000));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, request.lowSpeedBytesPerSecond);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, seconds);
+}
+
 bool IsWebUrl(const std::string& url, UrlParts& parts) {
     return ParseUrl(url, parts) && (parts.scheme == "http" || parts.scheme == "https");
 }
@@ -76,6 +87,7 @@ CURLcode PerformOne(const BlockingRequest& request, const std::string& url, cons
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     if (!request.userAgent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, request.userAgent.c_str());
     if (timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+    ApplyLowSpeedLimit(e, request);
 
     if (verb == "HEAD") {
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);

@@ -18,6 +18,10 @@ struct BlockingRequest {
     bool followRedirects = false;     // redirects to another host lose Cookie and Referer
     bool useCookies = true;           // send the process's cookies and keep those set
     int totalTimeoutMs = 0;           // the whole exchange, redirects too; 0: only connect and stall limits
+    // > 0: a hop that moves fewer than lowSpeedBytesPerSecond bytes a second, on average over
+    // lowSpeedSeconds (or the process's shorter stall time), fails; a slow but steady one goes on.
+    long lowSpeedBytesPerSecond = 0;
+    int lowSpeedSeconds = 0;
     size_t maxBodyBytes = 0;          // > 0: a longer body ends the transfer as a failure
     std::function<bool()> isAborted;  // asked while the transfer runs; true stops it
 };

@@ -201,4 +201,30 @@ TEST_F(BlockingRequestTest, BodyCapAndTotalTimeOutEndHostileAnswers) {
     EXPECT_EQ(whole.body.size(), kCap);
 }
 
+// A low-speed floor in place of a whole-exchange time: a link that keeps 10 kB/s gets its whole
+// answer however long it takes, one that keeps 200 bytes/s is cut, whatever its size. The floor
+// is 2 kB/s over 1 s here.
+TEST_F(BlockingRequestTest, LowSpeedLimitCutsATrickleAndLetsASlowLinkFinish) {
+    struct Case {
+        const char* name;
+        const char* query;
+        bool complete;
+    } cases[] = {
+        {"slow but steady, 3 s", "/bytes?size=30000&trickle_bytes=1000&trickle_ms=100", true},
+        {"trickle", "/bytes?size=30000&trickle_bytes=100&trickle_ms=500", false},
+    };
+    for (const Case& c : cases) {
+        net::BlockingRequest r;
+        r.url = sim->BaseUrl() + c.query;
+        r.maxBodyBytes = 64 * 1024;
+        r.lowSpeedBytesPerSecond = 2000;
+        r.lowSpeedSeconds = 1;
+        net::BlockingResponse out;
+        EXPECT_EQ(net::PerformBlocking(r, out), c.complete) << c.name << ": " << out.error;
+        EXPECT_EQ(out.complete, c.complete) << c.name;
+        if (c.complete) EXPECT_EQ(out.body.size(), 30000u) << c.name;
+        else EXPECT_LT(out.body.size(), 30000u) << c.name;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "sitesim/server/ZipOfZeros.h"
+
 namespace sitesim {
 namespace {
 
@@ -78,6 +80,9 @@ std::string Fault::Parse(const Fields& fields) {
         else if (name == "cookie_size") ok = ToNumber(value, cookie_size);
         else if (name == "cookie_attributes") cookie_attributes = value;
         else if (name == "etag") etag = value;
+        else if (name == "zip_entries") ok = ToNumber(value, zip_entries);
+        else if (name == "zip_entry_bytes") ok = ToNumber(value, zip_entry_bytes);
+        else if (name == "zip_name") ok = !(zip_name = value).empty();
         else if (name == "cache_control") headers.emplace_back("Cache-Control", value);
         else if (name == "header") {
             size_t colon = value.find(':');
@@ -93,6 +98,12 @@ std::string Fault::Parse(const Fields& fields) {
         if (!ok) return "bad value for " + name + ": " + value;
     }
     if (path.empty() || path[0] != '/') return "a fault needs a path starting with '/'";
+    if (zip_entries > 0) {
+        body = ZipOfZeros(zip_entries, zip_entry_bytes, zip_name);
+        if (body->empty()) return "no zip of " + std::to_string(zip_entries) + " entries of " +
+                                  std::to_string(zip_entry_bytes) + " bytes";
+        if (content_type.empty()) content_type = "application/zip";
+    }
     return {};
 }
 

@@ -37,11 +37,17 @@ struct Fault {
     std::string cookie_attributes;
     Fields headers;
     std::string etag;          // adds an ETag and answers 304 to a matching If-None-Match
+    // > 0: the body is a zip of that many entries of zip_entry_bytes zeros, named zip_name,
+    // zip_name.1... (ZipOfZeros.h)
+    size_t zip_entries = 0;
+    size_t zip_entry_bytes = 1;
+    std::string zip_name = "zeros";
 
     // Reads a fault from control fields: path, host, times, status, location, body, content_type,
     // delay_ms, hang, trickle_bytes, trickle_ms, chunked, no_length, corrupt, cut_after,
     // repeat_to, endless, head, tail, set_cookie (repeated), long_cookie, cookie_count, cookie_name,
-    // cookie_size, cookie_attributes, header (repeated, "Name: value"), etag, cache_control.
+    // cookie_size, cookie_attributes, header (repeated, "Name: value"), etag, cache_control,
+    // zip_entries, zip_entry_bytes, zip_name.
     // Returns an error text, empty when the fields were valid.
     std::string Parse(const Fields& fields);
     bool Matches(const std::string& req_host, const std::string& req_path) const;

@@ -30,7 +30,8 @@ TEST(Faults, MostSpecificMatchWinsAndCountsExpire) {
 TEST(Faults, RejectsBadFields) {
     for (const char* query : {"status=500", "path=x", "path=/a&status=42", "path=/a&delay_ms=-1",
                               "path=/a&header=nocolon", "path=/a&what=1", "path=/a&times=x",
-                              "path=/a&repeat_to=-5"}) {
+                              "path=/a&repeat_to=-5", "path=/a&zip_entries=70000",
+                              "path=/a&zip_entries=1&zip_name="}) {
         Fault f;
         EXPECT_NE(f.Parse(SplitFields(query, true)), "") << query;
     }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -27,6 +28,9 @@ constexpr int kRegisterTimeoutMs = 500;
 // otherwise, in the middle of the network library's and the package's writes.
 constexpr int kUpdaterEndWaitMs = 3000;
 constexpr kit::WPARAM kReconnectTimerId = 2;
+// After a package that came but was refused, the update host is not asked again for this long:
+// each try costs a download and an extraction, and the next package is unlikely to differ soon.
+constexpr std::chrono::hours kRefusedPackagePause{6};
 
 std::atomic<MPClient*> instance{nullptr};
 
@@ -45,6 +49,12 @@ struct MPClient::UpdaterState {
     std::condition_variable idle;
     int runs = 0;  // updater threads that have not ended
     ServiceUpdateResult last = ServiceUpdateResult::NoProgram;
+    std::chrono::steady_clock::time_point nextUpdate{};  // no updater starts before it
+
+    bool UpdateDue() {
+        std::lock_guard lock(mutex);
+        return std::chrono::steady_clock::now() >= nextUpdate;
+    }
 };
 
 MPClient::MPClient(const char* name) : updater(std::make_shared<UpdaterState>()) {
@@ -138,7 +148,7 @@ void MPClient::Connect() {
         connected = false;
         OnServerLost();
     }
-    StartUpdater();
+    if (updater->UpdateDue()) StartUpdater();
 }
 
 void MPClient::StartUpdater() {
@@ -158,6 +168,8 @@ void MPClient::StartUpdater() {
         ServiceUpdateResult result = RunServiceUpdate(job);
         std::lock_guard lock(state->mutex);
         state->last = result;
+        if (result == ServiceUpdateResult::PackageRefused)
+            state->nextUpdate = std::chrono::steady_clock::now() + kRefusedPackagePause;
         state->running = false;
         --state->runs;
         state->idle.notify_all();

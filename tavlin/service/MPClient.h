@@ -1,7 +1,8 @@
 #pragma once
 // The lobby's side of the link to the background service program: a hidden window through
 // which the lobby registers with the service, a reconnect timer every 10 seconds, and the
-// service updater on a thread of its own when no live service is found.
+// service updater on a thread of its own when no live service is found. After a package that
+// came and was refused, no updater starts for hours.
 #include <array>
 #include <atomic>
 #include <cstdint>

@@ -172,6 +172,39 @@ TEST_F(MPClientTest, MissingServiceIsInstalledFromThePackageAndRegistered) {
     qvbase::Config::Instance().Set(qvbase::kUpdateHost.key, "");
 }
 
+// With no package to be had, every tick tries again; a package that came and was refused is
+// not asked for again on the next ticks.
+TEST_F(MPClientTest, RefusedPackageIsNotFetchedAgainOnTheNextTicks) {
+    constexpr char kPath[] = "/product/program/TavLinServicePackage.zip";
+    sitesim::SiteSim sim;
+    ASSERT_TRUE(sim.Running()) << sim.Error();
+    net::SetProxy(sim.ProxyUrl());
+    qvbase::Config::Instance().Set(qvbase::kUpdateHost.key, "http://update.site.test/");
+    RecordingClient client;
+    ASSERT_TRUE(client.Create());
+    ASSERT_TRUE(client.WaitForUpdater(60000));
+    EXPECT_EQ(client.LastUpdateResult(), qvbase::ServiceUpdateResult::NoProgram);
+    client.Tick();
+    ASSERT_TRUE(client.WaitForUpdater(60000));
+    EXPECT_EQ(sim.Hits(kPath), 2) << "no package: the next tick tries again";
+
+    ASSERT_TRUE(WriteZip(fs::path(sim.DataDir()) / "service/TavLinServicePackage.zip",
+                         {{"TavLinService.exe", "#!/bin/sh\n"}, {"helper.so", "unsigned"}}));
+    client.Tick();
+    ASSERT_TRUE(client.WaitForUpdater(60000));
+    EXPECT_EQ(client.LastUpdateResult(), qvbase::ServiceUpdateResult::PackageRefused);
+    for (int tick = 0; tick < 3; ++tick) {
+        client.Tick();
+        EXPECT_FALSE(client.IsUpdating());
+        ASSERT_TRUE(client.WaitForUpdater(60000));
+    }
+    EXPECT_EQ(sim.Hits(kPath), 3);
+    EXPECT_FALSE(fs::exists(data / "TavLinService.exe"));
+    EXPECT_FALSE(fs::exists(data / "helper.so"));
+    net::SetProxy("");
+    qvbase::Config::Instance().Set(qvbase::kUpdateHost.key, "");
+}
+
 TEST_F(MPClientTest, ServiceGoneStartsTheUpdaterAndSessionEndStopsIt) {
     InstallStandin();
     pid_t pid = StartStandin();

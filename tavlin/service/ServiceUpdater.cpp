@@ -11,6 +11,8 @@
 #include "base/sysutil/SysUtil.h"
 #include "base/util/TextUtil.h"
 #include "kit/core/Path.h"
+#include "sys/file/ScratchFolder.h"
+#include "sys/zip/Unzip.h"
 #include "tavlin/service/ServiceLink.h"
 
 namespace qvbase {
@@ -18,6 +20,13 @@ namespace qvbase {
 namespace {
 
 constexpr int kDownloadTimeValue = 1800000;
+// What Obtain answers when a signed program is in place: it is started next.
+constexpr ServiceUpdateResult kInPlace = ServiceUpdateResult::Started;
+// The package is extracted here first; only a signed program and its signature leave it.
+constexpr char kUnpackFolder[] = "TavLinServicePackage.unpack";
+// The package holds one program and its signature: what extraction may write is bounded far
+// below what a small archive of zeros can unfold to.
+constexpr sys::UnzipLimits kPackageUnzipLimits{64ull << 20, 64ull << 20, 100};
 
 std::string Join(const std::string& folder, const char* name) { return folder + "/" + name; }
 std::string SigOf(const std::string& path) { return path + ".sig"; }
@@ -74,21 +83,37 @@ bool CopyProgram(const std::string& src, const std::string& dst) {
     return kit::SaveFile(SigOf(dst), signature, 0600) && kit::SaveFile(dst, program, 0700);
 }
 
-bool Obtain(const ServiceUpdateJob& job, const std::string& program) {
-    if (HasEmbeddedSignature(program)) return true;
+// Extracts the package into a folder of its own and moves the program and its signature into
+// the data folder only when they pass the signature test; the folder goes in every case.
+bool InstallFromPackage(const ServiceUpdateJob& job, const std::string& package, const std::string& program) {
+    sys::ScratchFolder unpack(job.dataFolder, kUnpackFolder);
+    if (!unpack.IsOpen()) return false;
+    std::string unpacked = Join(unpack.Path(), kServiceProgram);
+    if (!sys::UnzipToFolder(package, unpack.Path(), kPackageUnzipLimits) || !HasEmbeddedSignature(unpacked))
+        return false;
+    return rename(SigOf(unpacked).c_str(), SigOf(program).c_str()) == 0 &&
+           rename(unpacked.c_str(), program.c_str()) == 0 && HasEmbeddedSignature(program);
+}
+
+// A signed program in place, or why there is none.
+ServiceUpdateResult Obtain(const ServiceUpdateJob& job, const std::string& program) {
+    if (HasEmbeddedSignature(program)) return kInPlace;
     DeleteProgram(program);
 
     std::string ready = Join(job.currentFolder, kServiceProgram);
     if (!job.currentFolder.empty() && ready != program && HasEmbeddedSignature(ready) && CopyProgram(ready, program) &&
         HasEmbeddedSignature(program))
-        return true;
+        return kInPlace;
 
     DeleteProgram(program);
     std::string package = Join(job.dataFolder, kServicePackage);
-    if (job.packageUrl.empty() || !DownloadToFile(job.packageUrl, package, kDownloadTimeValue)) return false;
-    UnzipToFolder(Utf8ToWide(package), Utf8ToWide(job.dataFolder));
+    if (job.packageUrl.empty() || !DownloadToFile(job.packageUrl, package, kDownloadTimeValue))
+        return ServiceUpdateResult::NoProgram;
+    bool installed = InstallFromPackage(job, package, program);
     unlink(package.c_str());
-    return HasEmbeddedSignature(program);
+    if (installed) return kInPlace;
+    DeleteProgram(program);
+    return ServiceUpdateResult::PackageRefused;
 }
 
 bool Start(const std::string& program) {
@@ -117,7 +142,8 @@ ServiceUpdateResult RunServiceUpdate(const ServiceUpdateJob& job) {
     if (!lock.Held()) return ServiceUpdateResult::Busy;
 
     std::string program = Join(job.dataFolder, kServiceProgram);
-    if (!Obtain(job, program)) return ServiceUpdateResult::NoProgram;
+    ServiceUpdateResult obtained = Obtain(job, program);
+    if (obtained != kInPlace) return obtained;
     return Start(program) ? ServiceUpdateResult::Started : ServiceUpdateResult::StartFailed;
 }
 

@@ -3,6 +3,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/sysutil/SysUtil.h"
@@ -48,6 +52,12 @@ protected:
         return "#!/bin/sh\necho " + tag + " > '" + fifo + "'\n";
     }
     fs::path Data(const char* name) const { return fs::path(job.dataFolder) / name; }
+    static std::vector<std::string> Names(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     static fs::path PackageOnSite() { return fs::path(sim->DataDir()) / "service/TavLinServicePackage.zip"; }
 
     static sitesim::SiteSim* sim;
@@ -115,9 +125,10 @@ TEST_F(ServiceUpdaterTest, BadPackagesStartNothing) {
         fs::remove_all(job.dataFolder);
         fs::remove(PackageOnSite());
         ASSERT_TRUE(WriteZip(PackageOnSite(), c.entries));
-        EXPECT_EQ(qvbase::RunServiceUpdate(job), ServiceUpdateResult::NoProgram) << c.what;
+        EXPECT_EQ(qvbase::RunServiceUpdate(job), ServiceUpdateResult::PackageRefused) << c.what;
         EXPECT_FALSE(fs::exists(Data("TavLinServicePackage.zip"))) << c.what;
         EXPECT_FALSE(fs::exists(root / "TavLinService.exe")) << c.what;
+        EXPECT_EQ(Names(job.dataFolder), std::vector<std::string>{}) << c.what << ": nothing of the package stays";
     }
     // A package cut short in transfer, and no package at all.
     fs::remove_all(job.dataFolder);
@@ -163,6 +174,30 @@ TEST_F(ServiceUpdaterTest, TwoUpdatersNeverRunAtOnce) {
     EXPECT_EQ(sim->Hits(kPackageUrlPath), 0);
     EXPECT_TRUE(fs::exists(Data("UpdateLocker")));
     close(held);
+}
+
+// Bytes this process has passed to write calls so far (its files, not the network's copies).
+long long BytesWritten() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = -1;
+    while (io >> key >> value)
+        if (key == "wchar:") return value;
+    return -1;
+}
+
+// A package of 4 x 64 MiB zeros (a few hundred kB on the wire) whose first entry bears the
+// program's name: extraction stops at the package's bound, and nothing of it stays.
+TEST_F(ServiceUpdaterTest, ZipBombIsCutShortAndLeavesNothing) {
+    ASSERT_TRUE(sim->SetFault(
+        sitesim::FaultSpec(kPackageUrlPath).Status(200).ZipOfZeros(4, 64u << 20, "TavLinService.exe")));
+    const long long before = BytesWritten();
+    ASSERT_GE(before, 0);
+    EXPECT_EQ(qvbase::RunServiceUpdate(job), ServiceUpdateResult::PackageRefused);
+    const long long written = BytesWritten() - before;
+    EXPECT_LE(written, 80ll << 20) << "bytes written for one package";
+    EXPECT_EQ(Names(job.dataFolder), std::vector<std::string>{});
+    EXPECT_EQ(sim->Hits(kPackageUrlPath), 1);
 }
 
 }  // namespace

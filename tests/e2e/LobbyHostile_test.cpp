@@ -345,3 +345,47 @@ TEST_F(Hostile, HostileNamesNeitherFreezeNorBloat) {
         ExpectSmallAndCleanQuit();
     }
 }
+
+namespace {
+
+// ---- The service package ----
+
+constexpr char kServicePackage[] = "/product/program/TavLinServicePackage.zip";
+
+// Bytes the process has handed to write calls (/proc/<pid>/io "wchar"); -1 when unreadable.
+long long BytesWrittenBy(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string key;
+    long long value = -1;
+    while (io >> key >> value)
+        if (key == "wchar:") return value;
+    return -1;
+}
+
+// The update host answers the service package with 4 x 64 MiB of zeros in a few hundred kB, the
+// first entry bearing the program's name. The lobby fetches it once, writes far less than the
+// package unfolds to, keeps nothing of it, and does not ask again on the next reconnect ticks.
+TEST_F(Hostile, ServicePackageBombIsFetchedOnceAndLeavesNothing) {
+    // (Xlib's Status macro hides FaultSpec::Status here.)
+    FaultSpec bomb(kServicePackage);
+    bomb.Field("status", "200").ZipOfZeros(4, 64u << 20, "TavLinService.exe");
+    ASSERT_TRUE(day.site.SetFault(bomb));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(day.site.WaitForHits(kServicePackage, 1, std::chrono::seconds(120)), 1) << day.Log();
+    ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready", 180000)) << day.Log();
+    // Three reconnect ticks of 10 s: a second fetch ends the wait early.
+    EXPECT_EQ(day.site.WaitForHits(kServicePackage, 2, std::chrono::seconds(35)), 1);
+    const long long written = BytesWrittenBy(pid);
+    EXPECT_GE(written, 0);
+    EXPECT_LT(written, 300ll << 20) << "bytes the lobby wrote in its first minute";
+    std::printf("bytes written by the lobby: %lld\n", written);
+    const std::filesystem::path service = day.desktop.home.path / "data" / "TavLinService";
+    if (std::filesystem::exists(service))
+        for (const auto& e : std::filesystem::directory_iterator(service))
+            ADD_FAILURE() << "left in the service folder: " << e.path().filename();
+    ASSERT_NO_FATAL_FAILURE(ExpectMainWindow("hostile-service-package"));
+    EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    ExpectCleanEnd();
+}
+
+}  // namespace
