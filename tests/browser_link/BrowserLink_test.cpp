@@ -166,11 +166,20 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     b.Navigate(file);
     ASSERT_TRUE(env.site.WaitForHits("/bytes", 1));
 
-    // A window the page opens from script is reported, never opened.
+    // A window the page opens from script on its own is neither opened nor reported (the
+    // reports of a page come in order: none before its address); one it opens on the user's
+    // click is reported as the user's, never opened.
     std::string popup = PageUrl("title=Popup");
-    std::string opener = PageUrl("title=Opener&open=" + sitesim::SiteSim::Url("www", "/tlb/page%3Ftitle%3DPopup"));
+    std::string popupParam = sitesim::SiteSim::Url("www", "/tlb/page%3Ftitle%3DPopup");
+    std::string clicked = PageUrl("title=Clicked&clickopen=" + popupParam);
+    b.Navigate(clicked);
+    ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + clicked); })) << log.Dump();
+    x.Click(inside);
+    EXPECT_TRUE(WaitFor([&] { return log.Has("newwindow " + popup + " 6"); })) << log.Dump();
+    std::string opener = PageUrl("title=Opener&open=" + popupParam);
     b.Navigate(opener);
-    EXPECT_TRUE(WaitFor([&] { return log.Has("newwindow " + popup + " 0"); })) << log.Dump();
+    ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + opener); })) << log.Dump();
+    EXPECT_FALSE(log.Has("newwindow " + popup + " 0")) << log.Dump();
     EXPECT_FALSE(log.Has("title Popup"));
     for (const auto& l : log.lines) EXPECT_EQ(l.find("error " + file), std::string::npos) << l;
     for (const auto& f : std::filesystem::recursive_directory_iterator(env.home))
@@ -180,7 +189,7 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + opener); })) << log.Dump();
     log.lines.clear();
     b.GoBack();
-    EXPECT_TRUE(WaitFor([&] { return log.Has("docurl " + framed); })) << log.Dump();
+    EXPECT_TRUE(WaitFor([&] { return log.Has("docurl " + clicked); })) << log.Dump();
     b.GoForward();
     EXPECT_TRUE(WaitFor([&] { return log.Has("docurl " + opener); })) << log.Dump();
 
