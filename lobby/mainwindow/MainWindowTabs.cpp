@@ -61,7 +61,6 @@ void MainWindow::OpenGameTab(const std::string& url, const std::string& cookies,
     LayoutTabHeader(tabs->GetTab(index), *b);
     const bool foreground = !kit::GetShift() && !kit::GetCtrl();
     if (foreground) {
-        b->page.SetFocus();
         tabs->ScrollToTab(index);
         tabs->SetActive(tabs->GetCount() - 1);
     }
@@ -69,6 +68,8 @@ void MainWindow::OpenGameTab(const std::string& url, const std::string& cookies,
     // leaves the active one as it was.
     if (foreground || tabs->GetCount() == 1) OnActiveTabChanged();
     b->SetSound(!SoundOff());
+    // The keyboard last, once the tab shows: a hidden control cannot take it.
+    if (foreground) b->page.SetFocus();
 }
 
 void MainWindow::OpenGameTabIfReady(const std::string& url, const std::string& cookies) {

@@ -473,5 +473,17 @@ TEST_F(MainWindowTest, PagesOpenFewTabsOnTheirOwn) {
     EXPECT_EQ(w.GetTabCount(), 6) << "one closed, one more";
     EXPECT_EQ(Tab(5).initialUrl, "http://again.example/");
 }
+
+// A tab opened in the foreground has the keyboard, in its page's native window too.
+TEST_F(MainWindowTest, ANewTabTakesTheKeyboard) {
+    MainWindow& w = Window();
+    w.Open();
+    w.OpenSitePage(kGameA, "c", false);
+    w.OpenSitePage(kGameB, "c", false);
+    ASSERT_EQ(w.GetTabCount(), 2);
+    EXPECT_TRUE(Tab(1).page.HasFocus());
+    ASSERT_TRUE(Tab(1).page.GetSocket());
+    EXPECT_TRUE(kit::host::IsHeadlessSocketFocused(*Tab(1).page.GetSocket()));
+}
 }  // namespace
 }  // namespace lobby
