@@ -462,16 +462,16 @@ TEST_F(MainWindowTest, PagesOpenFewTabsOnTheirOwn) {
     w.Open();
     client.whenOpenUrl = [&](const std::string& url) { w.OpenSitePage(url, "c", false); };
     w.OpenSitePage(kGameA, "c", false);
-    for (int i = 0; i < 30; ++i) Tab(0).page.WhenNewWindow("http://pop" + std::to_string(i) + ".example/", 0);
+    for (int i = 0; i < 30; ++i) Tab(0).page.WhenNewWindow("http://g.site.test/" + std::to_string(200 + i) + "/", 0);
     EXPECT_EQ(w.GetTabCount(), 4);
-    Tab(0).page.WhenNewWindow("http://asked.example/", 6);
-    Tab(0).page.WhenNewWindow("http://menu.example/", 2138);
+    Tab(0).page.WhenNewWindow("http://g.site.test/301/", 6);
+    Tab(0).page.WhenNewWindow("http://g.site.test/302/", 2138);
     EXPECT_EQ(w.GetTabCount(), 6) << "the user's requests open tabs";
     w.CloseTab(&Tab(1));
-    Tab(0).page.WhenNewWindow("http://again.example/", 0);
-    Tab(0).page.WhenNewWindow("http://more.example/", 0);
+    Tab(0).page.WhenNewWindow("http://g.site.test/303/", 0);
+    Tab(0).page.WhenNewWindow("http://g.site.test/304/", 0);
     EXPECT_EQ(w.GetTabCount(), 6) << "one closed, one more";
-    EXPECT_EQ(Tab(5).initialUrl, "http://again.example/");
+    EXPECT_EQ(Tab(5).initialUrl, "http://g.site.test/303/");
 }
 
 // A tab opened in the foreground has the keyboard, in its page's native window too.
