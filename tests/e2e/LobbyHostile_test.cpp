@@ -258,7 +258,7 @@ bool FindColour(LobbyDay& day, const LobbyDay::Shown& main, std::uint32_t rgb, i
 // Clicks the first game under "我的游戏" in the game tree (星海传说, id 101).
 void OpenFirstGame(LobbyDay& day, const LobbyDay::Shown& main) { day.Click(main.a.x + 80, main.a.y + 134); }
 
-class Pages : public e2e::DayTest {
+class HostilePages : public e2e::DayTest {
 protected:
     void Start() {
         day.Prepare({e2e::Saved("alice", "demo-alice-1", true)});
@@ -274,11 +274,13 @@ protected:
 
 }  // namespace pages
 
+using pages::HostilePages;
+
 // --- Page tests ------------------------------------------------------------------------------
 
 // The start page calls window.open 30 times as it loads, with no user input: no tab and no
 // host come of it.
-TEST_F(pages::Pages, AStartPageOpeningThirtyWindowsOpensNoTab) {
+TEST_F(HostilePages, AStartPageOpeningThirtyWindowsOpensNoTab) {
     std::string page = "<!DOCTYPE html><html><body><script>for(var i=0;i<30;i++)window.open("
                        "\"http://pop.example/p\"+i);</script><img src=\"/opened.png\"></body></html>";
     ASSERT_TRUE(day.site.SetFault(sitesim::FaultSpec("/zuviduzedu/hot").Host("gadget.site.test").Body(page)
@@ -294,7 +296,7 @@ TEST_F(pages::Pages, AStartPageOpeningThirtyWindowsOpensNoTab) {
 }
 
 // A catalogue game whose address is a file opens no tab: nothing shows the file.
-TEST_F(pages::Pages, AGameAddressOfAFileOpensNothing) {
+TEST_F(HostilePages, AGameAddressOfAFileOpensNothing) {
     ASSERT_TRUE(pages::SetGameUrl(day, "http://g.site.test/101/", "file:///etc/passwd"));
     ASSERT_NO_FATAL_FAILURE(Start());
     pages::OpenFirstGame(day, main);
@@ -306,7 +308,7 @@ TEST_F(pages::Pages, AGameAddressOfAFileOpensNothing) {
 
 // A game opened from the tree takes the keyboard: an arrow key reaches its page without a click
 // into it (the page turns from green to blue on a key).
-TEST_F(pages::Pages, ANewGameTabTakesTheKeys) {
+TEST_F(HostilePages, ANewGameTabTakesTheKeys) {
     ASSERT_TRUE(pages::SetGameUrl(day, "http://g.site.test/101/", "http://play.example/tlb/page?title=Keys&keys=1"));
     ASSERT_NO_FATAL_FAILURE(Start());
     pages::OpenFirstGame(day, main);
@@ -327,7 +329,7 @@ TEST_F(pages::Pages, ANewGameTabTakesTheKeys) {
 
 // A host stopped when the lobby quits neither keeps the lobby nor outlives it, and neither do
 // its WebKit processes.
-TEST_F(pages::Pages, AStoppedHostEndsWithTheLobby) {
+TEST_F(HostilePages, AStoppedHostEndsWithTheLobby) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(e2e::WaitUntil([&] { return pages::WebKitProcesses(day).size() >= 2; }, 60000));
     pid_t host = day.Hosts(pid)[0];
