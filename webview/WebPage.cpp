@@ -165,8 +165,9 @@ WebKitMemoryPressureSettings* MemoryBound(unsigned limitMb) {
     if (limitMb == 0) return nullptr;
     WebKitMemoryPressureSettings* bound = webkit_memory_pressure_settings_new();
     webkit_memory_pressure_settings_set_memory_limit(bound, limitMb);
-    webkit_memory_pressure_settings_set_conservative_threshold(bound, 0.5);
+    // Each threshold must stay below the next: the strict one first.
     webkit_memory_pressure_settings_set_strict_threshold(bound, 0.75);
+    webkit_memory_pressure_settings_set_conservative_threshold(bound, 0.5);
     webkit_memory_pressure_settings_set_kill_threshold(bound, 1.0);
     webkit_memory_pressure_settings_set_poll_interval(bound, 2.0);
     return bound;
