@@ -300,7 +300,8 @@ TEST_F(HostilePages, AGameAddressOfAFileOpensNothing) {
     ASSERT_TRUE(pages::SetGameUrl(day, "http://g.site.test/101/", "file:///etc/passwd"));
     ASSERT_NO_FATAL_FAILURE(Start());
     pages::OpenFirstGame(day, main);
-    EXPECT_TRUE(day.WaitLogged(pid, "no tab for an address that is not http or https", 30000)) << day.Log();
+    EXPECT_TRUE(e2e::WaitUntil([&] { return day.Log().find("no tab for an address that is not http or https") !=
+                                            std::string::npos; }, 30000)) << day.Log();
     EXPECT_EQ(day.Hosts(pid).size(), 1u) << "a host for the file";
     EXPECT_EQ(day.Stop(pid), 0) << day.Log();
     ExpectCleanEnd();
@@ -309,14 +310,18 @@ TEST_F(HostilePages, AGameAddressOfAFileOpensNothing) {
 // A game opened from the tree takes the keyboard: an arrow key reaches its page without a click
 // into it (the page turns from green to blue on a key).
 TEST_F(HostilePages, ANewGameTabTakesTheKeys) {
-    ASSERT_TRUE(pages::SetGameUrl(day, "http://g.site.test/101/", "http://play.example/tlb/page?title=Keys&keys=1"));
+    const std::string game = "<!DOCTYPE html><html><body style=\"margin:0;background:#00c800\"><script>"
+                             "document.addEventListener(\"keydown\",function(){document.body.style.background="
+                             "\"#0000c8\";});</script></body></html>";
+    ASSERT_TRUE(day.site.SetFault(sitesim::FaultSpec("/101/").Host("g.site.test").Body(game)
+                                      .ContentType("text/html; charset=utf-8")));
     ASSERT_NO_FATAL_FAILURE(Start());
     pages::OpenFirstGame(day, main);
-    ASSERT_GE(day.site.WaitForHits("/tlb/page", 1, std::chrono::seconds(60)), 1) << day.Log();
+    ASSERT_GE(day.site.WaitForHits("/101/", 1, std::chrono::seconds(60)), 1) << day.Log();
     int x = 0, y = 0;
-    ASSERT_TRUE(e2e::WaitUntil([&] { return pages::FindColour(day, main, 0x00c800, x, y); }, 60000))
-        << "the game's page never showed";
+    bool shown = e2e::WaitUntil([&] { return pages::FindColour(day, main, 0x00c800, x, y); }, 60000);
     day.Screenshot(LobbyDay::PicturePath("game-keys-before"), main);
+    ASSERT_TRUE(shown) << "the game's page never showed";
     day.Key(XK_Right);
     EXPECT_TRUE(e2e::WaitUntil([&] {
         std::vector<std::uint32_t> p = testsupport::ReadXScreen(day.X(), x, y, 1, 1).rgb;
