@@ -5,6 +5,7 @@
 #include <cstdio>
 #include "tlbrowser/BrowserWindow.h"
 #include "tlbrowser/HostText.h"
+#include "sys/process/ProcessGroups.h"
 #include "sys/xwin/TopLevelProcess.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
 
@@ -30,9 +31,14 @@ int main(int argc, char** argv) {
     }
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(&argc, &argv)) return 0;
-    tlb::BrowserWindow window;
-    if (!window.Create(parent, tlb::HostSettings::FromEnvironment())) return 0;
-    gtk_main();
-    kit::FlushMessages(1000);
+    {
+        tlb::BrowserWindow window;
+        if (window.Create(parent, tlb::HostSettings::FromEnvironment())) {
+            gtk_main();
+            kit::FlushMessages(1000);
+        }
+    }
+    // WebKit's web and network processes would linger for a while after the page went.
+    sys::EndChildProcesses(std::chrono::milliseconds(500));
     return 0;
 }

@@ -160,6 +160,30 @@ GtkWidget* OnCreate(WebKitWebView*, WebKitNavigationAction* action, Impl* self) 
     return nullptr;  // the page never opens a window itself
 }
 
+// Memory handling for the processes a context starts; null for WebKit's own.
+WebKitMemoryPressureSettings* MemoryBound(unsigned limitMb) {
+    if (limitMb == 0) return nullptr;
+    WebKitMemoryPressureSettings* bound = webkit_memory_pressure_settings_new();
+    webkit_memory_pressure_settings_set_memory_limit(bound, limitMb);
+    // Each threshold must stay below the next: the strict one first.
+    webkit_memory_pressure_settings_set_strict_threshold(bound, 0.75);
+    webkit_memory_pressure_settings_set_conservative_threshold(bound, 0.5);
+    webkit_memory_pressure_settings_set_kill_threshold(bound, 1.0);
+    webkit_memory_pressure_settings_set_poll_interval(bound, 2.0);
+    return bound;
+}
+
+// A context whose web processes, and the network processes started from now on, are bounded.
+WebKitWebContext* NewContext(WebKitWebsiteDataManager* data, unsigned limitMb) {
+    WebKitMemoryPressureSettings* bound = MemoryBound(limitMb);
+    if (!bound) return webkit_web_context_new_with_website_data_manager(data);
+    webkit_website_data_manager_set_memory_pressure_settings(bound);
+    auto* context = WEBKIT_WEB_CONTEXT(
+        g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data, "memory-pressure-settings", bound, nullptr));
+    webkit_memory_pressure_settings_free(bound);
+    return context;
+}
+
 void OnBackForward(WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer, Impl* self) {
     if (self->events.backForward)
         self->events.backForward(webkit_web_view_can_go_back(self->view), webkit_web_view_can_go_forward(self->view));
@@ -250,7 +274,7 @@ std::unique_ptr<WebPage> WebPage::Create(const WebPageOptions& options, Events e
         impl->httpProxyUser = options.httpProxyUser;
         impl->httpProxyPassword = options.httpProxyPassword;
     }
-    impl->context = webkit_web_context_new_with_website_data_manager(impl->data);
+    impl->context = NewContext(impl->data, options.memoryLimitMb);
     WebKitCookieManager* cookies = webkit_website_data_manager_get_cookie_manager(impl->data);
     // Cookies stay in this page's memory: pages of several processes sharing one data folder
     // would race for one cookie database. Whoever hosts the page hands it the cookies it keeps.

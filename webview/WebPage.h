@@ -54,6 +54,11 @@ struct WebPageOptions {
     // included, and the credentials it asks for; empty: http goes as every other scheme.
     std::string httpProxyUrl;
     std::string httpProxyUser, httpProxyPassword;
+    // Each of the page's web processes and the process's network processes release memory
+    // from half this size on and are ended when they reach it (an ended web process reports
+    // Events::crashed). 0 keeps WebKit's own handling, which lets a page grow without bound.
+    unsigned memoryLimitMb = kPageMemoryLimitMb;
+    static constexpr unsigned kPageMemoryLimitMb = 1024;
 };
 
 // What the page's document tells in one query.

@@ -2,6 +2,7 @@
 #include <charconv>
 #include "kit/core/App.h"
 #include "kit/native/WindowMessage.h"
+#include "sys/process/ProcessGroups.h"
 #include "sys/process/Spawn.h"
 #include "sys/xwin/HiddenWindow.h"
 #include "tlbrowser/protocol/TlbProtocol.h"
@@ -74,7 +75,12 @@ bool BrowserCtrl::StartHost() {
     if (!own) return false;
     std::string program = HostProgram().empty() ? std::string(kit::GetExeDirFile(kHostProgram)) : HostProgram();
     std::vector<std::string> argv{program, "/" + std::string(kHwndSwitch) + "=" + std::to_string(own)};
-    return sys::SpawnProcess(argv);  // the host announces itself; a failed start leaves us without one
+    pid_t pid = 0;
+    // The host announces itself; a failed start leaves us without one. It leads its own
+    // process group (with its web processes), which ends with this process at the latest.
+    if (!sys::SpawnProcess(argv, {}, &pid)) return false;
+    sys::KeepProcessGroup(pid);
+    return true;
 }
 
 void BrowserCtrl::Post(kit::UINT message, kit::WPARAM wParam, kit::LPARAM lParam) {

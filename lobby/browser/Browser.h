@@ -93,6 +93,8 @@ public:
     kit::String transferUrl;
     kit::String cookies;
     kit::String gameKey;
+    // Opened for a page's new-window request that came without the user's input.
+    bool openedByPageAlone = false;
 
 private:
     // The catalogue game of the document address, or null.

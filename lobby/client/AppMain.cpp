@@ -20,6 +20,7 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/Ctrl.h"
 #include "kit/host/Host.h"
+#include "kit/native/WindowMessage.h"
 #include "lobby/client/Client.h"
 #include "lobby/client/QuitOnSignals.h"
 #include "lobby/jingle/JingleTimer.h"
@@ -30,6 +31,7 @@
 #include "sys/file/WholeFile.h"
 #include "sys/log/Logging.h"
 #include "sys/process/HeapSettings.h"
+#include "sys/process/ProcessGroups.h"
 #include "sys/thread/Thread.h"
 
 namespace lobby {
@@ -113,6 +115,18 @@ void StoreSystemVersion() {
     if (uname(&name) != 0) return;
     std::string text = SystemVersionText(name.release);
     if (!text.empty()) qvbase::Config::Instance().Write(qvbase::kRunSysVersion, text);
+}
+
+// The page hosts end when their windows go (each got its detach). One that has not ended
+// within the grace (stopped, hung) is killed with its web processes, as are web processes a
+// host left behind.
+constexpr int kDetachFlushMs = 1000;
+constexpr auto kHostGrace = std::chrono::milliseconds(2000);
+
+void EndPageHosts() {
+    kit::FlushMessages(kDetachFlushMs);
+    if (int killed = sys::EndProcessGroups(kHostGrace))
+        LOG(LS_WARNING) << "shutdown: " << killed << " page host(s) killed after the grace";
 }
 
 }  // namespace
@@ -215,6 +229,7 @@ int WinMain() {
     net::InitNetwork();  // before any thread starts
     int code = AppMain();
     for (kit::Ctrl* top : kit::Ctrl::GetTopCtrls()) top->Close();
+    EndPageHosts();
     sys::FlushLogFile();
     return code;
 }

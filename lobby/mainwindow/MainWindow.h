@@ -130,6 +130,12 @@ public:
 private:
     void FillTopBar(const kit::String& imageUrl, const kit::String& name, bool byStore);
     void WireTab(Browser& b);
+    // A page asked for a new window: opened through the client unless too many tabs that
+    // pages opened on their own are open.
+    void OnPageNewWindow(const std::string& url, std::uint32_t flags);
+    // Tabs in the strip and popped out.
+    int CountAllTabs() const;
+    int CountTabsOpenedByPages() const;
     void LayoutToolbar(Browser& b);
     void LayoutTabHeader(ctrls::TabsBase::Tab& tab, Browser& b);
     int InactiveHeaderLift() const;

@@ -2,6 +2,7 @@
 // the same game, closing, sound, cookies, and what the window does with the pages' reports.
 #include "base/config/Config.h"
 #include "base/config/SettingKeys.h"
+#include "kit/shell/LaunchUrl.h"
 #include "lobby/browser/Browser.h"
 #include "lobby/mainwindow/MainWindow.h"
 #include "lobby/mainwindow/MainWindowClient.h"
@@ -10,6 +11,7 @@
 #include "lobby/store/DataManager.h"
 #include "skin/binding/SkinBinding.h"
 #include "skin/controls/KitControls.h"
+#include "sys/log/Logging.h"
 
 namespace lobby {
 namespace {
@@ -17,12 +19,27 @@ namespace {
 const kit::Color kActiveTitleInk(103, 138, 186);
 // Tops of a tab header's pieces in the active tab.
 constexpr int kCloseTop = 12, kIconTop = 8, kTitleTop = 11;
+// Every tab runs a host with its own web processes: the strip and the popped-out windows hold
+// at most this many, and of them at most kMaxTabsOpenedByPages opened by pages without the
+// user's input (a page's window.open at load or on a timer).
+constexpr int kMaxTabs = 24;
+constexpr int kMaxTabsOpenedByPages = 3;
 
 bool SoundOff() { return qvbase::Config::Instance().Read(qvbase::kSoundOff); }
 
 }  // namespace
 
 void MainWindow::OpenGameTab(const std::string& url, const std::string& cookies, bool sitePage) {
+    // A tab shows web pages only: a file, script or data address from the catalogue or a page
+    // would run with the page's rights.
+    if (!kit::IsBrowsableUrl(url)) {
+        LOG(LS_WARNING) << "main window: no tab for an address that is not http or https";
+        return;
+    }
+    if (CountAllTabs() >= kMaxTabs) {
+        LOG(LS_WARNING) << "main window: no tab beyond " << kMaxTabs;
+        return;
+    }
     auto* b = new Browser(client, store, !sitePage);
     friendInterval = client ? std::int64_t(client->GetFriendInterval()) : 0;
     std::string transfer = client ? client->MakeTransferUrl(url) : url;
@@ -44,7 +61,6 @@ void MainWindow::OpenGameTab(const std::string& url, const std::string& cookies,
     LayoutTabHeader(tabs->GetTab(index), *b);
     const bool foreground = !kit::GetShift() && !kit::GetCtrl();
     if (foreground) {
-        b->page.SetFocus();
         tabs->ScrollToTab(index);
         tabs->SetActive(tabs->GetCount() - 1);
     }
@@ -52,6 +68,8 @@ void MainWindow::OpenGameTab(const std::string& url, const std::string& cookies,
     // leaves the active one as it was.
     if (foreground || tabs->GetCount() == 1) OnActiveTabChanged();
     b->SetSound(!SoundOff());
+    // The keyboard last, once the tab shows: a hidden control cannot take it.
+    if (foreground) b->page.SetFocus();
 }
 
 void MainWindow::OpenGameTabIfReady(const std::string& url, const std::string& cookies) {
@@ -71,9 +89,7 @@ void MainWindow::WireTab(Browser& b) {
     b.soundButton.WhenAction = [this] { ToggleSound(); };
 
     ctrls::BrowserCtrl& page = b.page;
-    page.WhenNewWindow << [this](kit::String url, std::uint32_t flags) {
-        if (client) client->OpenUrl(url, NewWindowKind(flags), 0);
-    };
+    page.WhenNewWindow << [this](kit::String url, std::uint32_t flags) { OnPageNewWindow(url, flags); };
     page.WhenNavigateError << [this](kit::String url, kit::String, int status) {
         if (client && IsSessionError(status)) client->KeepSessionAlive(url);
     };
@@ -87,6 +103,29 @@ void MainWindow::WireTab(Browser& b) {
         if (client) client->CheckWebLogout(text);
     };
     page.WhenFlashSize << [this](int, int) { FitWindow(); };
+}
+
+void MainWindow::OnPageNewWindow(const std::string& url, std::uint32_t flags) {
+    if (!client) return;
+    const bool byUser = IsUserNewWindow(flags);
+    if (!byUser && CountTabsOpenedByPages() >= kMaxTabsOpenedByPages) {
+        LOG(LS_WARNING) << "main window: a page's new window without the user's input refused";
+        return;
+    }
+    const int before = tabs->GetCount();
+    client->OpenUrl(url, NewWindowKind(flags), 0);
+    if (!byUser && tabs->GetCount() > before) GetTabBrowser(tabs->GetCount() - 1)->openedByPageAlone = true;
+}
+
+int MainWindow::CountAllTabs() const { return tabs->GetCount() + poppedTabs.GetCount(); }
+
+int MainWindow::CountTabsOpenedByPages() const {
+    int n = 0;
+    for (int i = 0; i < tabs->GetCount(); ++i)
+        if (Browser* b = GetTabBrowser(i); b && b->openedByPageAlone) ++n;
+    for (int i = 0; i < poppedTabs.GetCount(); ++i)
+        if (Browser* b = poppedTabs[i].GetBrowser(); b && b->openedByPageAlone) ++n;
+    return n;
 }
 
 void MainWindow::LayoutToolbar(Browser& b) {

@@ -437,5 +437,53 @@ TEST_F(MainWindowTest, TheSnapshotTicksOnlyWhileATabIsDragged) {
     w.ReleaseCapture();
     kit::SetTimeCallbackClock(nullptr);
 }
+
+// A tab opens for web addresses only, whatever the catalogue or a page names.
+TEST_F(MainWindowTest, TabsOpenOnlyForWebAddresses) {
+    MainWindow& w = Window();
+    w.Open();
+    w.OpenSitePage(kGameA, "c", false);
+    ASSERT_EQ(w.GetTabCount(), 1);
+    for (const char* refused : {"file:///etc/passwd", "FILE:///etc/passwd", "javascript:alert(1)",
+                                "data:text/html,<b>x</b>", "about:blank", "ftp://g.site.test/1/", "http:///etc/passwd",
+                                "http://g.site.test/1/\n", "view-source:http://g.site.test/1/"}) {
+        w.OpenSitePage(refused, "c", false);
+        w.OpenGameTab(refused, "c", false);
+        EXPECT_EQ(w.GetTabCount(), 1) << refused;
+    }
+    w.OpenSitePage("HTTPS://dragon.game.site.test/", "c", false);
+    EXPECT_EQ(w.GetTabCount(), 2);
+}
+
+// Pages' new-window requests without the user's input open three tabs at most while those are
+// open; the user's own requests are not counted against them.
+TEST_F(MainWindowTest, PagesOpenFewTabsOnTheirOwn) {
+    MainWindow& w = Window();
+    w.Open();
+    client.whenOpenUrl = [&](const std::string& url) { w.OpenSitePage(url, "c", false); };
+    w.OpenSitePage(kGameA, "c", false);
+    for (int i = 0; i < 30; ++i) Tab(0).page.WhenNewWindow("http://g.site.test/" + std::to_string(200 + i) + "/", 0);
+    EXPECT_EQ(w.GetTabCount(), 4);
+    Tab(0).page.WhenNewWindow("http://g.site.test/301/", 6);
+    Tab(0).page.WhenNewWindow("http://g.site.test/302/", 2138);
+    EXPECT_EQ(w.GetTabCount(), 6) << "the user's requests open tabs";
+    w.CloseTab(&Tab(1));
+    Tab(0).page.WhenNewWindow("http://g.site.test/303/", 0);
+    Tab(0).page.WhenNewWindow("http://g.site.test/304/", 0);
+    EXPECT_EQ(w.GetTabCount(), 6) << "one closed, one more";
+    EXPECT_EQ(Tab(5).initialUrl, "http://g.site.test/303/");
+}
+
+// A tab opened in the foreground has the keyboard, in its page's native window too.
+TEST_F(MainWindowTest, ANewTabTakesTheKeyboard) {
+    MainWindow& w = Window();
+    w.Open();
+    w.OpenSitePage(kGameA, "c", false);
+    w.OpenSitePage(kGameB, "c", false);
+    ASSERT_EQ(w.GetTabCount(), 2);
+    EXPECT_TRUE(Tab(1).page.HasFocus());
+    ASSERT_TRUE(Tab(1).page.GetSocket());
+    EXPECT_TRUE(kit::host::IsHeadlessSocketFocused(*Tab(1).page.GetSocket()));
+}
 }  // namespace
 }  // namespace lobby

@@ -1,6 +1,7 @@
 // Pages for the browser host's tests: "/tlb/page" builds a small HTML page from its query
 // (title, gameurl, icon, deep=1 puts the game address deep in the tree, cookie sets a
-// document cookie, open opens a window from script, frame embeds a frame of that address,
+// document cookie, open opens a window from script, clickopen opens one on a click into the
+// page, keys=1 turns the page blue on a key press, frame embeds a frame of that address,
 // input=1 puts a text field at 10,10, images=N adds N small uncacheable pictures).
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +48,10 @@ void Page(const Request& request, Reply& reply, Site&) {
     std::string script;
     if (!request.Param("cookie").empty()) script += "document.cookie=" + Js(request.Param("cookie")) + ";";
     if (!request.Param("open").empty()) script += "window.open(" + Js(request.Param("open")) + ");";
+    if (request.Param("keys") == "1")
+        script += "document.addEventListener(\"keydown\",function(){document.body.style.background=\"#0000c8\";});";
+    if (!request.Param("clickopen").empty())
+        script += "document.addEventListener(\"click\",function(){window.open(" + Js(request.Param("clickopen")) + ");});";
     if (!script.empty()) html += "<script>" + script + "</script>";
     html += "</body></html>";
     reply.status = 200;

@@ -10,6 +10,7 @@
 #include "lobby/browser/LobbyBrowserCtrl.h"
 #include "net/cookie/CookieStore.h"
 #include "kit/native/WindowMessage.h"
+#include "sys/process/ProcessGroups.h"
 #include "sys/process/Spawn.h"
 #include "tests/browser_link/LinkHarness.h"
 #include "tests/support/Ports.h"
@@ -166,11 +167,20 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     b.Navigate(file);
     ASSERT_TRUE(env.site.WaitForHits("/bytes", 1));
 
-    // A window the page opens from script is reported, never opened.
+    // A window the page opens from script on its own is neither opened nor reported (the
+    // reports of a page come in order: none before its address); one it opens on the user's
+    // click is reported as the user's, never opened.
     std::string popup = PageUrl("title=Popup");
-    std::string opener = PageUrl("title=Opener&open=" + sitesim::SiteSim::Url("www", "/tlb/page%3Ftitle%3DPopup"));
+    std::string popupParam = sitesim::SiteSim::Url("www", "/tlb/page%3Ftitle%3DPopup");
+    std::string clicked = PageUrl("title=Clicked&clickopen=" + popupParam);
+    b.Navigate(clicked);
+    ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + clicked); })) << log.Dump();
+    x.Click(inside);
+    EXPECT_TRUE(WaitFor([&] { return log.Has("newwindow " + popup + " 6"); })) << log.Dump();
+    std::string opener = PageUrl("title=Opener&open=" + popupParam);
     b.Navigate(opener);
-    EXPECT_TRUE(WaitFor([&] { return log.Has("newwindow " + popup + " 0"); })) << log.Dump();
+    ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + opener); })) << log.Dump();
+    EXPECT_FALSE(log.Has("newwindow " + popup + " 0")) << log.Dump();
     EXPECT_FALSE(log.Has("title Popup"));
     for (const auto& l : log.lines) EXPECT_EQ(l.find("error " + file), std::string::npos) << l;
     for (const auto& f : std::filesystem::recursive_directory_iterator(env.home))
@@ -180,7 +190,7 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + opener); })) << log.Dump();
     log.lines.clear();
     b.GoBack();
-    EXPECT_TRUE(WaitFor([&] { return log.Has("docurl " + framed); })) << log.Dump();
+    EXPECT_TRUE(WaitFor([&] { return log.Has("docurl " + clicked); })) << log.Dump();
     b.GoForward();
     EXPECT_TRUE(WaitFor([&] { return log.Has("docurl " + opener); })) << log.Dump();
 
@@ -303,6 +313,79 @@ TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
     b.kit::DHCtrl::CloseHWND();  // the native window goes as if the lobby died: no detach message
     EXPECT_TRUE(WaitFor([&] { return !sys::IsProcessAlive(hosts[0]); })) << "the host outlived its parent window";
     win.Close();
+}
+
+// A control given the keyboard before its host announced itself hands the keys to the page
+// once it shows: an arrow key reaches it without a click.
+TEST(BrowserLink, AControlFocusedBeforeItsHostStartsGivesThePageTheKeys) {
+    SKIP_WITHOUT_DISPLAY();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    kit::TopWindow win;
+    win.SetRect(300, 300, 300, 200);
+    ctrls::BrowserCtrl b;
+    Log log;
+    Watch(b, log);
+    std::string page = PageUrl("title=Keys&keys=1");
+    b.Navigate(page);
+    win << b.SizePos();
+    win.Open();
+    b.SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + page); }, kStartMs)) << log.Dump();
+    kit::test::XDisplay x;
+    kit::Point inside = b.GetScreenView().TopLeft() + kit::Point(50, 50);
+    ASSERT_TRUE(WaitFor([&] { return kit::test::Near(x.ScreenPixel(inside), kit::Color(0, 200, 0)); }));
+    x.Key(XK_Right);
+    EXPECT_TRUE(WaitFor([&] { return kit::test::Near(x.ScreenPixel(inside), kit::Color(0, 0, 200)); }, 10000))
+        << "the key never reached the page";
+    win.Close();
+}
+
+// A host ends its web processes with itself; one that cannot end (stopped) is killed with them
+// when the lobby's process ends its hosts.
+TEST(BrowserLink, HostsEndWithTheirWebProcessesAndAStoppedOneIsKilled) {
+    SKIP_WITHOUT_DISPLAY();
+    Environment& env = Environment::Get();
+    ASSERT_TRUE(env.site.Running()) << env.site.Error();
+    auto start = [&](kit::TopWindow& win, ctrls::BrowserCtrl& b, Log& log, pid_t& host, std::vector<pid_t>& web) {
+        Watch(b, log);
+        std::string page = PageUrl("title=Ending");
+        b.Navigate(page);
+        win.FrameLess().SetRect(0, 400, 300, 200);
+        win << b.SizePos();
+        win.Open();
+        ASSERT_TRUE(WaitFor([&] { return log.Has("docurl " + page); }, kStartMs)) << log.Dump();
+        auto hosts = HostProcesses();
+        ASSERT_EQ(hosts.size(), 1u);
+        host = hosts[0];
+        web = testsupport::Descendants(host);
+        ASSERT_GE(web.size(), 2u) << "a web and a network process";
+    };
+    auto allEnded = [](pid_t host, const std::vector<pid_t>& web) {
+        if (sys::IsProcessAlive(host)) return false;
+        return std::none_of(web.begin(), web.end(), [](pid_t p) { return sys::IsProcessAlive(p); });
+    };
+    {
+        kit::TopWindow win;
+        ctrls::BrowserCtrl b;
+        Log log;
+        pid_t host = 0;
+        std::vector<pid_t> web;
+        ASSERT_NO_FATAL_FAILURE(start(win, b, log, host, web));
+        win.Close();
+        ASSERT_TRUE(WaitFor([&] { return !sys::IsProcessAlive(host); }));
+        EXPECT_TRUE(WaitFor([&] { return allEnded(host, web); }, 1000)) << "web processes outlived their host";
+    }
+    kit::TopWindow win;
+    ctrls::BrowserCtrl b;
+    Log log;
+    pid_t host = 0;
+    std::vector<pid_t> web;
+    ASSERT_NO_FATAL_FAILURE(start(win, b, log, host, web));
+    ASSERT_EQ(kill(host, SIGSTOP), 0);
+    win.Close();
+    EXPECT_EQ(sys::EndProcessGroups(std::chrono::milliseconds(500)), 1);
+    EXPECT_TRUE(WaitFor([&] { return allEnded(host, web); }, 5000)) << "the stopped host or its web processes live on";
 }
 
 // A plain control whose window closes before its host announced itself leaves no host

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <thread>
+
 #include "sitesim/common/Escape.h"
+#include "sys/process/Spawn.h"
 #include "tests/e2e/LobbyDay.h"
 #include "tests/support/HostilePictures.h"
 #include "tests/support/Processes.h"
@@ -385,6 +388,148 @@ TEST_F(Hostile, ServicePackageBombIsFetchedOnceAndLeavesNothing) {
             ADD_FAILURE() << "left in the service folder: " << e.path().filename();
     ASSERT_NO_FATAL_FAILURE(ExpectMainWindow("hostile-service-package"));
     EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    ExpectCleanEnd();
+}
+
+}  // namespace
+
+// --- Helpers of the page tests below ---------------------------------------------------------
+namespace {
+namespace pages {
+
+using e2e::LobbyDay;
+
+// WebKit's processes (web, network) that run in the day's home.
+std::vector<pid_t> WebKitProcesses(LobbyDay& day) {
+    std::vector<pid_t> found;
+    const std::string home = "HOME=" + day.desktop.home.path.string();
+    const std::string nul(1, '\0');
+    for (pid_t pid : testsupport::ProcessIds()) {
+        std::filesystem::path entry = "/proc/" + std::to_string(pid);
+        std::error_code ec;
+        std::string exe = std::filesystem::read_symlink(entry / "exe", ec).filename();
+        if (ec || exe.rfind("WebKit", 0) != 0 || !sys::IsProcessAlive(pid)) continue;
+        std::string env = testsupport::ReadText(entry / "environ");
+        if (env.find(nul + home + nul) != std::string::npos || env.rfind(home + nul, 0) == 0) found.push_back(pid);
+    }
+    return found;
+}
+
+// Gives a game of the site's catalogue (and of the user's own games) another address.
+bool SetGameUrl(LobbyDay& day, const std::string& from, const std::string& to) {
+    const std::string path = day.site.DataDir() + "/games.json";
+    std::string text = testsupport::ReadText(path);
+    const std::string quoted = "\"url\": \"" + from + "\"";
+    size_t at = text.find(quoted);
+    if (at == std::string::npos) return false;
+    text.replace(at, quoted.size(), "\"url\": \"" + to + "\"");
+    testsupport::WriteText(path, text);
+    return true;
+}
+
+// The first point of a row across the main window's page area that shows the colour.
+bool FindColour(LobbyDay& day, const LobbyDay::Shown& main, std::uint32_t rgb, int& x, int& y) {
+    y = main.a.y + main.a.height / 2;
+    const int left = main.a.x + 240, width = main.a.width - 260;
+    std::vector<std::uint32_t> row = testsupport::ReadXScreen(day.X(), left, y, width, 1).rgb;
+    for (size_t i = 0; i < row.size(); ++i)
+        if ((row[i] & 0xffffff) == rgb) {
+            x = left + int(i);
+            return true;
+        }
+    return false;
+}
+
+// Clicks the first game under "我的游戏" in the game tree (星海传说, id 101).
+void OpenFirstGame(LobbyDay& day, const LobbyDay::Shown& main) { day.Click(main.a.x + 80, main.a.y + 134); }
+
+class HostilePages : public e2e::DayTest {
+protected:
+    void Start() {
+        day.Prepare({e2e::Saved("alice", "demo-alice-1", true)});
+        pid = day.StartLobby();
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready", 180000)) << day.Log() << day.Errors();
+        ASSERT_TRUE(day.WaitLargeWindow(pid, main));
+        ASSERT_TRUE(e2e::WaitUntil([&] { return day.Hosts(pid).size() == 1; }, 60000)) << "the start page's host";
+    }
+    pid_t pid = -1;
+    LobbyDay::Shown main;
+};
+
+}  // namespace pages
+
+using pages::HostilePages;
+
+// --- Page tests ------------------------------------------------------------------------------
+
+// The start page calls window.open 30 times as it loads, with no user input: no tab and no
+// host come of it.
+TEST_F(HostilePages, AStartPageOpeningThirtyWindowsOpensNoTab) {
+    std::string page = "<!DOCTYPE html><html><body><script>for(var i=0;i<30;i++)window.open("
+                       "\"http://pop.example/p\"+i);</script><img src=\"/opened.png\"></body></html>";
+    ASSERT_TRUE(day.site.SetFault(sitesim::FaultSpec("/zuviduzedu/hot").Host("gadget.site.test").Body(page)
+                                      .ContentType("text/html; charset=utf-8")));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_GE(day.site.WaitForHits("/opened.png", 1, std::chrono::seconds(120)), 1) << day.Log();
+    // Tabs for the windows would have asked for their pages by now.
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    EXPECT_LE(day.Hosts(pid).size(), 1u + 3u) << "hosts from the page's windows";
+    for (const auto& r : day.site.Requests()) EXPECT_NE(r.Header("Host"), "pop.example") << r.target;
+    EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    ExpectCleanEnd();
+}
+
+// A catalogue game whose address is a file opens no tab: nothing shows the file.
+TEST_F(HostilePages, AGameAddressOfAFileOpensNothing) {
+    ASSERT_TRUE(pages::SetGameUrl(day, "http://g.site.test/101/", "file:///etc/passwd"));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    pages::OpenFirstGame(day, main);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return day.Log().find("no tab for an address that is not http or https") !=
+                                            std::string::npos; }, 30000)) << day.Log();
+    EXPECT_EQ(day.Hosts(pid).size(), 1u) << "a host for the file";
+    EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    ExpectCleanEnd();
+}
+
+// A game opened from the tree takes the keyboard: an arrow key reaches its page without a click
+// into it (the page turns from green to blue on a key).
+TEST_F(HostilePages, ANewGameTabTakesTheKeys) {
+    const std::string game = "<!DOCTYPE html><html><body style=\"margin:0;background:#00c800\"><script>"
+                             "document.addEventListener(\"keydown\",function(){document.body.style.background="
+                             "\"#0000c8\";});</script></body></html>";
+    ASSERT_TRUE(day.site.SetFault(sitesim::FaultSpec("/101/").Host("g.site.test").Body(game)
+                                      .ContentType("text/html; charset=utf-8")));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    pages::OpenFirstGame(day, main);
+    ASSERT_GE(day.site.WaitForHits("/101/", 1, std::chrono::seconds(60)), 1) << day.Log();
+    int x = 0, y = 0;
+    bool shown = e2e::WaitUntil([&] { return pages::FindColour(day, main, 0x00c800, x, y); }, 60000);
+    day.Screenshot(LobbyDay::PicturePath("game-keys-before"), main);
+    ASSERT_TRUE(shown) << "the game's page never showed";
+    day.Key(XK_Right);
+    EXPECT_TRUE(e2e::WaitUntil([&] {
+        std::vector<std::uint32_t> p = testsupport::ReadXScreen(day.X(), x, y, 1, 1).rgb;
+        return !p.empty() && (p[0] & 0xffffff) == 0x0000c8;
+    }, 10000)) << "the arrow key never reached the page";
+    day.Screenshot(LobbyDay::PicturePath("game-keys-after"), main);
+    EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    ExpectCleanEnd();
+}
+
+// A host stopped when the lobby quits neither keeps the lobby nor outlives it, and neither do
+// its WebKit processes.
+TEST_F(HostilePages, AStoppedHostEndsWithTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(e2e::WaitUntil([&] { return pages::WebKitProcesses(day).size() >= 2; }, 60000));
+    pid_t host = day.Hosts(pid)[0];
+    ASSERT_EQ(kill(host, SIGSTOP), 0);
+    auto quit = std::chrono::steady_clock::now();
+    EXPECT_EQ(day.Stop(pid), 0) << day.Log();
+    std::printf("quit with a stopped host: %lld ms\n", static_cast<long long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - quit).count()));
+    EXPECT_TRUE(e2e::WaitUntil([&] { return pages::WebKitProcesses(day).empty(); }, 5000))
+        << pages::WebKitProcesses(day).size() << " WebKit processes outlived the lobby";
     ExpectCleanEnd();
 }
 

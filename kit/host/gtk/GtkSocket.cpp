@@ -62,11 +62,15 @@ public:
     bool Park() override { return MoveTo(ParkingFixed()); }
     bool HasPlug() const override { return has_plug; }
 
+    // A socket takes the focus only while it holds a plug: one asked for before is taken when
+    // the plug arrives.
     void Focus() override {
+        focus_wanted = true;
         if (!gtk_widget_has_focus(socket)) gtk_widget_grab_focus(socket);
     }
 
     void Blur() override {
+        focus_wanted = false;
         GtkWidget* top = gtk_widget_get_toplevel(socket);
         if (!GTK_IS_WINDOW(top)) return;
         for (GtkWidget* w = gtk_window_get_focus(GTK_WINDOW(top)); w; w = gtk_widget_get_parent(w)) {
@@ -139,7 +143,12 @@ private:
         gtk_fixed_move(GTK_FIXED(home), w, x, y);
     }
 
-    static void OnPlugAdded(GtkSocket*, GtkHostSocket* self) { self->has_plug = true; }
+    static void OnPlugAdded(GtkSocket*, GtkHostSocket* self) {
+        self->has_plug = true;
+        if (!self->focus_wanted || gtk_widget_has_focus(self->socket)) return;
+        gtk_widget_set_can_focus(self->socket, TRUE);  // GTK allows it only once the plug asks
+        gtk_widget_grab_focus(self->socket);
+    }
     static gboolean OnPlugRemoved(GtkSocket*, GtkHostSocket* self) {
         self->has_plug = false;
         return gboolean(TRUE);  // keep the socket for the next plug
@@ -151,6 +160,7 @@ private:
     Color background = Null;
     Hwnd hwnd = 0;
     bool has_plug = false;
+    bool focus_wanted = false;  // the control has the kit's focus
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ public:
     void OpenHotGamesPage() override { Log("hotgames"); }
     void OpenUrl(const std::string& url, int kind, int flag) override {
         Log("openurl " + url + " " + std::to_string(kind) + " " + std::to_string(flag));
+        if (whenOpenUrl) whenOpenUrl(url);
     }
     void KeepSessionAlive(const std::string& url) override { Log("keepalive " + url); }
     void CheckWebLogout(const std::string& text) override { Log("weblogout " + text); }
@@ -45,6 +46,7 @@ public:
     bool guest = false;
     kit::String cookies = "t=T; id=42";
     std::function<std::string(const std::string&)> transfer;
+    std::function<void(const std::string&)> whenOpenUrl;  // after the request is logged
     std::vector<std::string> calls;
     int attached = 0;
     SiteMap sites;
