@@ -133,10 +133,10 @@ bool Config::Save(const std::string& path) {
     return SaveOnce(path);
 }
 
-void Config::Flush() {
-    if (!dirty) return;
+bool Config::Flush() {
+    if (!dirty) return true;
     const std::string path = GetString(kRunConfigFile.key);
-    if (!path.empty()) Save(path);
+    return path.empty() || Save(path);
 }
 
 bool Config::Has(const std::string& key) const { return values.count(key) != 0; }

@@ -33,8 +33,9 @@ public:
     // Writes every persistent key; true when the file was written. The file is replaced
     // whole (written beside it, then renamed), so a failed save leaves the old file.
     bool Save(const std::string& path);
-    // Saves to "run.config-file" when the table is dirty and that key is set.
-    void Flush();
+    // Saves to "run.config-file" when the table is dirty and that key is set; false only when
+    // that save failed.
+    bool Flush();
 
     bool Has(const std::string& key) const;
     std::string GetString(const std::string& key) const;

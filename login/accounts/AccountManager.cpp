@@ -83,7 +83,7 @@ void AccountManager::Load(const std::string& path) {
     }
 }
 
-void AccountManager::Save() {
+bool AccountManager::Save() {
     std::vector<std::string> gone;
     for (const auto& [name, row] : stored)
         if (!Find(name)) gone.push_back(name);
@@ -96,9 +96,10 @@ void AccountManager::Save() {
         for (const std::string& name : gone) DeleteAccountRow(con, name);
         for (const tavlin::Account* a : changed) tavlin::WriteAccountRow(con, *a);
     });
-    if (!written) return;
+    if (!written) return false;
     for (const std::string& name : gone) stored.erase(name);
     for (const tavlin::Account* a : changed) stored[a->name] = *a;
+    return true;
 }
 
 void AccountManager::Reload() {
@@ -132,8 +133,8 @@ void AccountManager::Remove(const std::string& name) {
         }
 }
 
-void AccountManager::Update(const tavlin::Account& account) {
-    if (account.name.empty()) return;
+bool AccountManager::Update(const tavlin::Account& account) {
+    if (account.name.empty()) return false;
     if (account.autologin)
         for (tavlin::Account& a : accounts) a.autologin = false;
     tavlin::Account* known = Find(account.name);
@@ -161,6 +162,7 @@ void AccountManager::Update(const tavlin::Account& account) {
         stored[row.name] = row;
     }
     if (!known) accounts.push_back(account);
+    return written;
 }
 
 }  // namespace lobby
