@@ -1,5 +1,6 @@
 // What a session keeps and what it ends: a quit with an advertisement open, reminders written as
 // they change, a full disk told once, and a refresh that fetches a failed game list again.
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -8,11 +9,13 @@
 
 #include "ctrls/browser/BrowserCtrl.h"
 #include "kit/ctrl/TopWindow.h"
+#include "kit/richtext/RichText.h"
 #include "lobby/ads/Ads.h"
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/client/test/ClientHarness.h"
 #include "lobby/settings/ConfigWindow.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileText.h"
 
 namespace lobby::test {
 namespace {

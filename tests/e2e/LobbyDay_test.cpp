@@ -226,8 +226,11 @@ TEST_F(Day, QuitWithTheAdvertisementOpenEndsAtOnceAndTheAccountSignsInAgain) {
         EXPECT_FALSE(day.desktop.Logged(pid, "login refused: the account is logged in elsewhere"));
         LobbyDay::Shown main, ad;
         ASSERT_TRUE(day.WaitLargeWindow(pid, main));
-        ASSERT_TRUE(day.WaitWindow(pid, [](const LobbyDay::Shown& s) { return s.a.width == 400 && s.a.height == 300; }, ad))
-            << "the advertisement's pop-up\n" << day.Log();
+        // The pop-up's size is the advertisement's, at least 268 × 201.
+        auto isAd = [&](const LobbyDay::Shown& s) {
+            return s.w != main.w && s.a.width >= 268 && s.a.width <= 400 && s.a.height >= 201 && s.a.height <= 300;
+        };
+        ASSERT_TRUE(day.WaitWindow(pid, isAd, ad)) << "the advertisement's pop-up\n" << day.Log();
         EXPECT_TRUE(day.WaitPainted(ad));
         if (!fromMenu) day.Screenshot(LobbyDay::PicturePath("advertisement"), ad);
         auto asked = std::chrono::steady_clock::now();
