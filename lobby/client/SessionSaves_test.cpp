@@ -100,8 +100,9 @@ TEST_F(SessionSaves, RefreshFetchesAFailedGameListAgain) {
     sim->SetFault(sitesim::FaultSpec("/zuviduzedu/gamelist").Status(503).Times(AppDownloader::kMaxRetries + 1));
     ASSERT_TRUE(AutoLogin("alice", "demo-alice-1"));
     auto& games = peer().gameListDownloader();
-    ASSERT_TRUE(pump->Until([&] { return games && games->state == 2 && peer().menuListDownloader()->state == 2; }));
-    ASSERT_TRUE(games->failed);
+    // Between its attempts the download is finished too: its last one has failed.
+    ASSERT_TRUE(pump->Until([&] { return games && games->failed && peer().menuListDownloader()->state == 2; }));
+    EXPECT_EQ(sim->Hits("/zuviduzedu/gamelist"), AppDownloader::kMaxRetries + 1);
     EXPECT_TRUE(peer().store()->groupTree.subgroups.empty());
     auto before = sim->Hits("/zuviduzedu/gamelist");
 
