@@ -106,13 +106,13 @@ TEST_F(SessionSaves, RefreshFetchesAFailedGameListAgain) {
     EXPECT_TRUE(peer().store()->groupTree.subgroups.empty());
     auto before = sim->Hits("/zuviduzedu/gamelist");
 
-    Choose([&](kit::Bar& bar) { client->BuildMainDropMenu(bar); }, "刷新游戏列表");
+    Choose([&](kit::Bar& bar) { client->BuildSubDropMenu(bar); }, "刷新游戏列表");
     ASSERT_TRUE(pump->Until([&] { return CatalogueIn(); })) << "the game list came on the refresh";
     EXPECT_EQ(sim->Hits("/zuviduzedu/gamelist"), before + 1);
     EXPECT_FALSE(games->failed);
 
     // Once it came, a refresh leaves it.
-    Choose([&](kit::Bar& bar) { client->BuildMainDropMenu(bar); }, "刷新游戏列表");
+    Choose([&](kit::Bar& bar) { client->BuildSubDropMenu(bar); }, "刷新游戏列表");
     ASSERT_TRUE(pump->Until([&] { return peer().menuListDownloader()->state == 2; }));
     EXPECT_EQ(sim->Hits("/zuviduzedu/gamelist"), before + 1);
 }
