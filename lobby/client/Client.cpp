@@ -122,6 +122,7 @@ Client::~Client() {
     siteProbe.reset();
     kit::KillTimeCallback(this);
     kit::KillTimeCallback(&WhenQuit);
+    kit::KillTimeCallback(&saveFailureTold);
     kit::KillTimeCallback(const_cast<char*>(passportTimerKey));
     DeleteMainWindow();
     reminders.reset();

@@ -322,7 +322,7 @@ void Client::ReportSaveFailure(const char* what) {
             kit::Ctrl* owner = mainWindow ? static_cast<kit::Ctrl*>(mainWindow.Get()) : loginWindow.Get();
             Prompt(owner, "提示", "warn", kit::DeQtf(kSaveFailedText));
         },
-        this);
+        &saveFailureTold);
 }
 
 void Client::OnStoreUserData(const kit::String&, const kit::String& name) {
