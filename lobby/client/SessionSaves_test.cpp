@@ -8,6 +8,10 @@
 #include <filesystem>
 
 #include "ctrls/browser/BrowserCtrl.h"
+#include "ctrls/prompt/Prompt.h"
+#include "ctrls/prompt/PromptScript.h"
+#include "kit/host/Host.h"
+#include "kit/image/PNGEncoder.h"
 #include "kit/ctrl/TopWindow.h"
 #include "kit/richtext/RichText.h"
 #include "lobby/ads/Ads.h"
@@ -15,6 +19,7 @@
 #include "lobby/client/test/ClientHarness.h"
 #include "lobby/settings/ConfigWindow.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DisplayTest.h"
 #include "tests/support/FileText.h"
 
 namespace lobby::test {
@@ -158,6 +163,44 @@ TEST_F(SessionSaves, AFullDiskIsToldOnceAndTheNextSaveWrites) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not one prompt, 2: the disk's content changed, 3, 5: no save with "
                                           "room again, 4: told twice";
     config.Set(qvbase::kRunConfigFile.key, "");
+}
+
+// The failure's prompt is the kit's skinned one, with its own loop, on the display where one is
+// given (pictured as save-failed-prompt.png); a second failure shows nothing more.
+class SessionSavesOnDisplay : public SessionSaves {
+protected:
+    void SetUp() override {
+        if (testsupport::HasXDisplay()) kit::host::SetBackend(kit::host::Backend::GTK);
+        ASSERT_NO_FATAL_FAILURE(SessionSaves::SetUp());
+        client->SetPromptShower(&Client::ShowSkinnedPrompt);
+    }
+    void TearDown() override {
+        ctrls::SetPromptScript({});
+        SessionSaves::TearDown();
+        kit::test::UseHeadless();
+    }
+};
+
+TEST_F(SessionSavesOnDisplay, TheFailureIsToldInTheSkinnedPromptOnce) {
+    LogInAlice();
+    std::vector<std::string> shown;
+    ctrls::SetPromptScript([&](ctrls::PromptShown& p) -> std::optional<int> {
+        shown.push_back(p.title.ToString() + "|" + p.qtf.ToString());
+        for (int i = 0; i < 50; ++i) {
+            kit::Ctrl::ProcessEvents();
+            g_usleep(10000);
+        }
+        kit::Image picture = kit::CaptureScreen(p.window.GetScreenRect());
+        EXPECT_FALSE(picture.IsEmpty());
+        const char* dir = std::getenv("LOBBY_BINARY_DIR");
+        kit::PNGEncoder().SaveFile(std::string(dir ? dir : ".") + "/save-failed-prompt.png", picture);
+        return 1;
+    });
+    client->ReportSaveFailure("reminders");
+    client->ReportSaveFailure("the settings");
+    kit::ProcessTimeCallbacks();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], std::string("提示|") + kit::DeQtf(kSaveFailedText));
 }
 
 }  // namespace
