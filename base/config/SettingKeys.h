@@ -77,6 +77,9 @@ inline constexpr Setting<std::string> kSiteXefererCheck{"site.xeferer-check", "5
 
 // Tests only: how much faster than real time the reminders' clock runs (2 or more).
 inline constexpr Setting<int> kTestClockSpeed{"test.clock-speed"};
+// Tests only: the wait in ms after a login before the advertisements' first scan, in place of
+// the 180 s.
+inline constexpr Setting<int> kTestAdsDelayMs{"test.ads-delay-ms"};
 
 // One declaration as a row of the table below, whatever its type.
 struct SettingInfo {
@@ -110,6 +113,7 @@ inline constexpr std::array kAllSettings = {
     SettingInfo(kSiteRegistrationHost), SettingInfo(kSitePasswordPage), SettingInfo(kSiteSecurityPage),
     SettingInfo(kSiteRoot), SettingInfo(kSiteWww), SettingInfo(kSiteApp), SettingInfo(kSiteApps),
     SettingInfo(kSitePassportRoot), SettingInfo(kSiteXefererCheck), SettingInfo(kTestClockSpeed),
+    SettingInfo(kTestAdsDelayMs),
 };
 
 }  // namespace qvbase

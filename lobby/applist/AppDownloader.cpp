@@ -53,14 +53,16 @@ void AppDownloader::OnRequestDone() {
     if (request->GetStatusCode() == 200) {
         retries = 0;
         std::string body = std::move(request->GetResponseBody());
-        if (TakeAnswer(body))
-            SignalDone();
-        else
+        failed = !TakeAnswer(body);
+        if (failed)
             SignalFailed();
+        else
+            SignalDone();
     } else if (retries < kMaxRetries) {
         ++retries;
         kit::SetTimeCallback(1, [this] { Request(); }, this);
     } else {
+        failed = true;
         SignalFailed();
     }
 }

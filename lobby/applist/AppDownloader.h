@@ -26,6 +26,7 @@ public:
     // they were.
     sigslot::signal0<sigslot::single_threaded> SignalFailed;
     int state = 0;  // 0 never started, 1 request in flight, 2 finished
+    bool failed = false;  // the last download finished with SignalFailed
     int retries = 0;
     kit::dword doneTick = 0;
     qvbase::AsyncHttp job;

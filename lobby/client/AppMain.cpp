@@ -196,6 +196,7 @@ int AppMain() {
 
     skin::InitSkinSystem();  // the image lists before the client's first (hidden) window
     auto client = std::make_unique<Client>(std::move(sites));
+    client->WhenQuit = [] { kit::Ctrl::EndLoop(); };
     {
         QuitOnSignals signals(*client);  // also while the start waits for an answer
         client->Start();
@@ -210,8 +211,8 @@ int AppMain() {
         statTool.Send(false);
         LOG(LS_INFO) << "shutdown: logout reported";
     }
-    qvbase::Config::Instance().Flush();
-    LOG(LS_INFO) << "shutdown: settings saved";
+    if (qvbase::Config::Instance().Flush()) LOG(LS_INFO) << "shutdown: settings saved";
+    else LOG(LS_WARNING) << "shutdown: the settings could not be saved";
     qvbase::CachedImageDownloader::Instance().Clear();
     LOG(LS_INFO) << "shutdown: image downloads cancelled";
     qvbase::HttpKeeper::Shutdown(kShutdownDrainMs);

@@ -121,6 +121,8 @@ void Client::ShowSkinnedPrompt(const PromptRequest& p) {
 Client::~Client() {
     siteProbe.reset();
     kit::KillTimeCallback(this);
+    kit::KillTimeCallback(&WhenQuit);
+    kit::KillTimeCallback(&saveFailureTold);
     kit::KillTimeCallback(const_cast<char*>(passportTimerKey));
     DeleteMainWindow();
     reminders.reset();
@@ -276,7 +278,7 @@ void Client::Quit() {
     CloseInstanceWindow();
     EndReminders();
     if (store) {
-        store->SaveAppTimers();
+        if (!store->SaveAppTimers()) LOG(LS_WARNING) << "reminders could not be saved";
         store.reset();
     }
     delete outOfDateWindow.Get();
@@ -290,6 +292,12 @@ void Client::Quit() {
     delete registrationWindow.Get();
     // An open question would keep the event loop running.
     delete webLogoutPrompt.Get();
+    // So would an advertisement's pop-up until its own time-out.
+    if (ads) ads->Destroy();
+    // The loop ends here, whatever other window is still open; posted, so that modal loops
+    // broken above have returned first.
+    kit::KillTimeCallback(&WhenQuit);
+    if (WhenQuit) kit::PostCallback(WhenQuit, &WhenQuit);
 }
 
 void Client::DeleteSessionWindows() {

@@ -82,6 +82,8 @@ inline constexpr std::int64_t kDefaultFriendInterval = 300000;
 inline constexpr char kClientVersion[] = "2.3.1.4";
 inline constexpr char kUpdateVersionText[] = "2.3";
 inline constexpr char kAccountRefusedText[] = "此帐号已经登录，请尝试登录其它帐号！";
+// The one prompt of a session whose change could not be written (a full disk).
+inline constexpr char kSaveFailedText[] = "更改未能保存：磁盘已满或无法写入，已保存的内容保持不变。";
 
 class Client : public sigslot::has_slots<sigslot::single_threaded>, public kit::Pte<Client>, public ReminderHost,
                public LoginHost, public MainWindowClient, public InstanceHost {
@@ -95,8 +97,11 @@ public:
     // --- Construction, start and quit.
     // The start-up decisions taken from the command line; called once by AppMain.
     void Start();
-    // Closes every window of the client, so the event loop of AppMain ends.
+    // Closes every window of the client, the advertisements' included, then runs WhenQuit from
+    // the event loop.
     void Quit() override;
+    // What ends the program's event loop (AppMain's); nothing by default.
+    kit::Callback WhenQuit;
 
     // --- Showing and hiding.
     void ToggleMainWindow();
@@ -128,6 +133,10 @@ public:
     void OnConfigInfoFailed();
     void OnAppTimerFired(const AppTimer& timer);
     void OnAppTimerMark(int appId, bool on) override;
+    // A reminder was added or removed: the store gets the session's reminders at once.
+    void OnRemindersChanged(const AppTimer& timer);
+    // A change the user made could not be written: logged, and told once per session.
+    void ReportSaveFailure(const char* what);
     // The reminder pop-up closed: it is deleted.
     void OnTipWindowClosed();
     void OnStoreUserData(const kit::String& imageUrl, const kit::String& name);
@@ -294,6 +303,7 @@ private:
     std::unique_ptr<CookieRelay> cookieRelay;
     bool loginUnderWay = false;
     bool quitting = false;  // Quit ran: no window opens any more
+    bool saveFailureTold = false;  // this session's prompt about a failed save was shown
     kit::TimeCallback afterMenu;
     // The tick count of the last automatic re-login; none before the first.
     std::optional<std::uint32_t> lastReloginTick;

@@ -184,6 +184,7 @@ void Client::OpenSettingsWindow() {
     delete configWindow.Get();
     auto* window = new ConfigWindow;
     configWindow = window;
+    window->whenSaveFailed = [this] { ReportSaveFailure("the settings"); };
     if (!mainWindow) return;  // opened with the next call
     window->WhenClose << [window] { window->DeleteLater(); };  // after its own question
     OpenCentred(*window);
@@ -208,8 +209,10 @@ void Client::OpenAboutWindow() {
 
 void Client::OpenHelpPage() { kit::LaunchUrl(sites.HelpPage()); }
 
+// The menu list, and the game list too when its last download failed.
 void Client::RefreshGameList() {
     if (menuListDownloader) menuListDownloader->Restart();
+    if (gameListDownloader && gameListDownloader->failed) gameListDownloader->Restart();
 }
 
 void Client::OnMainWindowClose() { closer->OnMainWindowClose(); }

@@ -7,6 +7,7 @@
 #include "base/sysutil/SysUtil.h"
 #include "base/util/CommandLine.h"
 #include "kit/core/TimeCallback.h"
+#include "kit/richtext/RichText.h"
 #include "lobby/ads/Ads.h"
 #include "lobby/applist/AppDownloader.h"
 #include "lobby/client/Client.h"
@@ -43,6 +44,12 @@ CatalogueService CatalogueOf(const SiteMap& sites) {
     catalogue.signedForm = [] { return SignedFields(); };
     catalogue.addEvent = [](const std::string& event, int count) { statTool.AddEvent(event, unsigned(count)); };
     return catalogue;
+}
+
+// Tests may shorten the wait before the advertisements.
+int AdsDelayMs() {
+    int ms = 0;
+    return qvbase::Config::Instance().Get(qvbase::kTestAdsDelayMs.key, ms) && ms >= 0 ? ms : kAdsDelayMs;
 }
 
 }  // namespace
@@ -94,6 +101,7 @@ void Client::ArmPassportCheck() {
 }
 
 void Client::StartFirstSession(bool resetSize) {
+    saveFailureTold = false;
     reloginActive = false;
     passportRelogin = false;
     guest = false;
@@ -135,6 +143,8 @@ void Client::StartFirstSession(bool resetSize) {
     store->SignalTimersExpired.connect(this, &Client::OnExpiredTimers);
     store->SignalUserData.connect(this, &Client::OnStoreUserData);
     store->Load();
+    store->SignalTimerAdded.connect(this, &Client::OnRemindersChanged);
+    store->SignalTimerRemoved.connect(this, &Client::OnRemindersChanged);
     reminders = std::make_unique<ReminderWindows>(store.get(), this);
     reminders->SignalFired.connect(this, &Client::OnAppTimerFired);
     if (resetSize) {
@@ -151,7 +161,7 @@ void Client::StartFirstSession(bool resetSize) {
         StartConfigInfoDownload();
     }
     ReleaseMultiLoginMutex();
-    if (ads) kit::KillSetTimeCallback(kAdsDelayMs, ads->StartCallback(), ads.get());
+    if (ads) kit::KillSetTimeCallback(AdsDelayMs(), ads->StartCallback(), ads.get());
     LOG(LS_INFO) << "session started";
 }
 
@@ -181,7 +191,7 @@ void Client::EndSession() {
     DeleteSessionWindows();
     EndReminders();
     if (store) {
-        store->SaveAppTimers();
+        if (!store->SaveAppTimers()) LOG(LS_WARNING) << "reminders could not be saved";
         store.reset();
     }
     menuListDownloader.reset();
@@ -295,6 +305,24 @@ void Client::OnTipWindowClosed() {
 
 void Client::OnAppTimerMark(int appId, bool on) {
     if (reminders) reminders->OnAppTimerMark(appId, on);
+}
+
+void Client::OnRemindersChanged(const AppTimer&) {
+    if (store && !store->SaveAppTimers()) ReportSaveFailure("reminders");
+}
+
+// Posted: the modal prompt must not run inside the window or store that reported the failure.
+void Client::ReportSaveFailure(const char* what) {
+    LOG(LS_WARNING) << what << " could not be saved";
+    if (saveFailureTold || quitting) return;
+    saveFailureTold = true;
+    kit::PostCallback(
+        [this] {
+            if (quitting) return;
+            kit::Ctrl* owner = mainWindow ? static_cast<kit::Ctrl*>(mainWindow.Get()) : loginWindow.Get();
+            Prompt(owner, "提示", "warn", kit::DeQtf(kSaveFailedText));
+        },
+        &saveFailureTold);
 }
 
 void Client::OnStoreUserData(const kit::String&, const kit::String& name) {

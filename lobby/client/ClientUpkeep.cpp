@@ -240,7 +240,7 @@ void Client::ContinueRegisteredLogin() {
     tavlin::Account account = webLogin->account;
     account.logintime = kit::GetSysTime();
     account.uid = webLogin->uid;
-    accounts->Update(account);
+    if (!accounts->Update(account)) ReportSaveFailure("the saved account");
 }
 
 }  // namespace lobby

@@ -81,9 +81,13 @@ void ConfigWindow::SaveAll() {
     audioPanel.Save();
 }
 
+void ConfigWindow::SaveFile() {
+    if (!qvbase::Config::Instance().Flush() && whenSaveFailed) whenSaveFailed();
+}
+
 void ConfigWindow::OnOk() {
     SaveAll();
-    qvbase::Config::Instance().Flush();
+    SaveFile();
     Close();
 }
 
@@ -99,7 +103,7 @@ void ConfigWindow::AskSaveAndClose() {
     if (!self) return;
     if (save) {
         SaveAll();
-        qvbase::Config::Instance().Flush();
+        SaveFile();
     }
     Close();
 }

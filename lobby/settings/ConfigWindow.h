@@ -35,6 +35,8 @@ public:
 
     // Asks whether to save; true for "是(&Y)". A modal prompt by default.
     std::function<bool()> askSave;
+    // The settings file could not be written (a full disk); the file keeps what it held.
+    std::function<void()> whenSaveFailed;
 
     kit::Button okButton;
     kit::Button cancelButton;
@@ -45,6 +47,8 @@ public:
 
 private:
     void SaveAll();
+    // Writes the settings file, telling whenSaveFailed when that failed.
+    void SaveFile();
 };
 
 }  // namespace lobby

@@ -83,7 +83,9 @@ public:
     std::vector<AppTimer>* FindAppTimers(int appId);
     void AddAppTimer(const AppTimer& timer);
     void RemoveAppTimer(const AppTimer& timer);
-    void SaveAppTimers();
+    // Writes every pending reminder in one transaction; false (the table as it was) when the
+    // write failed.
+    bool SaveAppTimers();
     void SetReminderMark(int appId, bool on);
     // A copy of the expired-reminder marks.
     std::vector<AppTimer> GetExpiredTimers() const { return timerMarks; }

@@ -85,9 +85,9 @@ void DataManager::RemoveAppTimer(const AppTimer& timer) {
 
 // Every pending reminder is written, also those of games missing from the current game list
 // (offline, or before the list arrived); rows equal in all five columns are written once.
-void DataManager::SaveAppTimers() {
+bool DataManager::SaveAppTimers() {
     // On failure the table keeps its previous rows.
-    InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
+    return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
         con.executenonquery("DELETE from appsettimelist");
         sql::sqlite3_command insert(
             con, "INSERT INTO appsettimelist(appid, apptimer, tip, type, appname) values(?,?,?,?,?)");

@@ -131,6 +131,32 @@ TEST_F(DataManagerApps, SaveAppTimersKeepsEveryReminder) {
     EXPECT_TRUE(Reloaded()->FindAppTimers(424242) == nullptr);
 }
 
+// A full disk: the save answers false and the table keeps the rows it had; with room again the
+// next save of the same reminders succeeds.
+TEST_F(DataManagerApps, SaveAppTimersOnAFullDiskFailsKeepsTheRowsAndSucceedsLater) {
+    kit::Time due(2031, 5, 6, 7, 8, 9);
+    store->AddAppTimer(AppTimer{101, due, 0, "kept", "星海传说"});
+    ASSERT_TRUE(store->SaveAppTimers());
+    auto size = std::filesystem::file_size(StorePath());
+
+    int code = test::InChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        rlimit full = limit;
+        full.rlim_cur = rlim_t(size + 512);  // only the soft limit: room comes back below
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (int i = 0; i < 200; ++i) store->AddAppTimer(AppTimer{101, due + 60 + i, 0, std::string(100, 'x'), "g"});
+        if (store->SaveAppTimers()) return 1;
+        if (Reloaded()->FindAppTimers(101)->size() != 1) return 2;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        if (!store->SaveAppTimers()) return 3;
+        return Reloaded()->FindAppTimers(101)->size() == 201 ? 0 : 4;
+    });
+    EXPECT_EQ(code, 0) << "1: a failed save reported as done, 2: rows lost, 3: no save with room again, 4: rows missing";
+    ASSERT_NE(Reloaded()->FindAppTimers(101), nullptr);
+}
+
 TEST_F(DataManagerApps, ReminderMarks) {
     store->SetReminderMark(101, true);
     store->SetReminderMark(555, true);

@@ -86,7 +86,7 @@ void AccountManager::Load(const std::string& path) {
     }
 }
 
-void AccountManager::Save() {
+bool AccountManager::Save() {
     std::vector<std::string> gone;
     for (const auto& [name, row] : stored)
         if (!Find(name)) gone.push_back(name);
@@ -99,9 +99,10 @@ void AccountManager::Save() {
         for (const std::string& name : gone) DeleteAccountRow(con, name);
         for (const tavlin::Account* a : changed) tavlin::WriteAccountRow(con, *a);
     });
-    if (!written) return;
+    if (!written) return false;
     for (const std::string& name : gone) stored.erase(name);
     for (const tavlin::Account* a : changed) stored[a->name] = *a;
+    return true;
 }
 
 void AccountManager::Reload() {
@@ -135,9 +136,9 @@ void AccountManager::Remove(const std::string& name) {
         }
 }
 
-void AccountManager::Update(const tavlin::Account& account) { UpdateAll({account}); }
+bool AccountManager::Update(const tavlin::Account& account) { return UpdateAll({account}); }
 
-void AccountManager::UpdateAll(const std::vector<tavlin::Account>& updates) {
+bool AccountManager::UpdateAll(const std::vector<tavlin::Account>& updates) {
     std::unordered_map<std::string, size_t> index;  // name → first account of that name
     for (size_t i = 0; i < accounts.size(); ++i) index.emplace(accounts[i].name, i);
     std::vector<size_t> touched;  // accounts to write, each once, in the order first touched
@@ -164,7 +165,7 @@ void AccountManager::UpdateAll(const std::vector<tavlin::Account>& updates) {
             touched.push_back(i);
         }
     }
-    if (touched.empty()) return;
+    if (touched.empty()) return true;
     // Only the last account that asked for it keeps logging in by itself.
     if (autologin)
         for (size_t i = 0; i < accounts.size(); ++i)
@@ -177,10 +178,11 @@ void AccountManager::UpdateAll(const std::vector<tavlin::Account>& updates) {
         }
         for (size_t i : touched) tavlin::WriteAccountRow(con, accounts[i]);
     });
-    if (!written) return;
+    if (!written) return false;
     if (autologin)
         for (auto& [name, row] : stored) row.autologin = false;
     for (size_t i : touched) stored[accounts[i].name] = accounts[i];
+    return true;
 }
 
 }  // namespace lobby

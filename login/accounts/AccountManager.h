@@ -27,7 +27,8 @@ public:
     // Writes the list's changes since the last read or write in one transaction (creating the
     // table when missing): the rows of accounts added or changed in the list, and deletes of
     // the rows of accounts taken out of it. Rows other processes wrote stay as they are.
-    void Save();
+    // False when nothing could be written (the store keeps what it held).
+    bool Save();
     // Reads the table again into the list, newest login first. A password known in memory but
     // not saved stays with its account.
     void Reload();
@@ -37,9 +38,11 @@ public:
     void Remove(const std::string& name);
     // Merges the account into the list and writes its row. An account that logs in
     // automatically takes that flag from every other account, in the list and in the store.
-    void Update(const tavlin::Account& account);
-    // Update for each account in order, their rows written in one transaction.
-    void UpdateAll(const std::vector<tavlin::Account>& accounts);
+    // False when the row could not be written; the list has the account all the same.
+    bool Update(const tavlin::Account& account);
+    // Update for each account in order, their rows written in one transaction; false when they
+    // could not be written (the list has them all the same).
+    bool UpdateAll(const std::vector<tavlin::Account>& accounts);
 
     // The key the store is opened with: the stores' database password setting.
     static std::string StoreKey();

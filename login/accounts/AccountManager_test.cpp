@@ -1,6 +1,8 @@
 #include "login/accounts/AccountManager.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -263,6 +265,32 @@ TEST_F(AccountManagerTest, UpdateMergesKnownNamesAndAppendsNewOnes) {
     EXPECT_EQ(again.accounts.size(), 3u);
     EXPECT_EQ(again.Find("a")->passwd, "fresh");
     EXPECT_EQ(again.Find("a")->uid, 21);
+}
+
+// A full disk (files may not grow): Update and Save answer false and the store keeps its rows;
+// with room again the same calls write.
+TEST_F(AccountManagerTest, WritesOnAFullDiskAnswerFalseAndKeepTheStore) {
+    InsertRaw({{"a", "apw", 0, 11, 63532022400LL}});
+    auto size = fs::file_size(path);
+    int code = testsupport::RunInChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        rlimit full = limit;
+        full.rlim_cur = rlim_t(size + 512);
+        setrlimit(RLIMIT_FSIZE, &full);
+        lobby::AccountManager m;
+        m.Load(path);
+        Account big = Make(std::string(3000, 'n'), std::string(3000, 'p'), 12, false);
+        if (m.Update(big)) return 1;
+        for (int i = 0; i < 20; ++i) m.accounts.push_back(Make(std::string(500, char('a' + i)), "pw", 13 + i, false));
+        if (m.Save()) return 2;
+        if (RawRows().size() != 1) return 3;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return m.Save() && RawRows().size() == 22 ? 0 : 4;
+    });
+    ASSERT_TRUE(WIFEXITED(code));
+    EXPECT_EQ(WEXITSTATUS(code), 0) << "1, 2: a failed write reported as done; 3: rows lost; 4: no write with room";
 }
 
 TEST_F(AccountManagerTest, FindIsExactAndRemoveTakesTheFirstOnly) {

@@ -203,4 +203,110 @@ TEST_F(Day, KilledDuringStoreWritesLosesNothingCommitted) {
     ExpectCleanEnd();
 }
 
+// --- quits with pop-ups open, reminders kept at once ---------------------------------------
+
+// The day's settings with one line changed: `from` (a line of Prepare's) becomes `to`.
+void ChangeSetting(LobbyDay& day, const std::string& from, const std::string& to) {
+    std::string path = day.Folder() + "/lobby.conf";
+    std::string text = testsupport::ReadText(path);
+    std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << text;
+    testsupport::WriteText(path, text.replace(at, from.size(), to));
+}
+
+// The advertisements come at once here: a quit with their pop-up open ends the lobby within
+// 3 s, SIGTERM or the menu's "退出" alike, and a start right after signs the same account in.
+TEST_F(Day, QuitWithTheAdvertisementOpenEndsAtOnceAndTheAccountSignsInAgain) {
+    day.Prepare({Saved("alice", "demo-alice-1", true)});
+    ChangeSetting(day, "clock-speed 3600", "clock-speed 3600\n    ads-delay-ms 0");
+    for (bool fromMenu : {false, true}) {
+        SCOPED_TRACE(fromMenu ? "退出" : "SIGTERM");
+        pid_t pid = day.StartLobby();
+        ASSERT_TRUE(day.WaitLogged(pid, "session started")) << day.Log();
+        EXPECT_FALSE(day.desktop.Logged(pid, "login refused: the account is logged in elsewhere"));
+        LobbyDay::Shown main, ad;
+        ASSERT_TRUE(day.WaitLargeWindow(pid, main));
+        // The pop-up's size is the advertisement's, at least 268 × 201.
+        auto isAd = [&](const LobbyDay::Shown& s) {
+            return s.w != main.w && s.a.width >= 268 && s.a.width <= 400 && s.a.height >= 201 && s.a.height <= 300;
+        };
+        ASSERT_TRUE(day.WaitWindow(pid, isAd, ad)) << "the advertisement's pop-up\n" << day.Log();
+        EXPECT_TRUE(day.WaitPainted(ad));
+        if (!fromMenu) day.Screenshot(LobbyDay::PicturePath("advertisement"), ad);
+        auto asked = std::chrono::steady_clock::now();
+        if (fromMenu) {
+            day.WaitStill(main);
+            LobbyDay::Shown menu;
+            ASSERT_TRUE(day.ClickUntil(main.a.x + 899, main.a.y + 14, [&] {
+                return day.WaitWindow(pid, [&](const LobbyDay::Shown& s) {
+                    return s.w != main.w && s.w != ad.w && s.a.width >= 100 && s.a.width <= 200;
+                }, menu, 0);
+            })) << "the main menu";
+            day.Click(menu.a.x + 40, menu.a.y + menu.a.height - 14);  // 退出
+        } else {
+            kill(pid, SIGTERM);
+        }
+        EXPECT_EQ(lobbyapp::ExitCodeOf(testsupport::WaitChild(pid)), 0) << day.Log();
+        auto took = std::chrono::steady_clock::now() - asked;
+        EXPECT_LT(took, std::chrono::seconds(3))
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n" << day.Log();
+        EXPECT_TRUE(day.desktop.Logged(pid, "shutdown: settings saved")) << day.Log();
+        ExpectCleanEnd();
+    }
+    pid_t again = day.StartLobby();
+    ASSERT_TRUE(day.WaitLogged(again, "session started")) << day.Log();
+    EXPECT_FALSE(day.desktop.Logged(again, "login refused: the account is logged in elsewhere"));
+    EXPECT_EQ(day.Stop(again), 0) << day.Log();
+    ExpectCleanEnd();
+}
+
+// A reminder confirmed with 确定 is in the store a second later, killed or not (the lobby's
+// clock runs at its own speed here, so the reminder is still pending).
+TEST_F(Day, AReminderConfirmedSurvivesAKillASecondLater) {
+    day.Prepare({Saved("alice", "demo-alice-1", true)});
+    ChangeSetting(day, "clock-speed 3600", "");
+    pid_t pid = day.StartLobby();
+    ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready")) << day.Log();
+    LobbyDay::Shown main;
+    ASSERT_TRUE(day.WaitLargeWindow(pid, main));
+    day.WaitStill(main);
+    auto at = [](const LobbyDay::Shown& s, int x, int y) { return std::pair{s.a.x + x, s.a.y + y}; };
+    auto click = [&](std::pair<int, int> p) { day.Click(p.first, p.second); };
+    auto other = [&](int minWidth, int maxWidth) {
+        return [&main, minWidth, maxWidth](const LobbyDay::Shown& s) {
+            return s.w != main.w && s.a.width >= minWidth && s.a.width <= maxWidth;
+        };
+    };
+
+    // 星海传说 in a tab, its reminder button, a reminder in ten minutes.
+    click(at(main, 100, 88));
+    day.Type("xh");
+    LobbyDay::Shown popup;
+    ASSERT_TRUE(day.WaitWindow(pid, other(1, 10000), popup)) << "the search pop-up";
+    day.WaitStill(popup);
+    day.Key(XK_Return);
+    ASSERT_TRUE(day.site.WaitForHits("/101/", 1, std::chrono::seconds(60))) << day.Log();
+    ASSERT_TRUE(e2e::WaitUntil([&] { return day.Windows(pid).size() == 1; })) << "the pop-up closed";
+    day.WaitStill(main, 1000);
+    click(at(main, 442, 85));
+    LobbyDay::Shown setTimer;
+    ASSERT_TRUE(day.WaitWindow(pid, other(370, 385), setTimer)) << "the set-reminder window\n" << day.Log();
+    day.WaitStill(setTimer);
+    click(at(setTimer, 200, 226));  // the minutes
+    for (KeySym k : {XK_End, XK_BackSpace, XK_BackSpace, XK_1, XK_0}) day.Key(k);
+    click(at(setTimer, 168, 286));  // the text
+    day.Type("kill");
+    click(at(setTimer, 243, 325));  // 确定
+    ASSERT_TRUE(e2e::WaitUntil([&] { return day.Windows(pid).size() == 1; })) << "the window closed";
+    poll(nullptr, 0, 1000);
+    kill(pid, SIGKILL);
+    testsupport::WaitChild(pid);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return day.OurProcesses().empty(); }, 20000));
+
+    auto store = day.OpenStore(kAliceStore);
+    ASSERT_EQ(store->timers[101].size(), 1u) << "the confirmed reminder";
+    EXPECT_EQ(store->timers[101][0].tip, "kill");
+    ExpectCleanEnd();
+}
+
 }  // namespace

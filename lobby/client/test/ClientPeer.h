@@ -44,6 +44,7 @@ public:
     auto& mainActions() { return client.mainActions; }
     auto& quitting() { return client.quitting; }
     auto& afterMenu() { return client.afterMenu; }
+    auto& ads() { return client.ads; }
 
 private:
     Client& client;
