@@ -231,6 +231,7 @@ void Client::StartUserDownload() {
 void Client::OnUserInfo() {
     if (!store || !userDownload) return;
     store->SetUserData(userDownload->name, userDownload->headUrl);
+    LOG(LS_INFO) << "user data stored";
     if (!userDownload->bigHeadUrl.empty()) {
         // The same account's picture is the same cache entry: one connection, however many sign-ins.
         if (headImage) headImage->SignalLoaded.disconnect(this);

@@ -195,7 +195,9 @@ TEST_F(Day, KilledDuringStoreWritesLosesNothingCommitted) {
 
     pid_t pid = day.StartLobby();
     ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready")) << "a session after the kills\n" << day.Log();
-    kill(pid, SIGKILL);  // after the commit
+    // The profile answer races the catalogue; its row is written before this line is logged.
+    ASSERT_TRUE(day.WaitLogged(pid, "user data stored")) << day.Log();
+    kill(pid, SIGKILL);  // after the commits
     testsupport::WaitChild(pid);
     auto store = day.OpenStore(kAliceStore);
     EXPECT_FALSE(store->groupTree.subgroups.empty()) << "the committed catalogue survives the kill";
