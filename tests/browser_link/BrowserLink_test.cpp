@@ -68,6 +68,7 @@ const char* kCookieText =
 
 TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -217,6 +218,7 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
 
 TEST(BrowserLink, GameTabKeepsItsHostAcrossWindowsAndReportsItsDeathOnce) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow one, two;
@@ -262,6 +264,7 @@ TEST(BrowserLink, GameTabKeepsItsHostAcrossWindowsAndReportsItsDeathOnce) {
 
 TEST(BrowserLink, APageWhoseWebProcessDiesEndsItsHostAndTheLobbyLivesOn) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -287,6 +290,7 @@ TEST(BrowserLink, APageWhoseWebProcessDiesEndsItsHostAndTheLobbyLivesOn) {
 
 TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -309,6 +313,7 @@ TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
 // behind: the late host finds no window to live in.
 TEST(BrowserLink, APlainControlClosedBeforeItsHostAnnouncesLeavesNoHost) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -331,6 +336,7 @@ TEST(BrowserLink, APlainControlClosedBeforeItsHostAnnouncesLeavesNoHost) {
 // page it had cached anew.
 TEST(BrowserLink, ClearingTheCacheThroughOneHostClearsEveryHostsCache) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -373,6 +379,7 @@ TEST(BrowserLink, ClearingTheCacheThroughOneHostClearsEveryHostsCache) {
 // that runs meanwhile.
 TEST(BrowserLink, AResponseCookieOfOneHostReachesTheOthersThroughTheLobbysStore) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -440,6 +447,7 @@ private:
 
 TEST(BrowserLink, HostsStartedTogetherShareNoCookieDatabaseAndEachGetsTheStoresCookies) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     net::Cookies().SetCookieText("http://game.site.test/", "kept=5; Max-Age=600");
