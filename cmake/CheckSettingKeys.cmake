@@ -25,7 +25,8 @@ endif()
 set(exempt "/base/config/SettingKeys.h$" "/base/config/SettingKeys_test.cpp$" "/base/config/Config_test.cpp$"
            "^${SOURCE_DIR}/bench/base_config/" "^${SOURCE_DIR}/sitesim/" "^${SOURCE_DIR}/build")
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
-set(literal "\"[a-z]+\\.[a-z0-9_-]+\"")
+# A key has one or more dots ("main.fixgame.cookie").
+set(literal "\"[a-z]+(\\.[a-z0-9_-]+)+\"")
 foreach(source IN LISTS sources)
   set(skip FALSE)
   foreach(pattern IN LISTS exempt)

@@ -36,6 +36,9 @@ inline constexpr Setting<int> kPopX{"main.pop-x"};                        // the
 inline constexpr Setting<int> kPopY{"main.pop-y"};
 inline constexpr Setting<int> kPopCx{"main.pop-cx"};
 inline constexpr Setting<int> kPopCy{"main.pop-cy"};
+// The game repair window's two choices.
+inline constexpr Setting<bool> kFixGameCookie{"main.fixgame.cookie", false};
+inline constexpr Setting<bool> kFixGameFlash{"main.fixgame.flash", false};
 
 // Folders, network and services.
 inline constexpr Setting<std::string> kUserDataFolder{"main.userdata-folder"};

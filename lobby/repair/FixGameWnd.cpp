@@ -63,10 +63,10 @@ void FixGameWnd::Build() {
     actionButton.SetFont(kit::StdFont().Bold().Height(12));
     Add(cacheOption.LeftPos(83, 270).TopPos(114, 15));
     cacheOption.SetLabel("清理游戏缓存（清理后需要重新开启游戏窗口）");
-    cacheOption.SetKey("main.fixgame.cookie");
+    cacheOption.SetKey(qvbase::kFixGameCookie.key);
     Add(flashOption.LeftPos(83, 100).TopPos(139, 15));
     flashOption.SetLabel("修复flash插件");
-    flashOption.SetKey("main.fixgame.flash");
+    flashOption.SetKey(qvbase::kFixGameFlash.key);
     Add(heading.LeftPos(33, 90).TopPos(62, 13));
     heading.SetText("常见问题修复：").SetFont(kit::StdFont().Bold().Height(12));
     Add(symptomText.HSizePos(58, 37).TopPos(90, 13));

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/config/Config.h"
+#include "base/config/SettingKeys.h"
 #include "ctrls/browser/BrowserCtrl.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/host/Host.h"
@@ -57,8 +58,8 @@ protected:
         kit::host::SetBackend(kit::host::Backend::HEADLESS);
         kit::SetTimeCallbackClock([this] { return ms; });
         qvbase::AsyncWorker::SetDefaultRunner([this](kit::Callback job) { jobs.Run(job); });
-        qvbase::Config::Instance().Set("main.fixgame.cookie", false);
-        qvbase::Config::Instance().Set("main.fixgame.flash", false);
+        qvbase::Config::Instance().Set(qvbase::kFixGameCookie.key, false);
+        qvbase::Config::Instance().Set(qvbase::kFixGameFlash.key, false);
         statTool.counters.clear();
     }
     void TearDown() override {
@@ -122,15 +123,15 @@ TEST_F(FixGameWndTest, OptionsAndClosing) {
     // "取消" keeps nothing.
     w.cancelButton.WhenAction();
     EXPECT_FALSE(w.IsOpen());
-    EXPECT_FALSE(qvbase::Config::Instance().GetBool("main.fixgame.cookie"));
+    EXPECT_FALSE(qvbase::Config::Instance().GetBool(qvbase::kFixGameCookie.key));
     // The close box keeps the unticked boxes: their keys read "1".
     Open();
     window->cacheOption.SetData(0);
     window->flashOption.SetData(0);
     window->WhenClose();
     EXPECT_FALSE(window->IsOpen());
-    EXPECT_EQ(qvbase::Config::Instance().GetString("main.fixgame.cookie"), "1");
-    EXPECT_EQ(qvbase::Config::Instance().GetString("main.fixgame.flash"), "1");
+    EXPECT_EQ(qvbase::Config::Instance().GetString(qvbase::kFixGameCookie.key), "1");
+    EXPECT_EQ(qvbase::Config::Instance().GetString(qvbase::kFixGameFlash.key), "1");
     Open();
     EXPECT_FALSE(window->cacheOption.Get());
     EXPECT_FALSE(window->actionButton.IsEnabled());
