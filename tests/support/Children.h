@@ -2,7 +2,7 @@
 // A check that no test leaves a child process behind for the next one: every test program runs
 // it after each test (ChildCheck.cpp, linked in by lobby_tests). A child started in one test and
 // meant to serve the whole program (a simulator kept in a static) is named with
-// KeepChildForTheProgram.
+// KeepChildForTheProgram. The web engine's own helpers (IsWebEngineHelper) are its business.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -49,11 +49,19 @@ private:
 // A child that outlives the test that started it on purpose, serving the tests after it.
 inline void KeepChildForTheProgram(pid_t pid) { ProgramChildren::Get().Keep(pid); }
 
-// The running children not in before and not kept for the program.
+// The web engine's helper processes, which it starts for a program's own web views and keeps
+// for the program's life (its network process) or reuses for the next view.
+inline bool IsWebEngineHelper(pid_t pid) {
+    ProcessStat stat;
+    return ReadProcessStat(pid, stat) && (NameIs(stat, "WebKitNetworkProcess") || NameIs(stat, "WebKitWebProcess"));
+}
+
+// The running children not in before, not kept for the program and not the web engine's.
 inline std::vector<pid_t> ChildrenLeftBehind(const std::vector<pid_t>& before) {
     std::vector<pid_t> left;
     for (pid_t pid : RunningChildren())
-        if (std::find(before.begin(), before.end(), pid) == before.end() && !ProgramChildren::Get().Kept(pid))
+        if (std::find(before.begin(), before.end(), pid) == before.end() && !ProgramChildren::Get().Kept(pid) &&
+            !IsWebEngineHelper(pid))
             left.push_back(pid);
     return left;
 }
