@@ -51,9 +51,21 @@ inline std::vector<pid_t> HostProcessesSince(const std::vector<pid_t>& before) {
 class HostsEndWithTheTest {
 public:
     HostsEndWithTheTest() : before(HostProcesses()) {}
+    // One bound for all of them; a host still running then fails the test and is killed.
     ~HostsEndWithTheTest() {
-        for (pid_t host : HostProcessesSince(before))
-            EXPECT_TRUE(WaitFor([&] { return !sys::IsProcessAlive(host); })) << "host " << host << " outlived the test";
+        const std::vector<pid_t> hosts = HostProcessesSince(before);
+        auto ended = [&] {
+            for (pid_t host : hosts)
+                if (sys::IsProcessAlive(host)) return false;
+            return true;
+        };
+        if (WaitFor(ended)) return;
+        for (pid_t host : hosts) {
+            if (!sys::IsProcessAlive(host)) continue;
+            ADD_FAILURE() << "host " << host << " outlived the test";
+            kill(host, SIGKILL);
+        }
+        WaitFor(ended, 5000);
     }
 
 private:
