@@ -20,6 +20,7 @@ TABS = "BM_SignedInWithTwoTabs/iterations:3"
 APP = "lobby_app_bench"
 APP_START = "BM_StartToFirstPaint/iterations:15/manual_time"  # the same rounds
 APP_IDLE = "BM_IdleCpu/iterations:3"
+APP_SETTLED = "BM_SettledPeakRss/iterations:9/manual_time"
 TAB = ("mainwindow_bench", "BM_TabFirstPaintAgainstMinimalWebKit/iterations:5/manual_time")
 KB_PER_MIB = 1024
 
@@ -127,6 +128,16 @@ def peak_rows(run, what):
     ]
 
 
+def settled_rows(run):
+    mib = 1 / 1024
+    return [
+        row("peak RSS once the start has settled (the login window), against the text window",
+            Figure(run, "lobby_settled_peak_rss_kb", mib).text(" MiB"),
+            Figure(run, "text_settled_peak_rss_kb", mib).text(" MiB"), ratio_text(run, "settled_rss_ratio_text"),
+            "≤ 1.3x", verdict(Figure(run, "settled_rss_ratio_text"), 1.3, below=False), load_text(run)),
+    ]
+
+
 def idle_rows(run, what, lobby_key):
     lobby = Figure(run, lobby_key)
     return [
@@ -193,18 +204,22 @@ def whole_section(r):
 
 def lobby_program_section(r):
     """bench/lobby_app: the first painted window (a pixel probe, no settling) and a started lobby's idle."""
-    start, idle = find(r, APP, APP_START), find(r, APP, APP_IDLE)
+    start, idle, settled = find(r, APP, APP_START), find(r, APP, APP_IDLE), find(r, APP, APP_SETTLED)
     return [
         "## The lobby program",
         "",
         "bench/lobby_app (`lobby_app_bench`): the start until a window first shows its picture (a",
         "pixel probe: the floor's colour at its centre, the login window's logo band) with each",
-        "program's peak resident set at that moment, and a started lobby (its login window shown)",
-        "idle over 60 s with the floors idling beside it.",
+        "program's peak resident set at that moment; the peak resident set once the start has settled",
+        "(no large paint of the program's windows for a second, so the work deferred past the first",
+        "paint has run: the login window as the user has it), the lobby against the text window in 9",
+        "alternating rounds; and a started lobby (its login window shown) idle over 60 s with the",
+        "floors idling beside it.",
         "",
         *TABLE_HEAD,
         *start_rows(start, "start to first painted window"),
         *peak_rows(start, "peak RSS at the first painted window (the login window)"),
+        *settled_rows(settled),
         *idle_rows(idle, "idle CPU of a started lobby over 60 s", "cpu_percent_of_a_core"),
         "",
     ]

@@ -14,9 +14,15 @@ set(LOBBY_LAYER_RULES
   "ctrls tests/ctrls_windows tests/ctrls_widgets tests/skin_window tests/skin_builtin_window -> login tavlin lobby"
   "login -> lobby"
   "tavlin tests/service_standin -> lobby"
-  "sitesim/common sitesim/server sitesim/fixture -> base tavlin login ctrls skin lobby"
+  "sitesim -> base tavlin login ctrls skin lobby demo"
   "tests/support -> tavlin login ctrls skin lobby"
   "lobby/instance -> lobby/client")
+
+# The folders of the shipped code: their libraries and programs may not link a target declared
+# in tests/, and their sources may not include a header from there. Test programs (lobby_tests)
+# and the test helpers in test/ and testdata/ folders, *_test.cpp and *_bench.cpp are exempt.
+set(LOBBY_PRODUCTION_FOLDERS sigslot sys kit net sql webview base tavlin login ctrls skin lobby tlbrowser)
+set(LOBBY_TEST_FILES "(_test|_bench)\\.cpp$|/(test|testdata)/")
 
 # Every target declared in dir and below.
 function(_lobby_targets_below dir out)
@@ -92,6 +98,41 @@ function(_lobby_reached target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
+# Offences of the shipped code against the tests: links to tests/ targets, includes of tests/ headers.
+function(_lobby_production_problems all_targets out)
+  set(problems)
+  foreach(target IN LISTS all_targets)
+    _lobby_target_folder(${target} folder)
+    _lobby_in_folders("${folder}" "${LOBBY_PRODUCTION_FOLDERS}" is_production)
+    get_target_property(is_test ${target} LOBBY_TEST_PROGRAM)
+    if(NOT is_production OR is_test)
+      continue()
+    endif()
+    _lobby_reached(${target} reached)
+    foreach(link IN LISTS reached)
+      _lobby_target_folder(${link} link_folder)
+      _lobby_in_folders("${link_folder}" "tests" is_test_code)
+      if(is_test_code)
+        list(APPEND problems "${folder}/ target ${target} links ${link_folder}/ target ${link}")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(folder IN LISTS LOBBY_PRODUCTION_FOLDERS)
+    file(GLOB_RECURSE sources ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
+         ${PROJECT_SOURCE_DIR}/${folder}/*.c)
+    list(FILTER sources EXCLUDE REGEX "${LOBBY_TEST_FILES}")
+    foreach(source IN LISTS sources)
+      file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"tests/")
+      foreach(line IN LISTS includes)
+        file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${source})
+        string(STRIP "${line}" line)
+        list(APPEND problems "${rel}: ${line}")
+      endforeach()
+    endforeach()
+  endforeach()
+  set(${out} ${problems} PARENT_SCOPE)
+endfunction()
+
 function(lobby_check_layers)
   _lobby_targets_below(${PROJECT_SOURCE_DIR} all_targets)
   set(problems)
@@ -132,6 +173,8 @@ function(lobby_check_layers)
       endforeach()
     endforeach()
   endforeach()
+  _lobby_production_problems("${all_targets}" production_problems)
+  list(APPEND problems ${production_problems})
   if(problems)
     list(REMOVE_DUPLICATES problems)
     list(JOIN problems "\n  " text)

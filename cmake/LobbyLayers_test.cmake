@@ -1,5 +1,6 @@
 # The layer check, run on a small copy of the project's layout: the copy configures cleanly, and
-# each kind of offence (a link, an include in a header, a test-only library, a sub-folder rule)
+# each kind of offence (a link, an include in a header, a test-only library, a sub-folder rule,
+# shipped code that links or includes test code)
 # stops the configuration with its line in the report.
 # cmake -DSOURCE_DIR=<project> -DWORK_DIR=<scratch folder> -P LobbyLayers_test.cmake
 if(NOT SOURCE_DIR OR NOT WORK_DIR)
@@ -32,6 +33,8 @@ lobby_check_layers()
     file(WRITE ${root}/${folder}/CMakeLists.txt "lobby_library(NAME ${library})\n")
     file(WRITE ${root}/${folder}/${header} "#pragma once\n")
   endforeach()
+  # Allowed: a test helper of the kit uses the test support.
+  file(WRITE ${root}/kit/test/Helper.h "#include \"tests/support/Support.h\"\n")
   # Allowed: the client knows the instance window.
   file(APPEND ${root}/lobby/client/Client.h "#include \"lobby/instance/Instance.h\"\n")
   file(APPEND ${root}/lobby/client/CMakeLists.txt "target_link_libraries(lobby_client INTERFACE lobby_instance)\n")
@@ -65,7 +68,9 @@ set(cases
   "instance header includes client|lobby/instance/Instance.h|#include \"lobby/client/Client.h\"|lobby/instance/Instance.h: #include \"lobby/client/Client.h\""
   "test library links lobby|tests/kit_window/CMakeLists.txt|target_link_libraries(kit_window_example INTERFACE kit_core lobby_client)|tests/kit_window/ target kit_window_example links lobby/client/ target lobby_client"
   "test library links lobby through another|tests/kit_window/CMakeLists.txt|target_link_libraries(kit_window_example INTERFACE test_support)\ntarget_link_libraries(test_support INTERFACE lobby_instance)|tests/kit_window/ target kit_window_example links lobby/instance/ target lobby_instance"
-  "test support header includes lobby|tests/support/Support.h|#include \"lobby/client/Client.h\"|tests/support/Support.h: #include \"lobby/client/Client.h\"")
+  "test support header includes lobby|tests/support/Support.h|#include \"lobby/client/Client.h\"|tests/support/Support.h: #include \"lobby/client/Client.h\""
+  "production library links test support|lobby/client/CMakeLists.txt|target_link_libraries(lobby_client INTERFACE test_support)|lobby/client/ target lobby_client links tests/support/ target test_support"
+  "kit header includes test support|kit/Core.h|#include \"tests/support/Support.h\"|kit/Core.h: #include \"tests/support/Support.h\"")
 
 set(index 0)
 foreach(case IN LISTS cases)

@@ -67,7 +67,8 @@ endfunction()
 # *_test.cpp below the current folder is taken. DISPLAY marks tests that need an X server
 # (label "display": `ctest -LE display` runs the rest without one) and run on an X server of their
 # own; RUN_SERIAL keeps every other test from running beside it; DEPENDS names programs the
-# tests start, built first. Nothing is declared when LOBBY_TESTS is off.
+# tests start, built first. Every program fails a test after which a child process it started still
+# runs (tests/support/Children.h). Nothing is declared when LOBBY_TESTS is off.
 function(lobby_tests)
   if(NOT LOBBY_TESTS)
     return()
@@ -83,14 +84,14 @@ function(lobby_tests)
   add_executable(${T_NAME} ${T_SOURCES})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${T_NAME} PRIVATE ${LOBBY_WARNINGS})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} test_child_check GTest::gmock GTest::gtest_main)
   if(T_LINK_OPTIONS)
     target_link_options(${T_NAME} PRIVATE ${T_LINK_OPTIONS})
   endif()
   if(T_DEPENDS)
     add_dependencies(${T_NAME} ${T_DEPENDS})
   endif()
-  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests LOBBY_TEST_PROGRAM TRUE)
   if(T_DISPLAY)
     # Each display test has an X server of its own (scripts/own-display): the pointer, the
     # keyboard focus, the screen and a window manager are never another test's.

@@ -63,6 +63,7 @@ inline constexpr Setting<std::string> kSiteDomains{"site.domains"};
 inline constexpr Setting<std::string> kSitePayPrefixes{"site.pay-prefixes"};
 inline constexpr Setting<std::string> kSiteGameHost{"site.game-host"};
 inline constexpr Setting<std::string> kSiteGadgetRoot{"site.gadget-root"};
+inline constexpr Setting<std::string> kSiteHelpRoot{"site.help-root"};
 inline constexpr Setting<std::string> kSiteHomePage{"site.home-page"};
 inline constexpr Setting<std::string> kSiteGameListPage{"site.game-list-page"};
 inline constexpr Setting<std::string> kSiteRegistrationHost{"site.registration-host"};

@@ -1,8 +1,10 @@
 // Whole processes side by side on one X server: the lobby's start until its first window shows
 // its picture, against the floors (a bare GTK 3 window, and one painting two lines of Chinese text
 // in the lobby's face; both open their display as the lobby does), with each program's peak
-// resident set at that moment; and the CPU a started lobby uses while idle for a minute, with the
-// floors idling beside it. Every program is started once and thrown away first. Each figure is a
+// resident set at that moment; the peak resident set once the start has settled (no large paint
+// for a second: the work deferred past the first paint has run), the lobby's login window against
+// the text window; and the CPU a started lobby uses while idle for a minute, with the floors
+// idling beside it. Every program is started once and thrown away first. Each figure is a
 // median with its least and greatest run, and each measure records the load average at its start
 // and end.
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@
 
 #include "bench/support/Floors.h"
 #include "bench/support/MachineLoad.h"
+#include "bench/support/Settled.h"
 #include "bench/support/SideBySide.h"
 #include "bench/support/Spread.h"
 #include "bench/whole/WholeProgram.h"
@@ -88,6 +91,45 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     RecordSpread(state, "rss_ratio_text", Ratios(peakKb[0], peakKb[2]));  // goal: at most 1.3
 }
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(benchsupport::kStartRounds)->Unit(benchmark::kMillisecond);
+
+// Starts argv and answers its peak resident set in kB once it has settled (-1 when its window never
+// painted or never settled); settleMs gets the ms from the first paint to the last large paint.
+double SettledPeakKb(LobbyDesktop& desktop, const std::vector<std::string>& argv, double& settleMs) {
+    pid_t pid = desktop.StartProgram(argv).pid;
+    settleMs = WaitShowsPicture(desktop, pid) ? benchsupport::WaitSettled(desktop, pid) : -1;
+    long peak = settleMs < 0 ? -1 : testsupport::StatusKb(pid, "VmHWM");
+    kill(pid, SIGTERM);
+    testsupport::WaitChild(pid);
+    return double(peak);
+}
+
+// The login window as the user has it: in alternating rounds the lobby and the text window each
+// start, paint and settle, and their peak resident sets are taken then.
+void BM_SettledPeakRss(benchmark::State& state) {
+    benchsupport::MachineLoad load(state);
+    LobbyDesktop desktop;
+    if (!desktop.Ready()) return state.SkipWithError("no Xvfb");
+    const std::array<std::vector<std::string>, 2> programs{std::vector<std::string>{desktop.lobby}, FloorArgv(Floor::Text)};
+    double settle = 0;
+    for (const auto& argv : programs) SettledPeakKb(desktop, argv, settle);  // thrown away
+    std::array<std::vector<double>, 2> peakKb, settleMs;  // lobby, text
+    for (auto _ : state) {
+        const size_t round = peakKb[0].size();
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t p = (round + k) % programs.size();
+            const double kb = SettledPeakKb(desktop, programs[p], settle);
+            if (kb < 0) return state.SkipWithError("a window never painted or never settled");
+            peakKb[p].push_back(kb);
+            settleMs[p].push_back(settle);
+        }
+        state.SetIterationTime(settleMs[0].back() / 1000.0);
+    }
+    RecordSpread(state, "lobby_settled_peak_rss_kb", peakKb[0]);
+    RecordSpread(state, "text_settled_peak_rss_kb", peakKb[1]);
+    RecordSpread(state, "settled_rss_ratio_text", Ratios(peakKb[0], peakKb[1]));  // goal: at most 1.3
+    RecordSpread(state, "lobby_last_large_paint_ms", settleMs[0]);
+}
+BENCHMARK(BM_SettledPeakRss)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 void BM_IdleCpu(benchmark::State& state) {
     benchsupport::MachineLoad load(state);

@@ -11,6 +11,7 @@
 #include "kit/ctrls/EditField.h"
 #include "sitesim/fixture/SiteSim.h"
 #include "tests/support/XDisplay.h"
+#include "tests/support/Children.h"
 #include "tests/support/Ports.h"
 
 namespace ctrls {
@@ -20,6 +21,7 @@ using kit::test::WaitFor;
 
 sitesim::SiteSim& Site() {
     static sitesim::SiteSim site;
+    [[maybe_unused]] static const bool kept = (testsupport::KeepChildForTheProgram(site.Pid()), true);
     return site;
 }
 

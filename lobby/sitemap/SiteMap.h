@@ -20,6 +20,8 @@ struct SiteMap {
     std::vector<std::string> payPrefixes = {"http://pay.site.test/", "http://pay.site2.test/"};
     std::string gameHost = "g.site.test";                 // the host whose first path part names the game
     std::string gadgetRoot = "http://gadget.site.test";   // the game service's host, no trailing "/"
+    std::string helpRoot;  // the host of the help and feedback pages, no trailing "/"; empty: gadgetRoot
+    const std::string& HelpRoot() const { return helpRoot.empty() ? gadgetRoot : helpRoot; }
     std::string homePage = "http://www.site.test/";
     std::string gameListPage = "http://app.site.test/app/apps/list?origin=106";
     std::string registrationHost = "http://reg.site.test";
@@ -45,8 +47,8 @@ struct SiteMap {
 
     // Pages of the game service.
     std::string HotGamesPage() const { return gadgetRoot + "/zuviduzedu/hot"; }
-    std::string HelpPage() const { return gadgetRoot + "/help.html?login"; }
-    std::string FeedbackPage() const { return gadgetRoot + "/feedback.html"; }
+    std::string HelpPage() const { return HelpRoot() + "/help.html?login"; }
+    std::string FeedbackPage() const { return HelpRoot() + "/feedback.html"; }
     std::string MenuListUrl() const { return gadgetRoot + "/getappmenulist.do?l=game"; }
     std::string GameListUrl() const { return gadgetRoot + "/zuviduzedu/gamelist"; }
     std::string AdConfigUrl() const { return gadgetRoot + "/zuviduzedu/window"; }

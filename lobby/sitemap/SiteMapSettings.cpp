@@ -29,6 +29,7 @@ SiteMap SiteMapFromSettings() {
     ReadList(qvbase::kSitePayPrefixes, s.payPrefixes);
     ReadText(qvbase::kSiteGameHost, s.gameHost);
     ReadText(qvbase::kSiteGadgetRoot, s.gadgetRoot);
+    ReadText(qvbase::kSiteHelpRoot, s.helpRoot);
     ReadText(qvbase::kSiteHomePage, s.homePage);
     ReadText(qvbase::kSiteGameListPage, s.gameListPage);
     ReadText(qvbase::kSiteRegistrationHost, s.registrationHost);

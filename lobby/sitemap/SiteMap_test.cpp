@@ -30,6 +30,8 @@ TEST(SiteMap, EachSettingFillsItsAddress) {
         {qvbase::kSiteGameHost, "play.s.test", [](const SiteMap& s) { return s.gameHost; }, "play.s.test"},
         {qvbase::kSiteGadgetRoot, "http://gs.s.test", [](const SiteMap& s) { return s.HotGamesPage() + " " + s.GameListUrl(); },
          "http://gs.s.test/zuviduzedu/hot http://gs.s.test/zuviduzedu/gamelist"},
+        {qvbase::kSiteHelpRoot, "http://127.0.0.1:8080", [](const SiteMap& s) { return s.HelpPage() + " " + s.FeedbackPage(); },
+         "http://127.0.0.1:8080/help.html?login http://127.0.0.1:8080/feedback.html"},
         {qvbase::kSiteHomePage, "http://home.s.test/", [](const SiteMap& s) { return s.homePage + " " + s.Referer().url; },
          "http://home.s.test/ http://home.s.test/"},
         {qvbase::kSiteGameListPage, "http://list.s.test/", [](const SiteMap& s) { return s.gameListPage; }, "http://list.s.test/"},
@@ -57,6 +59,9 @@ TEST(SiteMap, EachSettingFillsItsAddress) {
 TEST(SiteMap, FixedPagesAndHomePages) {
     SiteMap s;
     for (const std::string& page : {s.AppCentrePage(), s.MenuListPage(), s.HotGamesPage()}) EXPECT_TRUE(s.IsFixedSitePage(page)) << page;
+    s.gadgetRoot = "http://gs.s.test";
+    EXPECT_EQ(s.HelpPage() + " " + s.FeedbackPage(), "http://gs.s.test/help.html?login http://gs.s.test/feedback.html")
+        << "without a help root the pages are on the gadget root";
     EXPECT_FALSE(s.IsFixedSitePage("http://g.site.test/101/"));
     EXPECT_EQ(s.HomePage(""), "http://home.site.test/Home.do");
     EXPECT_EQ(s.HomePage(".site.test"), "http://home.site.test/Home.do");

@@ -149,5 +149,18 @@ TEST(SitePages, TheLobbysPagesAnswer) {
     EXPECT_NE(feedback.body.find("<span id=\"uid\">&lt;b&gt;</span>"), std::string::npos) << "values are escaped";
 }
 
+// A desktop browser without the proxy reaches the help and feedback pages on the simulator's own
+// address ("Host: 127.0.0.1:PORT").
+TEST(SitePages, HelpAndFeedbackAnswerOnTheSimulatorsOwnAddress) {
+    SiteSim site;
+    ASSERT_TRUE(site.Running()) << site.Error();
+    const std::string self = "127.0.0.1:" + std::to_string(site.Port());
+    for (const char* path : {"/help.html?login", "/feedback.html?ver=2.3.1.4&sv=61&uid=7", "/GetPasswd.do"}) {
+        RawResponse page = RawExchange(site.Port(), SimpleGet(path, self));
+        EXPECT_EQ(page.status, 200) << path;
+        EXPECT_NE(page.body.find("<title>"), std::string::npos) << path << page.body;
+    }
+}
+
 }  // namespace
 }  // namespace sitesim

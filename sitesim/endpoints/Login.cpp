@@ -126,11 +126,25 @@ void Transfer(const State& state, const Request& request, Reply& reply, Site& si
         }
 }
 
+// The form in a box: the account name and password fields, each with its label, then the button.
 std::string RegistrationForm(const std::string& message) {
-    return "<h1>快速注册</h1>" + (message.empty() ? std::string() : "<p class=\"error\">" + message + "</p>") +
+    return "<style>"
+           "body{margin:0;background:#eef3f8;font:13px sans-serif;color:#333}"
+           ".box{width:280px;margin:24px auto;padding:16px 24px 20px;background:#fff;"
+           "border:1px solid #c5d3e0;border-radius:6px}"
+           "h1{margin:0 0 12px;font-size:18px;color:#1d5a91}"
+           "label{display:block;margin:10px 0 4px}"
+           "input.field{width:100%;box-sizing:border-box;padding:5px;border:1px solid #9fb4c8;border-radius:3px}"
+           "input[type=submit]{margin-top:16px;padding:6px 24px;border:0;border-radius:3px;"
+           "background:#2d7bc4;color:#fff;font-size:13px}"
+           ".error{color:#c0392b}"
+           "</style><div class=\"box\"><h1>快速注册</h1>" +
+           (message.empty() ? std::string() : "<p class=\"error\">" + message + "</p>") +
            "<form method=\"post\" action=\"http://reg.site.test/qv6242.do\">"
-           "<input name=\"name\"> <input name=\"password\" type=\"password\"> "
-           "<input type=\"submit\" value=\"注册\"></form>";
+           "<label for=\"name\">帐号</label><input class=\"field\" id=\"name\" name=\"name\">"
+           "<label for=\"password\">密码</label>"
+           "<input class=\"field\" id=\"password\" name=\"password\" type=\"password\">"
+           "<input type=\"submit\" value=\"注册\"></form></div>";
 }
 
 // GET reg.site.test/qv6242.do: the form; POST: registers and hands the session to the page.

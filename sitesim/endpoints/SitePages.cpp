@@ -4,6 +4,8 @@
 //
 //   GET gadget.site.test/help.html[?login]
 //   GET gadget.site.test/feedback.html?ver=V&sv=S&uid=U
+//   (both also on www.site.test: the simulator's own address, http://127.0.0.1:PORT/, which a
+//   desktop browser without the proxy reaches)
 //   GET app.site.test/app/apps/list?origin=106
 //   GET www.site.test/   (the home page; other hosts' "/" stay the generic page)
 #include "sitesim/common/Escape.h"
@@ -46,6 +48,8 @@ void HomePage(const Request& request, Reply& reply, Site& site) {
 void RegisterSitePages(Router& router) {
     router.Add("GET", "gadget.site.test", "/help.html", Help);
     router.Add("GET", "gadget.site.test", "/feedback.html", Feedback);
+    router.Add("GET", "www.site.test", "/help.html", Help);
+    router.Add("GET", "www.site.test", "/feedback.html", Feedback);
     router.Add("GET", "app.site.test", "/app/apps/list", GameListPage);
     router.Add("GET", "www.site.test", "/", HomePage);
 }

@@ -23,14 +23,28 @@ kit::Rect CaptionFlight::CaptionOf(const kit::Rect& window) {
     return kit::Rect(window.left, window.top, window.right, window.top + std::min(kCaptionCy, window.Height()));
 }
 
-void CaptionFlight::Start(const kit::Rect& a, const kit::Rect& b) {
+void CaptionFlight::Start(const kit::Rect& a, const kit::Rect& b, const kit::Rect& keepClear) {
     from = a;
     to = b;
+    clear = keepClear;
     start = kit::msecs();
     flying = true;
-    SetRect(from);
-    if (!IsOpen()) PopUp(nullptr, false, false, false, true);
+    if (!IsOpen()) {
+        Hide();  // until Place knows whether the first frame may show
+        SetRect(from);
+        PopUp(nullptr, false, false, false, true);
+    }
+    Place(from);
     kit::KillSetTimeCallback(kFrameMs, [this] { Step(); }, this);
+}
+
+// A frame over the kept place is not shown, and the bar is hidden before it moves there: a moved
+// window takes its pixels along, which the tray would never paint over.
+void CaptionFlight::Place(const kit::Rect& bar) {
+    const bool shows = !bar.Intersects(clear);
+    if (!shows) Hide();
+    SetRect(bar);
+    if (shows) Show();
 }
 
 void CaptionFlight::Step() {
@@ -40,7 +54,7 @@ void CaptionFlight::Step() {
         Close();
         return;
     }
-    SetRect(At(from, to, double(elapsed) / kDurationMs));
+    Place(At(from, to, double(elapsed) / kDurationMs));
     kit::SetTimeCallback(kFrameMs, [this] { Step(); }, this);
 }
 

@@ -12,8 +12,10 @@ public:
     static constexpr int kCaptionCy = 22;
 
     ~CaptionFlight() override;
-    // Flies from the caption strip of from to to; a flight under way is replaced.
-    void Start(const kit::Rect& from, const kit::Rect& to);
+    // Flies from the caption strip of from to to; a flight under way is replaced. The bar never
+    // covers keepClear (the tray icon's place: a tray need not repaint what a window covered
+    // there): a frame that would touch it is not shown.
+    void Start(const kit::Rect& from, const kit::Rect& to, const kit::Rect& keepClear = kit::Rect(0, 0, 0, 0));
     bool IsFlying() const { return flying; }
     void Paint(kit::Draw& w) override;
 
@@ -27,7 +29,8 @@ public:
 
 private:
     void Step();
-    kit::Rect from, to;
+    void Place(const kit::Rect& bar);
+    kit::Rect from, to, clear;
     kit::dword start = 0;
     bool flying = false;
 };

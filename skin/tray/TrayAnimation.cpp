@@ -17,7 +17,9 @@ kit::Rect TrayDesktop::GetScreenRect() const { return kit::host::GetScreenRect()
 
 kit::Rect TrayDesktop::GetWorkArea() const { return kit::host::GetWorkArea(); }
 
-void TrayDesktop::Fly(const kit::Rect& from, const kit::Rect& to) { CaptionFlight::Get().Start(from, to); }
+void TrayDesktop::Fly(const kit::Rect& from, const kit::Rect& to, const kit::Rect& keepClear) {
+    CaptionFlight::Get().Start(from, to, keepClear);
+}
 
 void SetTrayDesktop(TrayDesktop* desktop) { installed = desktop; }
 
@@ -76,12 +78,22 @@ void GetTrayRect(kit::Rect& out, const kit::TrayIcon* icon) {
     out = kit::Rect(work.right - 50, work.bottom - 25, work.right, work.bottom);
 }
 
+namespace {
+
+// The place the flight keeps off: where the tray shows icon, else the flight's end in the tray.
+kit::Rect TrayPlace(const kit::TrayIcon* icon, const kit::Rect& tray) {
+    kit::Rect r;
+    return GetTrayDesktop().GetIconRect(icon, r) ? r : tray;
+}
+
+}  // namespace
+
 int HideToTray(kit::TopWindow& w, const kit::TrayIcon* icon) {
     if (!w.IsOpen() || !w.IsShown()) return 0;
     if (IsWindowAnimationOn()) {
         kit::Rect tray;
         GetTrayRect(tray, icon);
-        GetTrayDesktop().Fly(CaptionFlight::CaptionOf(w.GetScreenRect()), tray);
+        GetTrayDesktop().Fly(CaptionFlight::CaptionOf(w.GetScreenRect()), tray, TrayPlace(icon, tray));
     }
     w.Hide();
     return 1;
@@ -92,7 +104,7 @@ void ShowFromTray(kit::TopWindow& w, const kit::TrayIcon* icon) {
     if (IsWindowAnimationOn()) {
         kit::Rect tray;
         GetTrayRect(tray, icon);
-        GetTrayDesktop().Fly(tray, CaptionFlight::CaptionOf(w.GetScreenRect()));
+        GetTrayDesktop().Fly(tray, CaptionFlight::CaptionOf(w.GetScreenRect()), TrayPlace(icon, tray));
     }
     if (w.IsOpen()) w.Show();
     else w.Open();

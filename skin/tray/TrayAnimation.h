@@ -16,8 +16,9 @@ public:
     virtual bool GetIconRect(const kit::TrayIcon* icon, kit::Rect& r) const;
     virtual kit::Rect GetScreenRect() const;
     virtual kit::Rect GetWorkArea() const;
-    // Plays the caption flight from one screen rectangle to another (the call returns at once).
-    virtual void Fly(const kit::Rect& from, const kit::Rect& to);
+    // Plays the caption flight from one screen rectangle to another (the call returns at once),
+    // never over keepClear (the tray icon's place, else the end in the tray).
+    virtual void Fly(const kit::Rect& from, const kit::Rect& to, const kit::Rect& keepClear);
 };
 // null puts the real desktop back.
 void SetTrayDesktop(TrayDesktop* desktop);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include <vector>
+
 #include "kit/core/TimeCallback.h"
 #include "kit/host/Host.h"
 #include "skin/tray/CaptionFlight.h"
@@ -15,6 +18,7 @@ struct FakeDesktop : skin::TrayDesktop {
     Rect iconRect, screen = Rect(0, 0, 1280, 1024), work = Rect(0, 0, 1280, 1024);
     mutable int asked = 0;
     std::vector<std::pair<Rect, Rect>> flights;
+    std::vector<Rect> keptClear;
     bool IsAnimationOn() const override { return animation; }
     bool GetIconRect(const kit::TrayIcon*, Rect& r) const override {
         ++asked;
@@ -23,7 +27,10 @@ struct FakeDesktop : skin::TrayDesktop {
     }
     Rect GetScreenRect() const override { return ++asked, screen; }
     Rect GetWorkArea() const override { return ++asked, work; }
-    void Fly(const Rect& from, const Rect& to) override { flights.emplace_back(from, to); }
+    void Fly(const Rect& from, const Rect& to, const Rect& keepClear) override {
+        flights.emplace_back(from, to);
+        keptClear.push_back(keepClear);
+    }
 };
 
 struct Tray : ::testing::Test {
@@ -112,6 +119,48 @@ TEST_F(Tray, HidingFliesOnlyWhenTheDesktopAnimates) {
     ASSERT_EQ(desktop.flights.size(), 2u);
     EXPECT_EQ(desktop.flights[1].first, desktop.flights[0].second);
     EXPECT_TRUE(w.IsShown());
+}
+
+// A tray need not repaint what a window covered in its icon's place: the flight keeps off it, or
+// off its end in the tray when the icon's place is unknown.
+TEST_F(Tray, TheFlightKeepsOffTheIconsPlace) {
+    desktop.iconRect = Rect(1200, 1000, 1248, 1024);
+    kit::TopWindow w;
+    w.SetRect(100, 100, 300, 200);
+    w.Open();
+    for (bool icon : {true, false}) {
+        desktop.icon = icon;
+        desktop.keptClear.clear();
+        EXPECT_EQ(skin::HideToTray(w), 1);
+        skin::ShowFromTray(w);
+        const Rect place = icon ? desktop.iconRect : Rect(1230, 999, 1280, 1024);
+        EXPECT_EQ(desktop.keptClear, std::vector<Rect>({place, place})) << icon;
+    }
+    w.Close();
+}
+
+TEST(CaptionFlight, AFrameOverTheKeptPlaceDoesNotShow) {
+    kit::host::SetBackend(kit::host::Backend::HEADLESS);
+    kit::dword now = 1000;
+    kit::SetTimeCallbackClock([&] { return now; });
+    skin::CaptionFlight& f = skin::CaptionFlight::Get();
+    const Rect icon(0, 0, 24, 24), caption(500, 500, 740, 522);
+    f.Start(icon, caption, icon);  // out of the tray
+    EXPECT_TRUE(f.IsOpen());
+    EXPECT_FALSE(f.IsShown()) << "the first frame lies on the icon";
+    now += skin::CaptionFlight::kDurationMs / 2;
+    kit::ProcessTimeCallbacks();
+    EXPECT_TRUE(f.IsShown());
+    f.Start(caption, icon, icon);  // back into it
+    EXPECT_TRUE(f.IsShown());
+    now += skin::CaptionFlight::kDurationMs * 99 / 100;
+    kit::ProcessTimeCallbacks();
+    EXPECT_TRUE(f.IsFlying());
+    EXPECT_FALSE(f.IsShown()) << "a frame touching the icon";
+    now += skin::CaptionFlight::kDurationMs;
+    kit::ProcessTimeCallbacks();
+    EXPECT_FALSE(f.IsOpen());
+    kit::SetTimeCallbackClock(nullptr);
 }
 
 TEST(CaptionFlight, MovesWithTheClockAndCloses) {

@@ -60,8 +60,15 @@ protected:
     }
     void TearDown() override {
         for (pid_t pid : started) Stop(pid);
-        // A service the updater started is ours too: it wrote its id in serverinfo.bin.
-        for (pid_t p : updaterStarted) kill(p, SIGTERM);
+        // A service the updater started is ours too: it wrote its id in serverinfo.bin. The
+        // updater's spawn reaps it; the test waits until it has ended.
+        for (pid_t p : updaterStarted) {
+            kill(p, SIGTERM);
+            auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (sys::IsProcessAlive(p) && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_FALSE(sys::IsProcessAlive(p)) << "the service the updater started lives on";
+        }
         unsetenv("APPDATA");
     }
 

@@ -69,6 +69,7 @@ const char* kCookieText =
 
 TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -227,6 +228,7 @@ TEST(BrowserLink, HostReportsPagesCommandsAndErrors) {
 
 TEST(BrowserLink, GameTabKeepsItsHostAcrossWindowsAndReportsItsDeathOnce) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow one, two;
@@ -272,6 +274,7 @@ TEST(BrowserLink, GameTabKeepsItsHostAcrossWindowsAndReportsItsDeathOnce) {
 
 TEST(BrowserLink, APageWhoseWebProcessDiesEndsItsHostAndTheLobbyLivesOn) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -297,6 +300,7 @@ TEST(BrowserLink, APageWhoseWebProcessDiesEndsItsHostAndTheLobbyLivesOn) {
 
 TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -392,6 +396,7 @@ TEST(BrowserLink, HostsEndWithTheirWebProcessesAndAStoppedOneIsKilled) {
 // behind: the late host finds no window to live in.
 TEST(BrowserLink, APlainControlClosedBeforeItsHostAnnouncesLeavesNoHost) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -414,6 +419,7 @@ TEST(BrowserLink, APlainControlClosedBeforeItsHostAnnouncesLeavesNoHost) {
 // page it had cached anew.
 TEST(BrowserLink, ClearingTheCacheThroughOneHostClearsEveryHostsCache) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -456,6 +462,7 @@ TEST(BrowserLink, ClearingTheCacheThroughOneHostClearsEveryHostsCache) {
 // that runs meanwhile.
 TEST(BrowserLink, AResponseCookieOfOneHostReachesTheOthersThroughTheLobbysStore) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -523,6 +530,7 @@ private:
 
 TEST(BrowserLink, HostsStartedTogetherShareNoCookieDatabaseAndEachGetsTheStoresCookies) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     net::Cookies().SetCookieText("http://game.site.test/", "kept=5; Max-Age=600");

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,8 @@
 #include <string>
 #include "ctrls/browser/BrowserCtrl.h"
 #include "sitesim/fixture/SiteSim.h"
+#include "sys/process/Spawn.h"
+#include "tests/support/Children.h"
 #include "tests/support/Processes.h"
 #include "tests/support/XDisplay.h"
 
@@ -33,6 +36,41 @@ inline std::string BinDir() {
 
 // Processes of the host program that this test process started.
 inline std::vector<pid_t> HostProcesses() { return testsupport::ChildrenNamed(getpid(), "tlbrowser"); }
+
+// The host processes running now that are not among before.
+inline std::vector<pid_t> HostProcessesSince(const std::vector<pid_t>& before) {
+    std::vector<pid_t> added;
+    for (pid_t pid : HostProcesses())
+        if (std::find(before.begin(), before.end(), pid) == before.end()) added.push_back(pid);
+    return added;
+}
+
+// Declared first in a test, so that it goes last: once the test's controls and windows are
+// gone, waits for every host process started meanwhile to end; a host still running would meet
+// the next test.
+class HostsEndWithTheTest {
+public:
+    HostsEndWithTheTest() : before(HostProcesses()) {}
+    // One bound for all of them; a host still running then fails the test and is killed.
+    ~HostsEndWithTheTest() {
+        const std::vector<pid_t> hosts = HostProcessesSince(before);
+        auto ended = [&] {
+            for (pid_t host : hosts)
+                if (sys::IsProcessAlive(host)) return false;
+            return true;
+        };
+        if (WaitFor(ended)) return;
+        for (pid_t host : hosts) {
+            if (!sys::IsProcessAlive(host)) continue;
+            ADD_FAILURE() << "host " << host << " outlived the test";
+            kill(host, SIGKILL);
+        }
+        WaitFor(ended, 5000);
+    }
+
+private:
+    std::vector<pid_t> before;
+};
 
 // One simulator and one private data folder for the whole test program.
 class Environment {
@@ -56,6 +94,7 @@ private:
         setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         ctrls::BrowserCtrl::SetHostProgram(BinDir() + "/tlbrowser");
+        testsupport::KeepChildForTheProgram(site.Pid());
     }
     ~Environment() {
         std::error_code ec;

@@ -90,6 +90,7 @@ void WriteTo(kit::Hwnd hwnd, const std::string& bytes) {
 
 TEST(BrowserLink, MutatedRecordsNeitherCrashNorSilenceEitherEnd) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;
@@ -100,11 +101,12 @@ TEST(BrowserLink, MutatedRecordsNeitherCrashNorSilenceEitherEnd) {
     int pageSizes = 0;
     b.WhenDocumentUrl = [&](kit::String u) { complete = complete || u == page; };
     b.WhenPageSize = [&](int, int) { ++pageSizes; };
+    const std::vector<pid_t> othersHosts = HostProcesses();
     b.Navigate(page);
     win << b.SizePos();
     win.Open();
     ASSERT_TRUE(WaitFor([&] { return complete; }, kHostMs));
-    auto hosts = HostProcesses();
+    auto hosts = HostProcessesSince(othersHosts);
     ASSERT_EQ(hosts.size(), 1u);
     kit::Hwnd lobbyWindow = b.GetHWND(), hostWindow = b.GetHostHwnd();
 

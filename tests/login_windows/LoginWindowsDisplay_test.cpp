@@ -28,6 +28,7 @@
 #include "sys/thread/Thread.h"
 #include "tests/lobby_app/LobbyProcesses.h"
 #include "tests/login_windows/LoginSession.h"
+#include "tests/support/Processes.h"
 #include "tests/support/TempDir.h"
 
 using namespace kit;
@@ -432,6 +433,9 @@ TEST_F(LoginDisplay, RegistrationThroughThePage) {
     ASSERT_TRUE(Session().accounts.Find("newbie1"));
     EXPECT_EQ(std::to_string(Session().accounts.Find("newbie1")->uid), uid);
     EXPECT_EQ(sim.ProxyGet("www", "/__login/sessions?uid=" + uid).body, "1");
+    // The closed window's page host ends before the next test.
+    EXPECT_TRUE(WaitFor([] { return testsupport::ChildrenNamed(getpid(), "tlbrowser").empty(); }, 60000))
+        << "the registration page's host lives on";
 }
 
 // Two saved accounts: the newest shows; the other is chosen from the drop list and signs in.

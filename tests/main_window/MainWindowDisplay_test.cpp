@@ -29,6 +29,7 @@ int InkPixels(const kit::Image& img) {
 
 TEST(MainWindowDisplay, GamesMoveBetweenWindowsWithTheirHostsAndCloseWithThem) {
     SKIP_WITHOUT_DISPLAY();
+    browser_link::HostsEndWithTheTest hostsEnd;
     ASSERT_TRUE(Environment::Get().site.Running()) << Environment::Get().site.Error();
     kit::test::XDisplay x;
     Session s;

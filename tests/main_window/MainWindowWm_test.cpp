@@ -13,6 +13,7 @@ using browser_link::HostProcesses;
 
 TEST(MainWindowUnderAWindowManager, ADraggedTabDropsAndComesBack) {
     SKIP_WITHOUT_DISPLAY();
+    browser_link::HostsEndWithTheTest hostsEnd;
     ASSERT_TRUE(Environment::Get().site.Running()) << Environment::Get().site.Error();
     kit::test::XDisplay x;
     ctrls::test::WindowManager wm;

@@ -1,6 +1,8 @@
 // The secondary windows on a real display against the site simulator, with real tlbrowser
 // hosts: driven by XTEST as a user would, and pictured into $LOBBY_BINARY_DIR.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 // Before X11's macros (Status).
 #include "sitesim/fixture/SiteSim.h"
 // X11 names before the kit's own Display.
@@ -14,6 +16,9 @@
 #include "lobby/tabactions/TabActions.h"
 #include "ctrls/prompt/ModelessPrompt.h"
 #include "tests/secondary_windows/WindowsSession.h"
+#include "sys/process/Spawn.h"
+#include "tests/support/Children.h"
+#include "tests/support/Processes.h"
 #include "tests/support/TempDir.h"
 
 using namespace kit;
@@ -65,6 +70,7 @@ private:
         std::filesystem::create_directories(h + "/lobby");
         qvbase::Config::Instance().Set(qvbase::kRunConfigFile.key, h + "/lobby/lobby.conf");
         session = std::make_unique<lobby::example::WindowsSession>(h + "/lobby", site.ProxyUrl());
+        testsupport::KeepChildForTheProgram(site.Pid());
     }
     static inline SessionEnvironment* instance = nullptr;
 };
@@ -82,7 +88,17 @@ protected:
         ASSERT_TRUE(env->site.Running()) << env->site.Error();
         s = env->session.get();
         s->calls.clear();
+        hostsBefore = testsupport::ChildrenNamed(getpid(), "tlbrowser");
     }
+    // The page hosts a test's windows started end with them, before the next test.
+    void TearDown() override {
+        for (pid_t host : testsupport::ChildrenNamed(getpid(), "tlbrowser")) {
+            if (std::find(hostsBefore.begin(), hostsBefore.end(), host) != hostsBefore.end()) continue;
+            EXPECT_TRUE(kit::test::WaitFor([&] { return !sys::IsProcessAlive(host); }, 60000))
+                << "page host " << host << " outlived the test";
+        }
+    }
+    std::vector<pid_t> hostsBefore;
     kit::test::XDisplay x;
     SessionEnvironment* env = nullptr;
     lobby::example::WindowsSession* s = nullptr;
