@@ -323,6 +323,7 @@ TEST(BrowserLink, HostEndsWhenTheLobbyWindowGoesWithoutADetach) {
 // once it shows: an arrow key reaches it without a click.
 TEST(BrowserLink, AControlFocusedBeforeItsHostStartsGivesThePageTheKeys) {
     SKIP_WITHOUT_DISPLAY();
+    HostsEndWithTheTest hostsEnd;
     Environment& env = Environment::Get();
     ASSERT_TRUE(env.site.Running()) << env.site.Error();
     kit::TopWindow win;

@@ -2,6 +2,7 @@
 // XTEST; and the lobby killed hard in the middle of its work, after which nothing it had
 // committed is lost.
 #include <gtest/gtest.h>
+#include <cstdio>
 
 #include "tests/e2e/LobbyDay.h"
 
@@ -216,8 +217,8 @@ void ChangeSetting(LobbyDay& day, const std::string& from, const std::string& to
     testsupport::WriteText(path, text.replace(at, from.size(), to));
 }
 
-// The advertisements come at once here: a quit with their pop-up open ends the lobby within
-// 3 s, SIGTERM or the menu's "退出" alike, and a start right after signs the same account in.
+// The advertisements come at once here: a quit with their pop-up open ends the lobby at once,
+// not at the pop-up's time-out, SIGTERM or the menu's "退出" alike, and a start right after signs the same account in.
 TEST_F(Day, QuitWithTheAdvertisementOpenEndsAtOnceAndTheAccountSignsInAgain) {
     day.Prepare({Saved("alice", "demo-alice-1", true)});
     ChangeSetting(day, "clock-speed 3600", "clock-speed 3600\n    ads-delay-ms 0");
@@ -249,9 +250,11 @@ TEST_F(Day, QuitWithTheAdvertisementOpenEndsAtOnceAndTheAccountSignsInAgain) {
             kill(pid, SIGTERM);
         }
         EXPECT_EQ(lobbyapp::ExitCodeOf(testsupport::WaitChild(pid)), 0) << day.Log();
-        auto took = std::chrono::steady_clock::now() - asked;
-        EXPECT_LT(took, std::chrono::seconds(3))
-            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n" << day.Log();
+        // Before, the process lived on until the pop-up's own time-out (14 s and more); the bound
+        // only tells that apart, with room for a loaded machine. The figure is printed.
+        auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+        std::printf("quit with the advertisement open took %lld ms\n", static_cast<long long>(took.count()));
+        EXPECT_LT(took, std::chrono::seconds(10)) << took.count() << " ms\n" << day.Log();
         EXPECT_TRUE(day.desktop.Logged(pid, "shutdown: settings saved")) << day.Log();
         ExpectCleanEnd();
     }
