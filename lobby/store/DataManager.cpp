@@ -118,6 +118,7 @@ void DataManager::LoadGroupTree() {
 }
 
 bool DataManager::Load() {
+    qvbase::OrderedWriter::Stores().Flush();  // reads back what this process queued
     timers.clear();
     apps.clear();
     std::string path = Path();
