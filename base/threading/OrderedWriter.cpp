@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -23,18 +24,19 @@ OrderedWriter::~OrderedWriter() {
 
 // Immortal: the thread outlives every static. A forked child has no copy of the thread, so it
 // makes a writer of its own and leaves its parent's untouched.
+// No lock here: a child forked while the writer held one would wait on it for ever. The first
+// call of a process comes from its GUI thread, before there is a writer thread to race with.
 OrderedWriter& OrderedWriter::Stores() {
-    static std::mutex guard;
-    static OrderedWriter* writer = nullptr;
-    static pid_t process = 0;
+    static std::atomic<OrderedWriter*> writer{nullptr};
+    static std::atomic<pid_t> process{0};
     static auto* forsaken = new std::vector<OrderedWriter*>;
-    std::lock_guard<std::mutex> hold(guard);
-    if (!writer || process != ::getpid()) {
-        if (writer) forsaken->push_back(writer);
-        writer = new OrderedWriter;
-        process = ::getpid();
-    }
-    return *writer;
+    OrderedWriter* current = writer.load();
+    if (current && process.load() == ::getpid()) return *current;
+    if (current) forsaken->push_back(current);
+    current = new OrderedWriter;
+    process = ::getpid();
+    writer = current;
+    return *current;
 }
 
 void OrderedWriter::Queue(Job job, Done done, void* owner) {
