@@ -1,17 +1,22 @@
 // Login completion to catalogue ready: from the network login's success to the moment both
 // catalogue downloads (the menu list and a 500-game game list) are in the user's store, against
-// sitesim, with a client in this process (windows on the headless desktop).
+// sitesim, with a client in this process (windows on the headless desktop). gui_syncs counts
+// the fsync and fdatasync calls the GUI thread made meanwhile, per sign-in (median);
+// writer_syncs those of the other threads until the store writer has finished.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <algorithm>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/config/Config.h"
 #include "base/config/SettingKeys.h"
 #include "base/http/HttpReq.h"
+#include "base/threading/OrderedWriter.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/Ctrl.h"
 #include "kit/host/Host.h"
@@ -23,6 +28,7 @@
 #include "skin/builtin/SkinLoading.h"
 #include "sys/thread/Thread.h"
 #include "tavlin/weblogin/WebLogin.h"
+#include "tests/support/SyncCounter.h"
 
 namespace {
 
@@ -88,6 +94,8 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
     skin::InitSkinSystem();
     skin::LoadDefaultSkin();
 
+    std::vector<int> guiSyncs, writerSyncs;
+    testsupport::SyncCounts& syncs = testsupport::Syncs();
     for (auto _ : state) {
         state.PauseTiming();
         auto client = std::make_unique<lobby::Client>();
@@ -109,11 +117,16 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
             return store && store->apps.size() == size_t(kOwnGames) && store->groupTree.subgroups.size() == size_t(kGroups);
         };
         state.ResumeTiming();
+        syncs.Start();
         auto start = std::chrono::steady_clock::now();
         client->OnLoginDone(true);
         bool done = PumpUntil(ready);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
+        qvbase::OrderedWriter::Stores().Flush();
+        syncs.Stop();
+        guiSyncs.push_back(syncs.onThread);
+        writerSyncs.push_back(syncs.elsewhere);
         if (!done) {
             state.SkipWithError("the catalogue did not arrive");
             break;
@@ -125,6 +138,13 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["games"] = kGames;
+    auto median = [](std::vector<int> v) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["gui_syncs"] = median(guiSyncs);
+    state.counters["writer_syncs"] = median(writerSyncs);
 }
 BENCHMARK(BM_LoginCompletionToCatalogue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

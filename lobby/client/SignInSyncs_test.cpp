@@ -1,48 +1,10 @@
 // A sign-in leaves its disk syncs to the store writer: the GUI thread makes none of them.
-// fsync and fdatasync are counted per thread by definitions in this program, which the
-// dynamic linker gives to SQLite too (the program exports them, see CMakeLists.txt).
-#include <dlfcn.h>
-#include <pthread.h>
-
-#include <atomic>
-
 #include <gtest/gtest.h>
 
 #include "base/threading/OrderedWriter.h"
 #include "lobby/client/test/ClientHarness.h"
 #include "lobby/store/DataManager.h"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<int> guiSyncs{0};
-std::atomic<int> otherSyncs{0};
-pthread_t guiThread;
-
-void CountSync() {
-    if (!counting) return;
-    if (pthread_equal(pthread_self(), guiThread)) ++guiSyncs;
-    else ++otherSyncs;
-}
-
-template <class Function>
-Function Real(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
-
-}  // namespace
-
-extern "C" int fsync(int fd) {
-    CountSync();
-    static auto real = Real<int (*)(int)>("fsync");
-    return real(fd);
-}
-
-extern "C" int fdatasync(int fd) {
-    CountSync();
-    static auto real = Real<int (*)(int)>("fdatasync");
-    return real(fd);
-}
+#include "tests/support/SyncCounter.h"
 
 namespace lobby::test {
 namespace {
@@ -58,19 +20,18 @@ TEST_F(SignInSyncs, NoDiskSyncOnTheGuiThread) {
     account.passwd = "demo-alice-1";
     ASSERT_TRUE(peer().accounts()->Update(account));
     std::filesystem::create_directory(home.File("data") + "/lobby");  // group.xml's folder
-    guiThread = pthread_self();
-    guiSyncs = otherSyncs = 0;
-    counting = true;
+    testsupport::SyncCounts& syncs = testsupport::Syncs();
+    syncs.Start();
     ASSERT_TRUE(client->StartAutoLogin());
     bool done = pump->Until([&] {
         return client->IsLoggedIn() && CatalogueIn() && peer().store()->userName == "alice" &&
                peer().accounts()->Find("alice")->uid == 10001;
     });
     qvbase::OrderedWriter::Stores().Flush();
-    counting = false;
+    syncs.Stop();
     ASSERT_TRUE(done) << PromptTexts();
-    EXPECT_EQ(guiSyncs, 0);
-    EXPECT_GT(otherSyncs, 0) << "the writes were made, elsewhere";
+    EXPECT_EQ(syncs.onThread, 0);
+    EXPECT_GT(syncs.elsewhere, 0) << "the writes were made, elsewhere";
 
     // What was written reads back.
     DataManager stored("10001");
