@@ -5,7 +5,9 @@
 //
 // Every operation that touches the file opens, keys, works and closes on its own; database
 // errors are caught inside and become the operation's failure value, with any open transaction
-// rolled back. GUI thread only.
+// rolled back. GUI thread only. The session's writes (user data, reminders, the saved account's
+// picture and row, a new store's tables) run in order on the store writer
+// (qvbase::OrderedWriter::Stores()); every other operation on the file waits for it first.
 
 #include <functional>
 #include <map>
