@@ -161,7 +161,7 @@ def whole_section(r):
             Figure(sign, "sign_in_ms").text(" ms", 0), goal="≤ 300 ms",
             met=verdict(Figure(sign, "sign_in_ms"), 300, below=False), load_avg=load_text(sign)),
         row("the same sign-in until its start page is painted too", Figure(sign, "start_page_ms").text(" ms", 0)),
-        row("disk syncs (fsync, fdatasync) on the GUI thread during a sign-in, bench/client (median of 10)",
+        row("disk syncs (fsync, fdatasync) on the GUI thread during a sign-in, bench/client (most of 10 sign-ins)",
             Figure(syncs, "gui_syncs").text("", 0), goal="0", met=verdict(Figure(syncs, "gui_syncs"), 0, below=False)),
         row("the same sign-in's syncs on the store writer's thread", Figure(syncs, "writer_syncs").text("", 0)),
         row("tab open to first painted page, against a minimal WebKitGTK program",

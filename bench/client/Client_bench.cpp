@@ -1,14 +1,16 @@
 // Login completion to catalogue ready: from the network login's success to the moment both
 // catalogue downloads (the menu list and a 500-game game list) are in the user's store, against
-// sitesim, with a client in this process (windows on the headless desktop). gui_syncs counts
-// the fsync and fdatasync calls the GUI thread made meanwhile, per sign-in (median);
-// writer_syncs those of the other threads until the store writer has finished.
+// sitesim, with a client in this process (windows on the headless desktop). gui_syncs is the
+// most fsync and fdatasync calls the GUI thread made in any one whole sign-in (until the profile
+// is in and 300 ms more; the first sign-in makes the user's store); writer_syncs the most the
+// other threads made until the store writer had finished.
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
-#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -81,6 +83,7 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
     std::ofstream(site.DataDir() + "/games.json") << CatalogueJson();
     char folder[] = "/tmp/client-bench-XXXXXX";
     if (!mkdtemp(folder)) return;
+    mkdir((std::string(folder) + "/lobby").c_str(), 0700);  // the data folder the program makes at its start
     setenv("XDG_RUNTIME_DIR", folder, 1);
     setenv("XDG_DATA_HOME", folder, 1);
     kit::host::SetBackend(kit::host::Backend::HEADLESS);
@@ -123,6 +126,11 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
         bool done = PumpUntil(ready);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
+        // The rest of the sign-in's writes: the profile, the account's picture and row.
+        const lobby::DataManager* store = lobby::test::ClientPeer(*client).store().get();
+        PumpUntil([&] { return !store->userName.empty(); });
+        auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        PumpUntil([&] { return std::chrono::steady_clock::now() > settle; });
         qvbase::OrderedWriter::Stores().Flush();
         syncs.Stop();
         guiSyncs.push_back(syncs.onThread);
@@ -138,13 +146,9 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["games"] = kGames;
-    auto median = [](std::vector<int> v) {
-        if (v.empty()) return 0;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["gui_syncs"] = median(guiSyncs);
-    state.counters["writer_syncs"] = median(writerSyncs);
+    auto most = [](const std::vector<int>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); };
+    state.counters["gui_syncs"] = most(guiSyncs);
+    state.counters["writer_syncs"] = most(writerSyncs);
 }
 BENCHMARK(BM_LoginCompletionToCatalogue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
