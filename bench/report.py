@@ -151,6 +151,7 @@ def idle_rows(run, what, lobby_key):
 
 def whole_section(r):
     start, sign, tabs = find(r, WHOLE, START), find(r, WHOLE, SIGN_IN), find(r, WHOLE, TABS)
+    syncs = find(r, "client_bench", "BM_LoginCompletionToCatalogue/iterations:10/manual_time")
     tab = find(r, *TAB)
     searches = search_rows(r)
     worst = Figure({"v": searches[0][0]} if searches else None, "v")
@@ -171,6 +172,9 @@ def whole_section(r):
             Figure(sign, "sign_in_ms").text(" ms", 0), goal="≤ 300 ms",
             met=verdict(Figure(sign, "sign_in_ms"), 300, below=False), load_avg=load_text(sign)),
         row("the same sign-in until its start page is painted too", Figure(sign, "start_page_ms").text(" ms", 0)),
+        row("disk syncs (fsync, fdatasync) on the GUI thread during a sign-in, bench/client (most of 10 sign-ins)",
+            Figure(syncs, "gui_syncs").text("", 0), goal="0", met=verdict(Figure(syncs, "gui_syncs"), 0, below=False)),
+        row("the same sign-in's syncs on the store writer's thread", Figure(syncs, "writer_syncs").text("", 0)),
         row("tab open to first painted page, against a minimal WebKitGTK program",
             Figure(tab, "tab_ms").text(" ms", 0), Figure(tab, "minimal_ms").text(" ms", 0), ratio_text(tab, "ratio"),
             "≤ 1.2x", verdict(Figure(tab, "ratio"), 1.2, below=False), load_text(tab)),

@@ -1,17 +1,24 @@
 // Login completion to catalogue ready: from the network login's success to the moment both
 // catalogue downloads (the menu list and a 500-game game list) are in the user's store, against
-// sitesim, with a client in this process (windows on the headless desktop).
+// sitesim, with a client in this process (windows on the headless desktop). gui_syncs is the
+// most fsync and fdatasync calls the GUI thread made in any one whole sign-in (until the profile
+// is in and 300 ms more; the first sign-in makes the user's store); writer_syncs the most the
+// other threads made until the store writer had finished.
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/config/Config.h"
 #include "base/config/SettingKeys.h"
 #include "base/http/HttpReq.h"
+#include "base/threading/OrderedWriter.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/Ctrl.h"
 #include "kit/host/Host.h"
@@ -23,6 +30,7 @@
 #include "skin/builtin/SkinLoading.h"
 #include "sys/thread/Thread.h"
 #include "tavlin/weblogin/WebLogin.h"
+#include "tests/support/SyncCounter.h"
 
 namespace {
 
@@ -75,6 +83,7 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
     std::ofstream(site.DataDir() + "/games.json") << CatalogueJson();
     char folder[] = "/tmp/client-bench-XXXXXX";
     if (!mkdtemp(folder)) return;
+    mkdir((std::string(folder) + "/lobby").c_str(), 0700);  // the data folder the program makes at its start
     setenv("XDG_RUNTIME_DIR", folder, 1);
     setenv("XDG_DATA_HOME", folder, 1);
     kit::host::SetBackend(kit::host::Backend::HEADLESS);
@@ -88,6 +97,8 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
     skin::InitSkinSystem();
     skin::LoadDefaultSkin();
 
+    std::vector<int> guiSyncs, writerSyncs;
+    testsupport::SyncCounts& syncs = testsupport::Syncs();
     for (auto _ : state) {
         state.PauseTiming();
         auto client = std::make_unique<lobby::Client>();
@@ -109,11 +120,21 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
             return store && store->apps.size() == size_t(kOwnGames) && store->groupTree.subgroups.size() == size_t(kGroups);
         };
         state.ResumeTiming();
+        syncs.Start();
         auto start = std::chrono::steady_clock::now();
         client->OnLoginDone(true);
         bool done = PumpUntil(ready);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
+        // The rest of the sign-in's writes: the profile, the account's picture and row.
+        const lobby::DataManager* store = lobby::test::ClientPeer(*client).store().get();
+        PumpUntil([&] { return !store->userName.empty(); });
+        auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        PumpUntil([&] { return std::chrono::steady_clock::now() > settle; });
+        qvbase::OrderedWriter::Stores().Flush();
+        syncs.Stop();
+        guiSyncs.push_back(syncs.onThread);
+        writerSyncs.push_back(syncs.elsewhere);
         if (!done) {
             state.SkipWithError("the catalogue did not arrive");
             break;
@@ -125,6 +146,9 @@ void BM_LoginCompletionToCatalogue(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["games"] = kGames;
+    auto most = [](const std::vector<int>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); };
+    state.counters["gui_syncs"] = most(guiSyncs);
+    state.counters["writer_syncs"] = most(writerSyncs);
 }
 BENCHMARK(BM_LoginCompletionToCatalogue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -79,7 +79,7 @@ bool AppDownloader::TakeAnswer(const std::string& body) {
     if (!ParseGameListXml(body, parsed) || (parsed.root.items.empty() && parsed.root.subgroups.empty()))
         return false;
     model = std::move(parsed);
-    SaveGroupXml(body);
+    QueueSaveGroupXml(body);
     return true;
 }
 

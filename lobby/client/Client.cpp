@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/config/Config.h"
+#include "base/threading/OrderedWriter.h"
 #include "base/http/HttpReq.h"
 #include "base/util/CommandLine.h"
 #include "ctrls/lookframe/skin/LookFrameSkin.h"
@@ -120,6 +121,7 @@ void Client::ShowSkinnedPrompt(const PromptRequest& p) {
 
 Client::~Client() {
     siteProbe.reset();
+    qvbase::OrderedWriter::Stores().Flush();  // no completion is posted after the kill below
     kit::KillTimeCallback(this);
     kit::KillTimeCallback(&WhenQuit);
     kit::KillTimeCallback(&saveFailureTold);
@@ -281,6 +283,7 @@ void Client::Quit() {
         if (!store->SaveAppTimers()) LOG(LS_WARNING) << "reminders could not be saved";
         store.reset();
     }
+    qvbase::OrderedWriter::Stores().Flush();
     delete outOfDateWindow.Get();
     delete updatePromptWindow.Get();
     delete aboutWindow.Get();

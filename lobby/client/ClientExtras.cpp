@@ -135,9 +135,9 @@ void Client::StoreMultiAccountInfo() {
     if (!shared.Load()) return;
     const tavlin::Account& account = webLogin->account;
     kit::Image photo = headImage ? headImage->image : kit::Image();
-    bool saved = photo.IsEmpty() || shared.SaveAccountInfo(account.name, photo, store->userName);
-    saved = shared.UpdateMultiAccount({account.name, store->userName, account.passwd, false}) && saved;
-    if (!saved) ReportSaveFailure("the saved account's picture and name");
+    shared.SaveAccountAndRow({account.name, store->userName, account.passwd, false}, photo,
+                             [this](bool saved) { if (!saved) ReportSaveFailure("the saved account's picture and name"); },
+                             this);
 }
 
 void Client::ApplySettingDefaults() { qvbase::Config::Instance().SeedDefaults(); }

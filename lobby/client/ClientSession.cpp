@@ -5,6 +5,7 @@
 #include "base/crash/CrashReport.h"
 #include "base/http/HttpReq.h"
 #include "base/sysutil/SysUtil.h"
+#include "base/threading/OrderedWriter.h"
 #include "base/util/CommandLine.h"
 #include "kit/core/TimeCallback.h"
 #include "kit/richtext/RichText.h"
@@ -194,6 +195,7 @@ void Client::EndSession() {
         if (!store->SaveAppTimers()) LOG(LS_WARNING) << "reminders could not be saved";
         store.reset();
     }
+    qvbase::OrderedWriter::Stores().Flush();
     menuListDownloader.reset();
     gameListDownloader.reset();
     userDownload.reset();
@@ -230,8 +232,13 @@ void Client::StartUserDownload() {
 
 void Client::OnUserInfo() {
     if (!store || !userDownload) return;
-    store->SetUserData(userDownload->name, userDownload->headUrl);
-    LOG(LS_INFO) << "user data stored";
+    store->SetUserData(
+        userDownload->name, userDownload->headUrl,
+        [](bool stored) {
+            if (stored) LOG(LS_INFO) << "user data stored";
+            else LOG(LS_WARNING) << "user data could not be stored";
+        },
+        this);
     if (!userDownload->bigHeadUrl.empty()) {
         // The same account's picture is the same cache entry: one connection, however many sign-ins.
         if (headImage) headImage->SignalLoaded.disconnect(this);
@@ -263,7 +270,8 @@ void Client::OnGameListDone() {
     if (!gameListDownloader || !store) return;
     store->SetGroupTree(gameListDownloader->model.root);
     if (reminders) reminders->StartManager();
-    LOG(LS_INFO) << "catalogue ready";
+    // Logged once the list's file, queued before, is written.
+    qvbase::OrderedWriter::Stores().Queue([] { return true; }, [](bool) { LOG(LS_INFO) << "catalogue ready"; }, this);
 }
 
 // The catalogue shown stays the one stored by an earlier session.
@@ -309,7 +317,7 @@ void Client::OnAppTimerMark(int appId, bool on) {
 }
 
 void Client::OnRemindersChanged(const AppTimer&) {
-    if (store && !store->SaveAppTimers()) ReportSaveFailure("reminders");
+    if (store) store->SaveAppTimers([this](bool saved) { if (!saved) ReportSaveFailure("reminders"); }, this);
 }
 
 // Posted: the modal prompt must not run inside the window or store that reported the failure.

@@ -240,7 +240,9 @@ void Client::ContinueRegisteredLogin() {
     tavlin::Account account = webLogin->account;
     account.logintime = kit::GetSysTime();
     account.uid = webLogin->uid;
-    if (!accounts->Update(account)) ReportSaveFailure("the saved account");
+    accounts->UpdateQueued(account, [this](bool saved) {
+        if (!saved) ReportSaveFailure("the saved account");
+    });
 }
 
 }  // namespace lobby

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "base/threading/OrderedWriter.h"
 #include "ctrls/browser/BrowserCtrl.h"
 #include "ctrls/prompt/Prompt.h"
 #include "ctrls/prompt/PromptScript.h"
@@ -135,6 +136,7 @@ TEST_F(SessionSaves, AFullDiskIsToldOnceAndTheNextSaveWrites) {
     const std::string confBefore = testsupport::ReadText(confPath);
     auto storeSize = std::filesystem::file_size(DataManager::GetDbPath("10001"));
 
+    qvbase::OrderedWriter::Stores().Flush();  // the writer thread holds no lock across the fork
     int status = testsupport::RunInChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
@@ -147,6 +149,7 @@ TEST_F(SessionSaves, AFullDiskIsToldOnceAndTheNextSaveWrites) {
         client->OpenSettingsWindow();
         config.Set("test.filler", std::string(storeSize + 1024, 'f'));
         peer().configWindow()->OnOk();
+        qvbase::OrderedWriter::Stores().Flush();  // the reminders' failures are posted
         kit::ProcessTimeCallbacks();
         if (prompts.size() != 1 || prompts[0].qtf != kit::DeQtf(kSaveFailedText)) return 1;
         if (StoredReminders(105).size() != 1 || testsupport::ReadText(confPath) != confBefore) return 2;
@@ -155,6 +158,7 @@ TEST_F(SessionSaves, AFullDiskIsToldOnceAndTheNextSaveWrites) {
         config.Set("test.filler", "");
         peer().store()->AddAppTimer(AppTimer{105, kit::GetSysTime() + 800, 0, "room", "仙剑奇缘"});
         if (!config.Flush()) return 3;
+        qvbase::OrderedWriter::Stores().Flush();
         kit::ProcessTimeCallbacks();
         if (prompts.size() != 1) return 4;
         return StoredReminders(105).size() == 32 ? 0 : 5;

@@ -49,8 +49,11 @@ std::string DataManager::GetDbPath(const std::string& name) {
     return kit::AppendFileName(folder, name + "lobby.db");
 }
 
-bool DataManager::CreateTables() {
-    sql::sqlite3_connection con(Path(), key);
+namespace {
+
+// The ten tables in one transaction; raises sql::database_error when the file cannot be opened.
+void CreateTablesAt(const std::string& path, const std::string& key) {
+    sql::sqlite3_connection con(path, key);
     // One commit for the whole schema: a new file waits on the disk once, not once per table.
     // A table that cannot be made (a file under another key) is left; the next one is tried.
     bool inTransaction = OrOnStoreError(false, [&] {
@@ -67,10 +70,19 @@ bool DataManager::CreateTables() {
         con.executenonquery("commit;");
         return true;
     });
+}
+
+}  // namespace
+
+bool DataManager::CreateTables() {
+    CreateTablesAt(Path(), key);
     return true;
 }
 
-bool DataManager::Exists() const { return kit::FileExists(Path()); }
+bool DataManager::Exists() const {
+    qvbase::OrderedWriter::Stores().Flush();  // a store queued for making counts
+    return kit::FileExists(Path());
+}
 
 void DataManager::ReadStoredRows() {
     sql::sqlite3_connection con(Path(), key);
@@ -118,16 +130,27 @@ void DataManager::LoadGroupTree() {
 }
 
 bool DataManager::Load() {
+    qvbase::OrderedWriter::Stores().Flush();  // reads back what this process queued
     timers.clear();
     apps.clear();
     std::string path = Path();
-    if (!path.empty() && IsLegacyScrambledDb(path)) ConvertLegacyDb(key, path);
-    // On an error what was read so far stays; the store goes on with defaults for the rest.
-    OrOnStoreError(false, [&] {
-        CreateTables();
-        ReadStoredRows();
-        return true;
-    });
+    if (!path.empty() && !Exists()) {
+        // A new store has no rows to read: it is made on the store writer.
+        qvbase::OrderedWriter::Stores().Queue([path, key = key] {
+            return OrOnStoreError(false, [&] {
+                CreateTablesAt(path, key);
+                return true;
+            });
+        });
+    } else {
+        if (!path.empty() && IsLegacyScrambledDb(path)) ConvertLegacyDb(key, path);
+        // On an error what was read so far stays; the store goes on with defaults for the rest.
+        OrOnStoreError(false, [&] {
+            CreateTables();
+            ReadStoredRows();
+            return true;
+        });
+    }
     if (!timerMarks.empty()) SignalTimersExpired(timerMarks);
     FillDefaultApps();
     LoadGroupTree();

@@ -5,7 +5,9 @@
 //
 // Every operation that touches the file opens, keys, works and closes on its own; database
 // errors are caught inside and become the operation's failure value, with any open transaction
-// rolled back. GUI thread only.
+// rolled back. GUI thread only. The session's writes (user data, reminders, the saved account's
+// picture and row, a new store's tables) run in order on the store writer
+// (qvbase::OrderedWriter::Stores()); every other operation on the file waits for it first.
 
 #include <functional>
 #include <map>
@@ -20,6 +22,7 @@
 #include "lobby/apps/AppItem.h"
 #include "lobby/apps/AppTimer.h"
 #include "lobby/apps/IconCacheEntry.h"
+#include "base/threading/OrderedWriter.h"
 #include "sigslot/sigslot.h"
 
 namespace lobby {
@@ -84,14 +87,20 @@ public:
     void AddAppTimer(const AppTimer& timer);
     void RemoveAppTimer(const AppTimer& timer);
     // Writes every pending reminder in one transaction; false (the table as it was) when the
-    // write failed.
+    // write failed. Waits for the store writer.
     bool SaveAppTimers();
+    // The same on the store writer: the reminders as they are now; stored gets the result on
+    // the GUI thread (posted under owner).
+    void SaveAppTimers(qvbase::OrderedWriter::Done stored, void* owner);
     void SetReminderMark(int appId, bool on);
     // A copy of the expired-reminder marks.
     std::vector<AppTimer> GetExpiredTimers() const { return timerMarks; }
 
     // User data, dialog size, remind texts.
-    void SetUserData(const std::string& userName, const std::string& imageUrl);
+    // Takes and signals the new values at once and writes them on the store writer; stored,
+    // when given, gets the write's result on the GUI thread (posted under owner).
+    void SetUserData(const std::string& userName, const std::string& imageUrl,
+                     qvbase::OrderedWriter::Done stored = {}, void* owner = nullptr);
     void SaveDialogSize(const kit::Rect& rect);
     bool AddRemindText(const std::string& text);
     bool DeleteRemindText(const std::string& text);
@@ -104,6 +113,10 @@ public:
     int LoadMultiAccounts(std::vector<MultiAccountEntry>& list);
     bool SaveMultiAccounts(const std::vector<MultiAccountEntry>& list);
     bool UpdateMultiAccount(const MultiAccountEntry& entry);
+    // SaveAccountInfo (skipped for an empty image) and UpdateMultiAccount in one transaction on
+    // the store writer; stored gets whether both were written, on the GUI thread (under owner).
+    void SaveAccountAndRow(const MultiAccountEntry& entry, const kit::Image& image,
+                           qvbase::OrderedWriter::Done stored, void* owner);
 
     // Icon cache ("icon_" store).
     bool LoadIconCache(std::vector<IconCacheEntry>& list);

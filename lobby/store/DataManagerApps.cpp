@@ -14,6 +14,47 @@ const StampedTable kRemindTexts = {"SELECT * FROM gameremind WHERE context=?",
                                    "UPDATE gameremind SET idx=? WHERE context=?",
                                    "REPLACE INTO gameremind(context,idx) values(?,?)"};
 
+using TimerRow = std::tuple<int, std::int64_t, std::string, int, std::string>;
+
+// The rows of every pending reminder; rows equal in all five columns come once.
+std::set<TimerRow> TimerRows(const std::map<int, std::vector<AppTimer>>& timers) {
+    std::set<TimerRow> rows;
+    for (const auto& [appId, list] : timers)
+        for (const AppTimer& timer : list)
+            rows.emplace(timer.appid, timer.time.Get(), timer.tip, timer.type, timer.appname);
+    return rows;
+}
+
+// Replaces the table's rows with these, in one transaction: on failure it keeps what it held.
+bool WriteAppTimers(const std::string& path, const std::string& key, const std::set<TimerRow>& rows) {
+    return InTransaction(path, key, false, [&](sql::sqlite3_connection& con) {
+        con.executenonquery("DELETE from appsettimelist");
+        sql::sqlite3_command insert(
+            con, "INSERT INTO appsettimelist(appid, apptimer, tip, type, appname) values(?,?,?,?,?)");
+        for (const auto& [appId, time, tip, type, appName] : rows) {
+            insert.bind(1, appId);
+            insert.bind(2, time);
+            insert.bind(3, tip);
+            insert.bind(4, type);
+            insert.bind(5, appName);
+            insert.executenonquery();
+        }
+        return true;
+    });
+}
+
+// On failure the table keeps its previous row.
+bool WriteUserData(const std::string& path, const std::string& key, const std::string& name, const std::string& imageUrl) {
+    return InTransaction(path, key, false, [&](sql::sqlite3_connection& con) {
+        con.executenonquery("DELETE from userdata");
+        sql::sqlite3_command insert(con, "INSERT INTO userdata(userimageurl,username) values(?,?)");
+        insert.bind(1, imageUrl);
+        insert.bind(2, name);
+        insert.executenonquery();
+        return true;
+    });
+}
+
 }  // namespace
 
 void DataManager::SetApps(const std::vector<AppItem>& list) {
@@ -86,26 +127,14 @@ void DataManager::RemoveAppTimer(const AppTimer& timer) {
 // Every pending reminder is written, also those of games missing from the current game list
 // (offline, or before the list arrived); rows equal in all five columns are written once.
 bool DataManager::SaveAppTimers() {
-    // On failure the table keeps its previous rows.
-    return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
-        con.executenonquery("DELETE from appsettimelist");
-        sql::sqlite3_command insert(
-            con, "INSERT INTO appsettimelist(appid, apptimer, tip, type, appname) values(?,?,?,?,?)");
-        std::set<std::tuple<int, std::int64_t, std::string, int, std::string>> written;
-        for (const auto& [appId, list] : timers) {
-            for (const AppTimer& timer : list) {
-                if (!written.emplace(timer.appid, timer.time.Get(), timer.tip, timer.type, timer.appname).second)
-                    continue;
-                insert.bind(1, timer.appid);
-                insert.bind(2, std::int64_t(timer.time.Get()));
-                insert.bind(3, timer.tip);
-                insert.bind(4, timer.type);
-                insert.bind(5, timer.appname);
-                insert.executenonquery();
-            }
-        }
-        return true;
-    });
+    return qvbase::OrderedWriter::Stores().Run(
+        [path = Path(), key = key, rows = TimerRows(timers)] { return WriteAppTimers(path, key, rows); });
+}
+
+void DataManager::SaveAppTimers(qvbase::OrderedWriter::Done stored, void* owner) {
+    qvbase::OrderedWriter::Stores().Queue(
+        [path = Path(), key = key, rows = TimerRows(timers)] { return WriteAppTimers(path, key, rows); },
+        std::move(stored), owner);
 }
 
 void DataManager::SetReminderMark(int appId, bool on) {
@@ -121,7 +150,8 @@ void DataManager::SetReminderMark(int appId, bool on) {
     std::erase_if(timerMarks, [appId](const AppTimer& t) { return t.appid == appId; });
 }
 
-void DataManager::SetUserData(const std::string& newName, const std::string& imageUrl) {
+void DataManager::SetUserData(const std::string& newName, const std::string& imageUrl,
+                              qvbase::OrderedWriter::Done stored, void* owner) {
     if (newName.empty() || imageUrl.empty()) {
         SignalUserData(kit::String(userImageUrl), kit::String(userName));
         return;
@@ -129,15 +159,10 @@ void DataManager::SetUserData(const std::string& newName, const std::string& ima
     userName = newName;
     userImageUrl = imageUrl;
     SignalUserData(kit::String(imageUrl), kit::String(newName));
-    // On failure the table keeps its previous row; memory and the signal carry the new values.
-    InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
-        con.executenonquery("DELETE from userdata");
-        sql::sqlite3_command insert(con, "INSERT INTO userdata(userimageurl,username) values(?,?)");
-        insert.bind(1, imageUrl);
-        insert.bind(2, newName);
-        insert.executenonquery();
-        return true;
-    });
+    // Memory and the signal carry the new values whatever the write's result.
+    qvbase::OrderedWriter::Stores().Queue(
+        [path = Path(), key = key, newName, imageUrl] { return WriteUserData(path, key, newName, imageUrl); },
+        std::move(stored), owner);
 }
 
 void DataManager::SaveDialogSize(const kit::Rect& rect) {

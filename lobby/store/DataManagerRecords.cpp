@@ -16,22 +16,65 @@ constexpr int kDailyFriendRequests = 100;
 const StampedTable kFriendRequests = {"SELECT * FROM friendlist WHERE uid=?", "UPDATE friendlist SET idx=? WHERE uid=?",
                                       "REPLACE INTO friendlist(uid,idx) values(?,?)"};
 
+// The old picture is replaced in the same transaction that removes it, so a failed write keeps it.
+void WriteAccountInfo(sql::sqlite3_connection& con, const std::string& jid, std::string_view photo,
+                      const std::string& nickname) {
+    sql::sqlite3_command del(con, "DELETE FROM accountsinfo WHERE jid=?");
+    del.bind(1, jid);
+    del.executenonquery();
+    sql::sqlite3_command replace(con, "REPLACE INTO accountsinfo(jid,photo,nickname) values (?,?,?)");
+    replace.bind(1, jid);
+    replace.bindblob(2, photo);
+    replace.bind(3, nickname);
+    replace.executenonquery();
+}
+
+// The row keeps its place and selection; nothing is written for an account without a row.
+void WriteMultiAccount(sql::sqlite3_connection& con, const MultiAccountEntry& entry) {
+    int selected = 0, idx = 0;
+    {
+        sql::sqlite3_command select(con, "SELECT selected, idx FROM multiaccountfullinfo WHERE jid=?");
+        select.bind(1, entry.jid);
+        sql::sqlite3_reader reader = select.executereader();
+        if (!reader.read()) return;
+        selected = reader.getint(0) != 0 ? 1 : 0;
+        idx = reader.getint(1);
+    }
+    sql::sqlite3_command del(con, "DELETE FROM multiaccountfullinfo WHERE jid=?");
+    del.bind(1, entry.jid);
+    del.executenonquery();
+    sql::sqlite3_command replace(
+        con, "REPLACE INTO multiaccountfullinfo(jid,nickname,selected,idx,pwd) values (?,?,?,?,?)");
+    replace.bind(1, entry.jid);
+    replace.bind(2, entry.nickname);
+    replace.bind(3, selected);
+    replace.bind(4, idx);
+    replace.bind(5, entry.pwd);
+    replace.executenonquery();
+}
+
 }  // namespace
 
-// The old picture is replaced in the same transaction that removes it, so a failed write keeps it.
 bool DataManager::SaveAccountInfo(const std::string& jid, const kit::Image& image, const std::string& nickname) {
     if (image.IsEmpty()) return false;
     return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
-        sql::sqlite3_command del(con, "DELETE FROM accountsinfo WHERE jid=?");
-        del.bind(1, jid);
-        del.executenonquery();
-        sql::sqlite3_command replace(con, "REPLACE INTO accountsinfo(jid,photo,nickname) values (?,?,?)");
-        replace.bind(1, jid);
-        replace.bindblob(2, kit::StoreImageAsString(image));
-        replace.bind(3, nickname);
-        replace.executenonquery();
+        WriteAccountInfo(con, jid, kit::StoreImageAsString(image), nickname);
         return true;
     });
+}
+
+void DataManager::SaveAccountAndRow(const MultiAccountEntry& entry, const kit::Image& image,
+                                    qvbase::OrderedWriter::Done stored, void* owner) {
+    std::string photo = image.IsEmpty() ? std::string() : std::string(kit::StoreImageAsString(image));
+    qvbase::OrderedWriter::Stores().Queue(
+        [path = Path(), key = key, entry, photo = std::move(photo)] {
+            return InTransaction(path, key, false, [&](sql::sqlite3_connection& con) {
+                if (!photo.empty()) WriteAccountInfo(con, entry.jid, photo, entry.nickname);
+                WriteMultiAccount(con, entry);
+                return true;
+            });
+        },
+        std::move(stored), owner);
 }
 
 bool DataManager::GetAccountInfo(const std::string& jid, kit::Image& image) {
@@ -89,26 +132,7 @@ bool DataManager::SaveMultiAccounts(const std::vector<MultiAccountEntry>& list) 
 
 bool DataManager::UpdateMultiAccount(const MultiAccountEntry& entry) {
     return InTransaction(Path(), key, false, [&](sql::sqlite3_connection& con) {
-        int selected = 0, idx = 0;
-        {
-            sql::sqlite3_command select(con, "SELECT selected, idx FROM multiaccountfullinfo WHERE jid=?");
-            select.bind(1, entry.jid);
-            sql::sqlite3_reader reader = select.executereader();
-            if (!reader.read()) return true;
-            selected = reader.getint(0) != 0 ? 1 : 0;
-            idx = reader.getint(1);
-        }
-        sql::sqlite3_command del(con, "DELETE FROM multiaccountfullinfo WHERE jid=?");
-        del.bind(1, entry.jid);
-        del.executenonquery();
-        sql::sqlite3_command replace(
-            con, "REPLACE INTO multiaccountfullinfo(jid,nickname,selected,idx,pwd) values (?,?,?,?,?)");
-        replace.bind(1, entry.jid);
-        replace.bind(2, entry.nickname);
-        replace.bind(3, selected);
-        replace.bind(4, idx);
-        replace.bind(5, entry.pwd);
-        replace.executenonquery();
+        WriteMultiAccount(con, entry);
         return true;
     });
 }

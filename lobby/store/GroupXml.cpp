@@ -33,12 +33,24 @@ std::string GetGroupXmlPath() {
     return dir.empty() ? std::string() : std::string(kit::AppendFileName(dir, "group.xml"));
 }
 
-bool SaveGroupXml(const std::string& text) {
-    std::string path = GetGroupXmlPath();
+namespace {
+
+bool SaveGroupXmlAt(const std::string& path, const std::string& text) {
     return !path.empty() && kit::SaveFile(path, text, 0600);
 }
 
+}  // namespace
+
+bool SaveGroupXml(const std::string& text) { return SaveGroupXmlAt(GetGroupXmlPath(), text); }
+
+void QueueSaveGroupXml(std::string text, qvbase::OrderedWriter::Done saved, void* owner) {
+    qvbase::OrderedWriter::Stores().Queue(
+        [path = GetGroupXmlPath(), text = std::move(text)] { return SaveGroupXmlAt(path, text); },
+        std::move(saved), owner);
+}
+
 bool LoadGroupXml(std::string& text) {
+    qvbase::OrderedWriter::Stores().Flush();
     std::string path = GetGroupXmlPath();
     if (path.empty()) return false;
     std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "rbe"));

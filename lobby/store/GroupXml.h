@@ -2,6 +2,8 @@
 // The last game-list answer, kept as "group.xml" in the user-data folder.
 #include <string>
 
+#include "base/threading/OrderedWriter.h"
+
 namespace lobby {
 
 // "<application data>/lobby"; empty when the user's data folder is unknown.
@@ -13,7 +15,10 @@ std::string GetGroupXmlPath();
 // Replaces the file with the text, byte for byte (written beside it, then renamed, mode 0600).
 // False when the file could not be written whole; the old file then stays.
 bool SaveGroupXml(const std::string& text);
-// Reads the whole file into text. False, text untouched, when it cannot be opened; false with
+// SaveGroupXml on the store writer; saved, when given, gets its result on the GUI thread
+// (posted under owner).
+void QueueSaveGroupXml(std::string text, qvbase::OrderedWriter::Done saved = {}, void* owner = nullptr);
+// Reads the whole file into text, after the writes queued before. False, text untouched, when it cannot be opened; false with
 // what was read so far when a read fails.
 bool LoadGroupXml(std::string& text);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/threading/OrderedWriter.h"
 #include "sql/sqlite3x.h"
 
 namespace lobby {
@@ -18,9 +19,10 @@ Result OrOnStoreError(Result failed, Work&& work) {
     }
 }
 
-// work(connection) on the file at path opened under key.
+// work(connection) on the file at path opened under key, after the writes queued before it.
 template <class Result, class Work>
 Result WithStore(const std::string& path, const std::string& key, Result failed, Work&& work) {
+    qvbase::OrderedWriter::Stores().Flush();
     return OrOnStoreError(std::move(failed), [&]() -> Result {
         sql::sqlite3_connection con(path, key);
         return work(con);

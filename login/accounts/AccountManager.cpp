@@ -5,6 +5,8 @@
 
 #include "sys/log/Logging.h"
 #include "base/config/StorePassword.h"
+#include "base/threading/OrderedWriter.h"
+#include "kit/core/TimeCallback.h"
 #include "kit/core/Path.h"
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
@@ -23,10 +25,11 @@ void LogStoreError(int line, const char* text, const sql::database_error& e) {
 // Writes rows in one transaction on a fresh connection; rolls back on failure. False when
 // nothing was written.
 template <class Body>
-bool WriteInTransaction(const std::string& path, int line, Body body) {
+bool WriteInTransaction(const std::string& path, const std::string& key, int line, Body body) {
+    qvbase::OrderedWriter::Stores().Flush();  // after the rows queued before
     sql::sqlite3_connection con;
     try {
-        con.open(path, AccountManager::StoreKey());
+        con.open(path, key);
         con.executenonquery("begin;");
         try {
             con.executenonquery(tavlin::kCreateAccountTable);  // a store not made by Load yet
@@ -64,7 +67,13 @@ void DeleteAccountRow(sql::sqlite3_connection& con, const std::string& name) {
 
 std::string AccountManager::StoreKey() { return qvbase::GetStorePassword(); }
 
+AccountManager::~AccountManager() {
+    qvbase::OrderedWriter::Stores().Flush();
+    kit::KillTimeCallback(this);
+}
+
 void AccountManager::Load(const std::string& path) {
+    qvbase::OrderedWriter::Stores().Flush();  // reads back what this process queued
     dbPath = path;
     stored.clear();
     sql::sqlite3_connection con;  // one connection for the table and the rows
@@ -95,7 +104,7 @@ bool AccountManager::Save() {
         auto it = stored.find(a.name);
         if (it == stored.end() || !SameRow(it->second, a)) changed.push_back(&a);
     }
-    bool written = WriteInTransaction(dbPath, __LINE__, [&](sql::sqlite3_connection& con) {
+    bool written = WriteInTransaction(dbPath, StoreKey(), __LINE__, [&](sql::sqlite3_connection& con) {
         for (const std::string& name : gone) DeleteAccountRow(con, name);
         for (const tavlin::Account* a : changed) tavlin::WriteAccountRow(con, *a);
     });
@@ -139,6 +148,46 @@ void AccountManager::Remove(const std::string& name) {
 bool AccountManager::Update(const tavlin::Account& account) { return UpdateAll({account}); }
 
 bool AccountManager::UpdateAll(const std::vector<tavlin::Account>& updates) {
+    Rows rows = Merge(updates);
+    if (rows.touched.empty()) return true;
+    if (!Write(dbPath, StoreKey(), rows)) return false;
+    Written(rows);
+    return true;
+}
+
+void AccountManager::UpdateQueued(const tavlin::Account& account, std::function<void(bool)> written) {
+    Rows rows = Merge({account});
+    if (rows.touched.empty()) {
+        kit::PostCallback([written] { if (written) written(true); }, this);
+        return;
+    }
+    qvbase::OrderedWriter::Stores().Queue(
+        [path = dbPath, key = StoreKey(), rows] { return Write(path, key, rows); },
+        [this, rows, written = std::move(written)](bool ok) {
+            if (ok) Written(rows);
+            if (written) written(ok);
+        },
+        this);
+}
+
+bool AccountManager::Write(const std::string& path, const std::string& key, const Rows& rows) {
+    return WriteInTransaction(path, key, __LINE__, [&](sql::sqlite3_connection& con) {
+        if (!rows.autologin.empty()) {
+            sql::sqlite3_command clear(con, "UPDATE account SET autologin=0 WHERE name<>?");
+            clear.bind(1, rows.autologin);
+            clear.executenonquery();
+        }
+        for (const tavlin::Account& a : rows.touched) tavlin::WriteAccountRow(con, a);
+    });
+}
+
+void AccountManager::Written(const Rows& rows) {
+    if (!rows.autologin.empty())
+        for (auto& [name, row] : stored) row.autologin = false;
+    for (const tavlin::Account& a : rows.touched) stored[a.name] = a;
+}
+
+AccountManager::Rows AccountManager::Merge(const std::vector<tavlin::Account>& updates) {
     std::unordered_map<std::string, size_t> index;  // name → first account of that name
     for (size_t i = 0; i < accounts.size(); ++i) index.emplace(accounts[i].name, i);
     std::vector<size_t> touched;  // accounts to write, each once, in the order first touched
@@ -165,24 +214,14 @@ bool AccountManager::UpdateAll(const std::vector<tavlin::Account>& updates) {
             touched.push_back(i);
         }
     }
-    if (touched.empty()) return true;
     // Only the last account that asked for it keeps logging in by itself.
     if (autologin)
         for (size_t i = 0; i < accounts.size(); ++i)
             if (i != *autologin) accounts[i].autologin = false;
-    bool written = WriteInTransaction(dbPath, __LINE__, [&](sql::sqlite3_connection& con) {
-        if (autologin) {
-            sql::sqlite3_command clear(con, "UPDATE account SET autologin=0 WHERE name<>?");
-            clear.bind(1, accounts[*autologin].name);
-            clear.executenonquery();
-        }
-        for (size_t i : touched) tavlin::WriteAccountRow(con, accounts[i]);
-    });
-    if (!written) return false;
-    if (autologin)
-        for (auto& [name, row] : stored) row.autologin = false;
-    for (size_t i : touched) stored[accounts[i].name] = accounts[i];
-    return true;
+    Rows rows;
+    if (autologin) rows.autologin = accounts[*autologin].name;
+    for (size_t i : touched) rows.touched.push_back(accounts[i]);
+    return rows;
 }
 
 }  // namespace lobby

@@ -4,6 +4,7 @@
 // Several lobby processes share the store: writes touch only the rows this process changed,
 // and Reload reads what the others wrote.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     std::vector<tavlin::Account> accounts;  // newest login first after Load; later additions at the end
 
     AccountManager() = default;
+    // Waits for its queued writes; their completions are dropped.
+    ~AccountManager();
     AccountManager(const AccountManager&) = delete;
     AccountManager& operator=(const AccountManager&) = delete;
 
@@ -43,11 +46,24 @@ public:
     // Update for each account in order, their rows written in one transaction; false when they
     // could not be written (the list has them all the same).
     bool UpdateAll(const std::vector<tavlin::Account>& accounts);
+    // Update with the row written on the store writer (base/threading/OrderedWriter); written
+    // gets the result on the GUI thread.
+    void UpdateQueued(const tavlin::Account& account, std::function<void(bool)> written);
 
     // The key the store is opened with: the stores' database password setting.
     static std::string StoreKey();
 
 private:
+    // What a merge leaves to write: these accounts' rows, and when one of them logs in by
+    // itself, that flag cleared from every other row.
+    struct Rows {
+        std::vector<tavlin::Account> touched;
+        std::string autologin;
+    };
+    Rows Merge(const std::vector<tavlin::Account>& updates);
+    static bool Write(const std::string& path, const std::string& key, const Rows& rows);
+    void Written(const Rows& rows);
+
     // The rows as this process last read or wrote them, by name.
     std::map<std::string, tavlin::Account> stored;
 };
