@@ -51,18 +51,31 @@ inline void KeepChildForTheProgram(pid_t pid) { ProgramChildren::Get().Keep(pid)
 
 // The web engine's helper processes, which it starts for a program's own web views and keeps
 // for the program's life (its network process) or reuses for the next view.
-inline bool IsWebEngineHelper(pid_t pid) {
-    ProcessStat stat;
-    return ReadProcessStat(pid, stat) && (NameIs(stat, "WebKitNetworkProcess") || NameIs(stat, "WebKitWebProcess"));
+inline bool IsWebEngineHelper(const ProcessStat& stat) {
+    return NameIs(stat, "WebKitNetworkProcess") || NameIs(stat, "WebKitWebProcess");
 }
 
-// The running children not in before, not kept for the program and not the web engine's.
-inline std::vector<pid_t> ChildrenLeftBehind(const std::vector<pid_t>& before) {
+// The running children not in before, not kept for the program and not the web engine's. A
+// child that ends while it is looked at is not counted.
+inline std::vector<pid_t> ChildrenLeftBehindNow(const std::vector<pid_t>& before) {
     std::vector<pid_t> left;
-    for (pid_t pid : RunningChildren())
-        if (std::find(before.begin(), before.end(), pid) == before.end() && !ProgramChildren::Get().Kept(pid) &&
-            !IsWebEngineHelper(pid))
-            left.push_back(pid);
+    for (pid_t pid : RunningChildren()) {
+        if (std::find(before.begin(), before.end(), pid) != before.end() || ProgramChildren::Get().Kept(pid)) continue;
+        ProcessStat stat;
+        if (!ReadProcessStat(pid, stat) || stat.Ended() || IsWebEngineHelper(stat)) continue;
+        left.push_back(pid);
+    }
+    return left;
+}
+
+// As ChildrenLeftBehindNow, giving children that are already on their way out (killed or
+// told to end as the test's last step) a moment to go.
+inline std::vector<pid_t> ChildrenLeftBehind(const std::vector<pid_t>& before) {
+    std::vector<pid_t> left = ChildrenLeftBehindNow(before);
+    for (int waited = 0; !left.empty() && waited < 2000; waited += 20) {
+        usleep(20 * 1000);
+        left = ChildrenLeftBehindNow(before);
+    }
     return left;
 }
 
