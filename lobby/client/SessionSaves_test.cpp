@@ -3,7 +3,6 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -20,6 +19,7 @@
 #include "lobby/client/test/ClientHarness.h"
 #include "lobby/settings/ConfigWindow.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/DisplayTest.h"
 #include "tests/support/FileText.h"
 
@@ -138,12 +138,7 @@ TEST_F(SessionSaves, AFullDiskIsToldOnceAndTheNextSaveWrites) {
 
     qvbase::OrderedWriter::Stores().Flush();  // the writer thread holds no lock across the fork
     int status = testsupport::RunInChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        rlimit full = limit;
-        full.rlim_cur = rlim_t(storeSize + 512);
-        setrlimit(RLIMIT_FSIZE, &full);
+        testsupport::FullDiskAbove disk(storeSize + 512);
         for (int i = 0; i < 30; ++i)
             peer().store()->AddAppTimer(AppTimer{105, kit::GetSysTime() + 700 + i, 0, std::string(1000, 'x'), "仙剑奇缘"});
         client->OpenSettingsWindow();
@@ -154,7 +149,7 @@ TEST_F(SessionSaves, AFullDiskIsToldOnceAndTheNextSaveWrites) {
         if (prompts.size() != 1 || prompts[0].qtf != kit::DeQtf(kSaveFailedText)) return 1;
         if (StoredReminders(105).size() != 1 || testsupport::ReadText(confPath) != confBefore) return 2;
 
-        setrlimit(RLIMIT_FSIZE, &limit);
+        disk.Lift();
         config.Set("test.filler", "");
         peer().store()->AddAppTimer(AppTimer{105, kit::GetSysTime() + 800, 0, "room", "仙剑奇缘"});
         if (!config.Flush()) return 3;

@@ -4,6 +4,7 @@
 #include "lobby/store/NormalizeAppUrl.h"
 #include "lobby/store/test/StoreFixture.h"
 #include "sql/sqlite3x.h"
+#include "tests/support/FullDisk.h"
 
 namespace lobby {
 namespace {
@@ -140,16 +141,11 @@ TEST_F(DataManagerApps, SaveAppTimersOnAFullDiskFailsKeepsTheRowsAndSucceedsLate
     auto size = std::filesystem::file_size(StorePath());
 
     int code = test::InChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        rlimit full = limit;
-        full.rlim_cur = rlim_t(size + 512);  // only the soft limit: room comes back below
-        setrlimit(RLIMIT_FSIZE, &full);
+        testsupport::FullDiskAbove disk(size + 512);
         for (int i = 0; i < 200; ++i) store->AddAppTimer(AppTimer{101, due + 60 + i, 0, std::string(100, 'x'), "g"});
         if (store->SaveAppTimers()) return 1;
         if (Reloaded()->FindAppTimers(101)->size() != 1) return 2;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        disk.Lift();
         if (!store->SaveAppTimers()) return 3;
         return Reloaded()->FindAppTimers(101)->size() == 201 ? 0 : 4;
     });

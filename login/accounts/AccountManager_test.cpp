@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include "login/accounts/AccountTable.h"
 #include "sql/sqlite3x.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/FileText.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
@@ -273,12 +273,7 @@ TEST_F(AccountManagerTest, WritesOnAFullDiskAnswerFalseAndKeepTheStore) {
     InsertRaw({{"a", "apw", 0, 11, 63532022400LL}});
     auto size = fs::file_size(path);
     int code = testsupport::RunInChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        rlimit full = limit;
-        full.rlim_cur = rlim_t(size + 512);
-        setrlimit(RLIMIT_FSIZE, &full);
+        testsupport::FullDiskAbove disk(size + 512);
         lobby::AccountManager m;
         m.Load(path);
         Account big = Make(std::string(3000, 'n'), std::string(3000, 'p'), 12, false);
@@ -286,7 +281,7 @@ TEST_F(AccountManagerTest, WritesOnAFullDiskAnswerFalseAndKeepTheStore) {
         for (int i = 0; i < 20; ++i) m.accounts.push_back(Make(std::string(500, char('a' + i)), "pw", 13 + i, false));
         if (m.Save()) return 2;
         if (RawRows().size() != 1) return 3;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        disk.Lift();
         return m.Save() && RawRows().size() == 22 ? 0 : 4;
     });
     ASSERT_TRUE(WIFEXITED(code));
