@@ -1,8 +1,5 @@
 // The tray icon docked in a notification area (tests/tray_host) and clicked through XTEST as a
 // user would.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,50 +14,14 @@
 #include "kit/tray/TrayIcon.h"
 #include "tests/support/XDisplay.h"
 #include <X11/Xatom.h>
-#include "tests/support/ChildProcess.h"
+#include "tests/support/TrayHost.h"
 
 using namespace kit;
 using namespace kit::test;
 
 namespace {
 
-// The stand-in notification area, started with its output on a pipe.
-class TrayHost {
-public:
-    TrayHost() {
-        const char* bin = std::getenv("LOBBY_BINARY_DIR");
-        std::string path = std::string(bin ? bin : "build") + "/bin/tray_host";
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        char* argv[] = {path.data(), nullptr};
-        if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        out = fds[0];
-        fcntl(out, F_SETFL, O_NONBLOCK);
-    }
-    ~TrayHost() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            testsupport::WaitChild(pid);
-        }
-        if (out >= 0) close(out);
-    }
-    bool Ready() {
-        char buffer[256];
-        ssize_t n;
-        while (out >= 0 && (n = read(out, buffer, sizeof buffer)) > 0) text.append(buffer, std::size_t(n));
-        return text.find("tray ready") != std::string::npos;
-    }
-
-private:
-    pid_t pid = -1;
-    int out = -1;
-    std::string text;
-};
+using testsupport::TrayHost;
 
 // Whether a viewable top-level window of the display is of the given _NET_WM_WINDOW_TYPE.
 bool AnyViewableOfType(Display* dpy, const char* type) {
