@@ -3,6 +3,7 @@
 #define CURL_DISABLE_TYPECHECK  // the definitions below carry the names the checking macros use
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <openssl/ssl.h>
 
 #include <cstdarg>
 #include <mutex>
@@ -34,13 +35,27 @@ bool Resolve(void* library, Api& api) {
     return complete;
 }
 
+// libcurl's start-up initialises OpenSSL, which then loads its error texts: half a megabyte of
+// its pages and heap for texts no message shows (curl_easy_strerror answers libcurl's own).
+// OpenSSL keeps its first choice, so it is initialised without them before libcurl's start-up.
+// Nothing to do for a libcurl built on another TLS library.
+void InitTlsWithoutErrorTexts() {
+    void* ssl = dlopen("libssl.so.3", RTLD_NOW | RTLD_NOLOAD);
+    if (!ssl) return;
+    auto init = reinterpret_cast<decltype(&OPENSSL_init_ssl)>(dlsym(ssl, "OPENSSL_init_ssl"));
+    if (init) init(OPENSSL_INIT_NO_LOAD_SSL_STRINGS | OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
+    dlclose(ssl);  // the reference taken above; libcurl keeps the library loaded
+}
+
 const Api& Curl() {
     static Api api;
     static std::once_flag once;
     std::call_once(once, [] {
         void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         Api loaded;
-        if (!library || !Resolve(library, loaded) || loaded.curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return;
+        if (!library || !Resolve(library, loaded)) return;
+        InitTlsWithoutErrorTexts();
+        if (loaded.curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return;
         api = loaded;  // the library stays loaded for the life of the process
     });
     return api;
@@ -57,6 +72,13 @@ auto ForwardOption(Setter set, Handle* handle, Option option, va_list args) {
 }
 
 }  // namespace
+
+// GnuTLS comes with libcurl, through libraries libcurl links (LDAP, RTMP), though libcurl's own
+// requests go through OpenSSL. As it loads, GnuTLS initialises itself (its random generator, the
+// system's settings, the PKCS #11 modules: 0.6 MB) unless this hook, looked up in the process
+// first, answers non-zero; a library that uses it then calls gnutls_global_init, as those two
+// do. The program exports the hook (net/curl/CMakeLists.txt).
+extern "C" __attribute__((visibility("default"), used)) int _gnutls_global_init_skip() { return 1; }
 
 namespace net {
 bool LoadLibcurl() { return Curl().curl_global_init != nullptr; }
