@@ -77,7 +77,8 @@ auto ForwardOption(Setter set, Handle* handle, Option option, va_list args) {
 // requests go through OpenSSL. As it loads, GnuTLS initialises itself (its random generator, the
 // system's settings, the PKCS #11 modules: 0.6 MB) unless this hook, looked up in the process
 // first, answers non-zero; a library that uses it then calls gnutls_global_init, as those two
-// do. The program exports the hook (net/curl/CMakeLists.txt).
+// do. It takes effect in a program that exports it (net_curl_skip_gnutls_init), which one with
+// another user of GnuTLS relying on that initialisation must not.
 extern "C" __attribute__((visibility("default"), used)) int _gnutls_global_init_skip() { return 1; }
 
 namespace net {
