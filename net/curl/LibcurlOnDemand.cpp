@@ -74,11 +74,11 @@ auto ForwardOption(Setter set, Handle* handle, Option option, va_list args) {
 }  // namespace
 
 // GnuTLS comes with libcurl, through libraries libcurl links (LDAP, RTMP), though libcurl's own
-// requests go through OpenSSL. As it loads, GnuTLS initialises itself (its random generator, the
-// system's settings, the PKCS #11 modules: 0.6 MB) unless this hook, looked up in the process
-// first, answers non-zero; a library that uses it then calls gnutls_global_init, as those two
-// do. It takes effect in a program that exports it (net_curl_skip_gnutls_init), which one with
-// another user of GnuTLS relying on that initialisation must not.
+// requests go through OpenSSL. As it loads, GnuTLS initialises itself (0.8 MB of its pages)
+// unless this hook, looked up in the process first, answers non-zero; a library that uses it
+// then calls gnutls_global_init, as those two do. It takes effect in a program that exports it
+// (net_curl_skip_gnutls_init), which one with another user of GnuTLS relying on that
+// initialisation must not.
 extern "C" __attribute__((visibility("default"), used)) int _gnutls_global_init_skip() { return 1; }
 
 namespace net {
