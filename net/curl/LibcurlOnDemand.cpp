@@ -73,14 +73,6 @@ auto ForwardOption(Setter set, Handle* handle, Option option, va_list args) {
 
 }  // namespace
 
-// GnuTLS comes with libcurl, through libraries libcurl links (LDAP, RTMP), though libcurl's own
-// requests go through OpenSSL. As it loads, GnuTLS initialises itself (0.8 MB of its pages)
-// unless this hook, looked up in the process first, answers non-zero; a library that uses it
-// then calls gnutls_global_init, as those two do. It takes effect in a program that exports it
-// (net_curl_skip_gnutls_init), which one with another user of GnuTLS relying on that
-// initialisation must not.
-extern "C" __attribute__((visibility("default"), used)) int _gnutls_global_init_skip() { return 1; }
-
 namespace net {
 bool LoadLibcurl() { return Curl().curl_global_init != nullptr; }
 }  // namespace net

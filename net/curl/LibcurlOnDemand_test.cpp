@@ -59,22 +59,16 @@ TEST(LibcurlOnDemand, OptionsAndInformationOfEveryKindReachTheLibrary) {
     EXPECT_STREQ(curl_easy_strerror(CURLE_OK), "No error");
 }
 
-// The TLS libraries that come with libcurl load without what no request of the program uses:
-// OpenSSL without its error texts, GnuTLS without its initialisation (the program's hook, which
-// GnuTLS looks up in the process as it loads, tells it to skip that).
-TEST(LibcurlOnDemand, TlsLibrariesComeWithoutWhatNoRequestUses) {
+// OpenSSL, which libcurl's requests go through, loads without its error texts: no message shows them.
+TEST(LibcurlOnDemand, OpenSslComesWithoutItsErrorTexts) {
     ASSERT_TRUE(net::LoadLibcurl());
     void* crypto = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(crypto, nullptr) << "libcurl is built on OpenSSL here";
+    if (!crypto) GTEST_SKIP() << "libcurl is built on another TLS library here";
     auto libraryText = reinterpret_cast<decltype(&ERR_lib_error_string)>(dlsym(crypto, "ERR_lib_error_string"));
     ASSERT_NE(libraryText, nullptr);
     EXPECT_EQ(libraryText(ERR_PACK(ERR_LIB_SSL, 0, 0)), nullptr);
     EXPECT_EQ(libraryText(ERR_PACK(ERR_LIB_EVP, 0, 0)), nullptr);
     dlclose(crypto);
-
-    auto skip = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "_gnutls_global_init_skip"));
-    ASSERT_NE(skip, nullptr) << "the program does not export the hook";
-    EXPECT_NE(skip(), 0);
 }
 
 }  // namespace
