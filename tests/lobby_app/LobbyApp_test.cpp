@@ -89,7 +89,9 @@ TEST_F(LobbyApp, OneBossKeyHidesEveryProcessAndTheTrayBringsThemBack) {
     }
 
     desktop.PressKey(XK_w, {XK_Alt_L});
-    for (pid_t pid : pids) EXPECT_TRUE(desktop.WaitShown(pid, false)) << pid << " still shows a window\n" << desktop.LogText();
+    for (pid_t pid : pids)
+        EXPECT_TRUE(desktop.WaitShown(pid, false)) << pid << " still shows a window; "
+                                                   << desktop.HotKeyState(XK_w, Mod1Mask) << "\n" << desktop.LogText();
 
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(desktop.TrayIconCentre(pids[i], x, y));
