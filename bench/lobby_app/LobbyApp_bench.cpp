@@ -63,8 +63,7 @@ double StartToPaintMs(LobbyDesktop& desktop, const std::vector<std::string>& arg
     if (keep) {
         *keep = pid;
     } else {
-        kill(pid, SIGTERM);
-        testsupport::WaitChild(pid);
+        testsupport::EndChild(pid);
     }
     return painted ? ms : -1;
 }
@@ -98,8 +97,7 @@ double SettledPeakKb(LobbyDesktop& desktop, const std::vector<std::string>& argv
     pid_t pid = desktop.StartProgram(argv).pid;
     settleMs = WaitShowsPicture(desktop, pid) ? benchsupport::WaitSettled(desktop, pid) : -1;
     long peak = settleMs < 0 ? -1 : testsupport::StatusKb(pid, "VmHWM");
-    kill(pid, SIGTERM);
-    testsupport::WaitChild(pid);
+    testsupport::EndChild(pid);
     return double(peak);
 }
 
@@ -150,8 +148,7 @@ void BM_IdleCpu(benchmark::State& state) {
         bareCpu.push_back(cpu[1]);
         textCpu.push_back(cpu[2]);
         for (pid_t p : {pid, bare, text}) {
-            kill(p, SIGTERM);
-            testsupport::WaitChild(p);
+            testsupport::EndChild(p);
         }
     }
     RecordSpread(state, "cpu_percent_of_a_core", lobbyCpu);  // goal: under 0.5

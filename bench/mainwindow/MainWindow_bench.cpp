@@ -22,6 +22,7 @@
 #include "lobby/mainwindow/test/FakeClient.h"
 #include "lobby/store/DataManager.h"
 #include "skin/builtin/SkinLoading.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GLibPump.h"
 #include "tests/support/Processes.h"
 
@@ -94,8 +95,7 @@ double MinimalFirstPaint(int n) {
     posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     bool shown = WaitUntil([&] { return GreenAt(kit::Point(40, 780)); });
     double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    testsupport::EndChild(pid);
     gtk_widget_destroy(top);
     return shown ? took : -1;
 }

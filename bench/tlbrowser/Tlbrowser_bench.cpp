@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include "bench/support/MachineLoad.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GLibPump.h"
 #include "tests/support/Processes.h"
 #include "tests/support/XScreen.h"
@@ -94,8 +95,7 @@ void BM_TlbrowserFirstPaint(benchmark::State& state) {
         if (!shown) state.SkipWithError("the page never showed");
         state.SetIterationTime(std::chrono::duration<double>(took).count());
         rss = std::max(0L, testsupport::StatusKb(pid, "VmRSS"));
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
+        testsupport::EndChild(pid);
     }
     state.counters["host_rss_kb"] = double(rss);
 }
@@ -110,8 +110,7 @@ void BM_MinimalWebKitFirstPaint(benchmark::State& state) {
         auto took = std::chrono::steady_clock::now() - start;
         if (!shown) state.SkipWithError("the page never showed");
         state.SetIterationTime(std::chrono::duration<double>(took).count());
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
+        testsupport::EndChild(pid);
     }
 }
 
@@ -161,8 +160,7 @@ void BM_IdleCostAgainstMinimalWebKit(benchmark::State& state) {
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         CpuTicks host1 = Ticks(host), minimal1 = Ticks(minimal);
         for (pid_t pid : {host, minimal}) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
+            testsupport::EndChild(pid);
         }
         if (!shown) state.SkipWithError("a page never showed");
         double scale = 100.0 / double(sysconf(_SC_CLK_TCK)) / seconds;

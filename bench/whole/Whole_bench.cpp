@@ -21,6 +21,7 @@
 #include "bench/whole/WholeProgram.h"
 #include "lobby/store/DataManager.h"
 #include "login/accounts/AccountManager.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Processes.h"
 
 namespace {
@@ -33,8 +34,7 @@ using lobbyapp::LobbyDesktop;
 using whole::Clock;
 
 void Stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    testsupport::WaitChild(pid);
+    testsupport::EndChild(pid);
 }
 
 // Starts argv and answers when its window was painted (ms); -1 when it never settled.

@@ -3,8 +3,10 @@
 #include "kit/core/TimeCallback.h"
 #include "kit/ctrl/DHCtrl.h"
 #include <glib.h>
+#include <unistd.h>
 #include "kit/ctrl/test/Headless.h"
 #include "kit/native/WindowMessage.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GLibPump.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -250,6 +252,45 @@ TEST(NativeWindows, ReceivingControlsOwnTheEndpointsOfTheirNativeWindows) {
         EXPECT_TRUE(HasMessageEndpoint(child));  // the child window outlives the closed window
     }
     EXPECT_FALSE(HasMessageEndpoint(child));
+    FlushMessages(2000);
+}
+
+// Test programs run side by side on one display and one runtime folder: a window of each, made
+// in the same order, still gets an endpoint of its own.
+TEST(NativeWindows, WindowsOfTwoProcessesNeverShareAnEndpoint) {
+    test::UseHeadless();
+    testsupport::TempDir runtime("ctrl-msg2");
+    testsupport::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path.c_str());
+    int handle[2], done[2];
+    ASSERT_EQ(pipe(handle), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {  // the other program: holds its window's endpoint until told to go
+        close(done[1]);
+        Receiver<TopWindow> theirs;
+        theirs.SetRect(0, 0, 10, 10);
+        theirs.Open();
+        Hwnd h = HasMessageEndpoint(theirs.GetHWND()) ? theirs.GetHWND() : 0;
+        char byte = 0;
+        bool told = write(handle[1], &h, sizeof h) == ssize_t(sizeof h) && read(done[0], &byte, 1) >= 0;
+        _exit(told ? 0 : 1);
+    }
+    close(done[0]);
+    Hwnd theirs = 0;
+    ASSERT_EQ(read(handle[0], &theirs, sizeof theirs), ssize_t(sizeof theirs));
+    {
+        Receiver<TopWindow> mine;
+        mine.SetRect(0, 0, 10, 10);
+        mine.Open();
+        EXPECT_NE(theirs, 0u);
+        EXPECT_NE(mine.GetHWND(), theirs);
+        ASSERT_TRUE(SendCopyData(mine.GetHWND(), 1, 0, "x", 5000));
+        EXPECT_TRUE(testsupport::RunLoopUntil([&] { return mine.got.size() == 1; })) << "no endpoint of its own";
+    }
+    close(done[1]);
+    EXPECT_EQ(testsupport::WaitChild(child), 0);
+    for (int fd : handle) close(fd);
     FlushMessages(2000);
 }
 

@@ -78,13 +78,20 @@ std::vector<std::string> Mutants() {
     return out;
 }
 
+// The lobby control's endpoint is accepted by this thread's own loop: a blocking connect to its
+// full backlog would wait for an accept that never comes. The socket does not block, and the
+// loop runs until the endpoint has taken the connection.
 void WriteTo(kit::Hwnd hwnd, const std::string& bytes) {
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     std::strcpy(addr.sun_path, kit::wire::EndpointPath(kit::MessageFolder(), hwnd).c_str());
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
-        (void)!send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    bool connected = false;
+    WaitFor([&] {
+        connected = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        return connected || errno != EAGAIN;
+    });
+    if (connected) (void)!send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     close(fd);
 }
 

@@ -74,8 +74,7 @@ public:
     }
     // Ends a lobby the way the session's end does, and answers its exit code.
     int Stop(pid_t pid) {
-        kill(pid, SIGTERM);
-        return lobbyapp::ExitCodeOf(testsupport::WaitChild(pid));
+        return lobbyapp::ExitCodeOf(testsupport::EndChild(pid));
     }
     ~LobbyDay() {
         for (pid_t pid : started)

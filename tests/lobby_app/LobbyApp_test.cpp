@@ -32,8 +32,7 @@ TEST_F(LobbyApp, StartsPaintedAndShutsDownInOrder) {
     for (const char* gl : {"libGLX_", "libGL.so", "_dri.so", "libLLVM"})
         EXPECT_EQ(maps.find(gl), std::string::npos) << gl << " is loaded";
 
-    kill(pid, SIGTERM);  // the session ends
-    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    EXPECT_EQ(ExitCodeOf(testsupport::EndChild(pid)), 0);  // the session ends
 
     std::string log = desktop.LogText();
     const char* order[] = {"Startup, log begin  : ", "Quit", "shutdown: crash handler removed",
@@ -62,8 +61,7 @@ TEST_F(LobbyApp, SettingsOfTheFileWinOverTheDefaults) {
     pid_t pid = desktop.StartLobby().pid;
     ASSERT_TRUE(desktop.WaitShown(pid, true));
     desktop.PressKey(XK_w, {XK_Alt_L});
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    EXPECT_EQ(ExitCodeOf(testsupport::EndChild(pid)), 0);
     EXPECT_FALSE(desktop.Logged(pid, "boss key registered")) << "the boss key is switched off";
     EXPECT_FALSE(desktop.Logged(pid, "boss key: windows hidden"));
     std::string conf = testsupport::ReadText(desktop.DataFolder() + "/lobby.conf");
@@ -89,7 +87,9 @@ TEST_F(LobbyApp, OneBossKeyHidesEveryProcessAndTheTrayBringsThemBack) {
     }
 
     desktop.PressKey(XK_w, {XK_Alt_L});
-    for (pid_t pid : pids) EXPECT_TRUE(desktop.WaitShown(pid, false)) << pid << " still shows a window\n" << desktop.LogText();
+    for (pid_t pid : pids)
+        EXPECT_TRUE(desktop.WaitShown(pid, false)) << pid << " still shows a window; "
+                                                   << desktop.HotKeyState(XK_w, Mod1Mask) << "\n" << desktop.LogText();
 
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(desktop.TrayIconCentre(pids[i], x, y));
@@ -132,8 +132,7 @@ TEST_F(LobbyApp, RefusedSettingsFileOutlivesTheSession) {
     testsupport::WriteText(conf, deep);
     pid_t pid = desktop.StartLobby().pid;
     ASSERT_TRUE(desktop.WaitShown(pid, true)) << desktop.LogText();
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    EXPECT_EQ(ExitCodeOf(testsupport::EndChild(pid)), 0);
     EXPECT_TRUE(testsupport::ReadText(conf) == deep) << "the file was replaced";
     EXPECT_TRUE(testsupport::ReadText(conf + ".bad") == deep);
     const std::string log = desktop.LogText();
@@ -147,8 +146,7 @@ TEST_F(LobbyApp, QuitKeepsWhatAnotherProcessSaved) {
     ASSERT_TRUE(desktop.WaitShown(pid, true)) << desktop.LogText();
     const std::string conf = desktop.DataFolder() + "/lobby.conf";
     testsupport::WriteText(conf, "main\n{\n    exit_mode 1\n    notip_closewnd 1\n}\n");
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    EXPECT_EQ(ExitCodeOf(testsupport::EndChild(pid)), 0);
     const std::string text = testsupport::ReadText(conf);
     for (const char* entry : {"exit_mode 1", "notip_closewnd 1", "no-trayicon 0", "boss-key 589911"})
         EXPECT_NE(text.find(entry), std::string::npos) << entry << " in\n" << text;

@@ -241,6 +241,31 @@ public:
         return WaitUntil([&] { return Logged(pid, text); }, limitMs);
     }
 
+    // What a key that did nothing met, for a failure's message: whether some client holds it as
+    // a hot key (a grab of our own is refused then) and where the keyboard's focus is.
+    std::string HotKeyState(KeySym key, unsigned modifiers) {
+        static bool refused;
+        refused = false;
+        XSync(dpy, False);
+        auto previous = XSetErrorHandler([](Display*, XErrorEvent* e) {
+            if (e->error_code == BadAccess) refused = true;
+            return 0;
+        });
+        KeyCode code = XKeysymToKeycode(dpy, key);
+        XGrabKey(dpy, code, modifiers, DefaultRootWindow(dpy), False, GrabModeAsync, GrabModeAsync);
+        XSync(dpy, False);
+        if (!refused) XUngrabKey(dpy, code, modifiers, DefaultRootWindow(dpy));
+        XSync(dpy, False);
+        XSetErrorHandler(previous);
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(dpy, &focus, &revert);
+        std::ostringstream text;
+        text << "the key is " << (refused ? "held by a client" : "held by no client") << ", the focus is 0x" << std::hex
+             << focus << " (pid " << std::dec << (focus > PointerRoot ? WindowPid(focus) : 0) << ")";
+        return text.str();
+    }
+
     void PressKey(KeySym key, std::initializer_list<KeySym> held) { testsupport::XPressKey(dpy, key, held); }
     void Click(int x, int y) { testsupport::XClick(dpy, x, y); }
     // The viewable windows of the process at any depth of the window tree, with their

@@ -73,8 +73,7 @@ TEST_F(LobbySession, SignsInAndReachesTheCatalogueThenLogsOutAtTheEnd) {
     EXPECT_TRUE(std::filesystem::exists(desktop.DataFolder() + "/10001lobby.db"));
     EXPECT_TRUE(std::filesystem::exists(desktop.DataFolder() + "/group.xml"));
 
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    EXPECT_EQ(ExitCodeOf(testsupport::EndChild(pid)), 0);
     EXPECT_EQ(StatReportsWith("200003"), 1u) << "the \"logout\" report leaves before the network stops\n"
                                              << desktop.LogText();
 }
@@ -89,10 +88,8 @@ TEST_F(LobbySession, ASecondStartWithTheSameAccountIsRefused) {
     EXPECT_TRUE(desktop.WaitShown(second, true)) << "the refusal is shown";
     EXPECT_EQ(site.Requests("/RL.do").size(), 1u) << "the second process posts no login";
 
-    kill(second, SIGTERM);  // the refusal's prompt is open: the quit ends it too
-    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(second)), 0);
-    kill(first, SIGTERM);
-    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(first)), 0);
+    EXPECT_EQ(ExitCodeOf(testsupport::EndChild(second)), 0);  // the refusal's prompt is open: the quit ends it too
+    EXPECT_EQ(ExitCodeOf(testsupport::EndChild(first)), 0);
 }
 
 // The lobby's own login window used by hand, as a user would with keyboard and mouse: a wrong
@@ -160,8 +157,7 @@ TEST_F(LobbyLoginWindow, AWrongPasswordIsToldThenTheRightOneSignsIn) {
     ASSERT_TRUE(desktop.WaitLogged(pid, "session started", 60000)) << desktop.LogText();
     EXPECT_EQ(LoginForms().back(), "email=alice&password=demo-alice-1");
 
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    EXPECT_EQ(ExitCodeOf(testsupport::EndChild(pid)), 0);
     EXPECT_EQ(desktop.LogText().find("demo-alice-1"), std::string::npos) << "no password in the log";
 }
 
@@ -226,8 +222,7 @@ TEST_F(LobbySession, GamesOpenInTabsPopOutAndComeBack) {
     EXPECT_EQ(HostsOf(pid), hosts);
     EXPECT_EQ(site.Requests("/101/").size(), loads) << "the page was loaded again";
 
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ExitCodeOf(testsupport::WaitChild(pid)), 0);
+    EXPECT_EQ(ExitCodeOf(testsupport::EndChild(pid)), 0);
     EXPECT_TRUE(WaitUntil([&] { return kill(hosts[0], 0) != 0 && kill(hosts[1], 0) != 0; }))
         << "page hosts outlived the lobby";
 }

@@ -34,6 +34,15 @@ inline int WaitChild(pid_t pid, int limitMs = kChildLimitMs) {
     return waited == pid ? status : -1;
 }
 
+// Sends sig to the child pid and waits for it as WaitChild does. A pid that names no single
+// process (a failed start's -1 or 0, which kill() reads as every process or the whole group) is
+// never signalled: the answer is then -1.
+inline int EndChild(pid_t pid, int sig = SIGTERM, int limitMs = kChildLimitMs) {
+    if (pid <= 0) return -1;
+    kill(pid, sig);
+    return WaitChild(pid, limitMs);
+}
+
 // Runs body() in a forked child that exits with its result; answers the wait status, or -1
 // when fork failed (neither WIFEXITED nor WIFSIGNALED holds for it).
 template <class Body>

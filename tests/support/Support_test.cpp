@@ -33,6 +33,28 @@ TEST(ChildProcess, HungChildIsKilledAtTheLimit) {
     EXPECT_EQ(testsupport::WaitChild(getpid()), -1) << "not a child";
 }
 
+// A failed start leaves a pid of 0 or -1, which kill() reads as the whole group or every process.
+TEST(ChildProcess, EndingAFailedStartSignalsNoOne) {
+    int status = testsupport::RunInChild([] {
+        static volatile sig_atomic_t hit = 0;
+        setpgid(0, 0);  // a group of its own: a signal to "the group" reaches only this process
+        signal(SIGUSR1, [](int) { hit = 1; });
+        int answer = testsupport::EndChild(0, SIGUSR1);
+        return answer == -1 && !hit ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    pid_t child = fork();
+    if (child == 0) {
+        pause();
+        _exit(0);
+    }
+    status = testsupport::EndChild(child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+}
+
 TEST(JobThreads, CountsJobsStartedAndEnded) {
     std::promise<void> go;
     std::shared_future<void> gate = go.get_future().share();

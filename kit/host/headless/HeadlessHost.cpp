@@ -1,5 +1,9 @@
 #include "kit/host/headless/HeadlessHost.h"
+
+#include <unistd.h>
+
 #include <algorithm>
+
 #include "kit/draw/ImageDraw.h"
 
 namespace kit::host {
@@ -10,7 +14,20 @@ std::vector<HeadlessWindow*>& Windows() {
     return all;
 }
 HeadlessWindow* active = nullptr;
-Hwnd next_hwnd = 0x400001;
+
+// Handles name message endpoints, which every process of a display shares: headless handles
+// lie above any X resource id (those stay under 0x20000000) and each process takes a block of
+// 65,536 of its own, chosen by its process id, so test programs running side by side never
+// open the same endpoint.
+constexpr Hwnd kHeadlessBase = 0x20000000;
+constexpr Hwnd kBlockSize = 0x10000;
+constexpr Hwnd kBlocks = (0x80000000u - kHeadlessBase) / kBlockSize;
+
+Hwnd NextHwnd() {
+    static Hwnd next = 0;
+    next = next % (kBlockSize - 1) + 1;  // 1 .. 65535: never the bare block base
+    return kHeadlessBase + Hwnd(getpid()) % kBlocks * kBlockSize + next;  // a forked child's own block
+}
 
 class HeadlessSocket : public HostSocket {
 public:
@@ -26,7 +43,7 @@ public:
     void SetBackground(Color) override {}
     void Restack(bool) override {}
 
-    Hwnd hwnd = next_hwnd++;
+    Hwnd hwnd = NextHwnd();
     std::function<void()> on_focus;
     bool focused = false;
     Rect rect;
@@ -43,7 +60,7 @@ HeadlessWindow* FindHeadlessWindow(Hwnd h) {
 }
 
 HeadlessWindow::HeadlessWindow(HostEvents& events, const HostWindowOptions& options)
-    : events(events), hwnd(next_hwnd++), rect(options.rect), title(options.title), visible(options.visible),
+    : events(events), hwnd(NextHwnd()), rect(options.rect), title(options.title), visible(options.visible),
       topmost(options.topmost), layered(options.layered) {
     Windows().push_back(this);
     if (options.activate && options.visible) Activate();
