@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kit/host/KeyMap.h"
+#include "sys/log/Logging.h"
 
 namespace kit {
 
@@ -168,6 +169,7 @@ struct GlobalHotKey::Native {
     static gboolean OnReadable(gint, GIOCondition, gpointer data) {
         auto* self = static_cast<Native*>(data);
         if (xcb_connection_has_error(self->c)) {
+            if (self->registered) LOG(LS_WARNING) << "hot key lost: its display connection failed";
             self->watch = 0;
             self->registered = false;
             return G_SOURCE_REMOVE;
@@ -199,6 +201,7 @@ struct GlobalHotKey::Native {
         if (remap && registered) {
             Ungrab();
             registered = Grab();
+            if (!registered) LOG(LS_WARNING) << "hot key lost: the keyboard changed and the key could not be taken again";
         }
         std::shared_ptr<bool> token = alive;
         for (int i = 0; i < presses && *token; ++i) owner->WhenPressed();
