@@ -159,9 +159,11 @@ TEST_F(Hostile, AbsurdCookiesAtSignIn) {
 
 // The start page embeds pictures whose answers set cookies where none belong: another site's
 // 3,000 cookies, then a redirect of the site's own that echoes a Set-Cookie text in its Location
-// and a host of the site's 56 cookies of 4 KB for all of the site. The passport checks that
-// follow carry the session's own ticket, id and grant (the jar's and the check's own), never the
-// planted ticket, in a Cookie header that the site takes (at most 16 KB).
+// and a host of the site's 56 cookies of 4 KB for every host of the site under /passport. The
+// passport checks that follow carry the session's own ticket, id and grant (the jar's and the
+// check's own), never the planted ticket, in a Cookie header that the site takes (at most 16 KB).
+// The cookies' path keeps them off the pictures' own requests: a picture asked for after another
+// one's answer would otherwise carry them, and the site refuses header lines over 8 KB.
 TEST_F(Hostile, CookiesFromAPageNeitherPlantEvictNorBloat) {
     const std::string plant = "x?Set-Cookie: t=FIXATED; Domain=.site.test; Path=/";
     std::string page = "<!DOCTYPE html><html><body><img src=\"http://www.site.test/redirect?to=" +
@@ -176,7 +178,7 @@ TEST_F(Hostile, CookiesFromAPageNeitherPlantEvictNorBloat) {
     ASSERT_TRUE(day.site.SetFault(FaultSpec("/redirect").Host("www.site.test").DelayMs(kAfterTheFlood)));
     for (const char* path : big)
         ASSERT_TRUE(day.site.SetFault(FaultSpec(path).Host("evil.site.test").DelayMs(kAfterTheFlood)
-                                          .Cookies(14, std::string("b") + path[4], 4000, "Domain=.site.test; Path=/")));
+                                          .Cookies(14, std::string("b") + path[4], 4000, "Domain=.site.test; Path=/passport")));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(day.WaitLogged(pid, "catalogue ready", 180000)) << day.Log() << day.Errors();
     std::vector<sitesim::RecordedRequest> lists = day.site.Requests(kGameList);
