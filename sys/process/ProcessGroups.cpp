@@ -5,14 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
+#include "sys/process/ProcessStat.h"
 #include "sys/process/Spawn.h"
 
 namespace sys {
@@ -37,30 +34,12 @@ std::vector<pid_t> WaitForEnd(std::vector<pid_t> pids, std::chrono::milliseconds
     }
 }
 
-// The parent's process id from /proc/<pid>/stat; 0 when unreadable.
-pid_t ParentOf(pid_t pid) {
-    std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    FILE* f = std::fopen(path.c_str(), "re");
-    if (!f) return 0;
-    char text[512] = {};
-    size_t n = std::fread(text, 1, sizeof text - 1, f);
-    std::fclose(f);
-    const char* close = n ? std::strrchr(text, ')') : nullptr;
-    int parent = 0;
-    if (!close || std::sscanf(close + 1, " %*c %d", &parent) != 1) return 0;
-    return pid_t(parent);
-}
-
 std::vector<pid_t> ChildProcesses() {
     std::vector<pid_t> children;
     const pid_t self = getpid();
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-        pid_t pid = pid_t(std::stol(name));
-        if (ParentOf(pid) == self && IsProcessAlive(pid)) children.push_back(pid);
-    }
+    ProcessStat stat;
+    for (pid_t pid : ProcessIds())
+        if (ReadProcessStat(pid, stat) && stat.parent == self && IsProcessAlive(pid)) children.push_back(pid);
     return children;
 }
 

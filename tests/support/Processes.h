@@ -13,58 +13,19 @@
 #include <system_error>
 #include <vector>
 
+#include "sys/process/ProcessStat.h"
 #include "tests/support/FileText.h"
 
 namespace testsupport {
 
-// One line of /proc/PID/stat.
-struct ProcessStat {
-    pid_t pid = 0;
-    std::string name;  // the program's short name, at most 15 characters
-    char state = 0;    // 'R', 'S', ... 'Z' once it ended and waits for its parent
-    pid_t parent = 0;
-    unsigned long long userTicks = 0, systemTicks = 0;
-
-    bool Ended() const { return state == 'Z' || state == 'X'; }
-    unsigned long long Ticks() const { return userTicks + systemTicks; }
-};
-
-// False when the process is gone or its line cannot be read.
-inline bool ReadProcessStat(pid_t pid, ProcessStat& out) {
-    std::string line = ReadText("/proc/" + std::to_string(pid) + "/stat");
-    std::size_t open = line.find('('), close = line.rfind(')');
-    if (open == std::string::npos || close == std::string::npos || close < open) return false;
-    // The name may hold spaces and parentheses: the fields follow the last ')'.
-    std::istringstream rest(line.substr(close + 1));
-    ProcessStat stat;
-    std::string field;
-    if (!(rest >> stat.state >> stat.parent)) return false;
-    for (int i = 5; i <= 15 && rest >> field; ++i) {
-        if (i == 14) stat.userTicks = std::stoull(field);
-        if (i == 15) stat.systemTicks = std::stoull(field);
-    }
-    stat.pid = pid;
-    stat.name = line.substr(open + 1, close - open - 1);
-    out = stat;
-    return true;
-}
+using sys::ProcessIds;
+using sys::ProcessStat;
+using sys::ReadProcessStat;
 
 // Processor time (user and system) the process has used, in seconds; -1 when unreadable.
 inline double CpuSeconds(pid_t pid) {
     ProcessStat stat;
     return ReadProcessStat(pid, stat) ? double(stat.Ticks()) / double(sysconf(_SC_CLK_TCK)) : -1;
-}
-
-// Every process id /proc lists, in increasing order.
-inline std::vector<pid_t> ProcessIds() {
-    std::vector<pid_t> ids;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
-        std::string id = it->path().filename();
-        if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos) ids.push_back(pid_t(std::stol(id)));
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
 }
 
 // Whether a program's name in /proc (cut to 15 characters) is name.
